@@ -1,0 +1,53 @@
+// Whole-file reading and safe writing, and a small key/value store kept in the persistent folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+namespace Files {
+
+bool Exists(const std::string& path);
+
+// None when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+
+// A baked asset, such as "tables/ItemConfig.json".
+std::optional<std::string> ReadAsset(std::string_view path);
+
+// By temporary file, fsync and rename, so the old content stays until the new is whole. The folder must exist.
+// Throws std::system_error.
+void Write(const std::string& path, std::string_view content);
+
+// Renames a damaged file to a free name beside it ("GD.json.damaged", "GD.json.damaged2"...), which it returns.
+std::optional<std::string> SetAside(const std::string& path);
+
+bool Remove(const std::string& path);
+bool CreateFolders(const std::string& path);
+
+// The full paths of the files directly in a folder, sorted.
+std::vector<std::string> List(const std::string& folder);
+
+}  // namespace Files
+
+// Every change is written at once.
+namespace Preferences {
+
+bool Has(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void Remove(const std::string& key);
+void Clear();
+
+// For the runtime.
+void Load();
+
+}  // namespace Preferences
+}  // namespace Engine

@@ -1,0 +1,23 @@
+// Everything that scene code needs of the engine. Tasks, files and Singleton<T> have headers of their own.
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/base/arena.h"
+#include "engine/contact/collider.h"
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/device/localization.h"
+#include "engine/device/random.h"
+#include "engine/device/time.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/lines.h"
+#include "engine/render/particles.h"
+#include "engine/render/text.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"

@@ -1,0 +1,93 @@
+// Canvases, and what groups, clips and shows pictures on them. The world positions of interface objects lie in
+// interface space: its origin is the middle of the screen, which is always InterfaceHeight units high.
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+inline constexpr float InterfaceHeight = 640;
+
+Vec2 ScreenToInterface(Vec2 screen);
+Vec2 InterfaceToScreen(Vec2 position);
+
+// Covers the screen, and is as many units high as its reference resolution says. Give it a top-level object.
+class Canvas final : public Component {
+public:
+    explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
+
+    // Higher is drawn later and touched first.
+    int SortOrder;
+
+    // Whether the main camera's colour filter covers this canvas too.
+    bool IsFiltered = true;
+
+    Vec2 ReferenceResolution() const { return _reference; }
+    void SetReferenceResolution(Vec2 resolution);
+
+    // The live canvases, back to front.
+    static std::vector<Handle<Canvas>> All();
+
+    // Draws every canvas. Renderers below a canvas are drawn here, and not with the world.
+    static void DrawAll(Painter& painter);
+
+    // Sizes the canvas to the screen.
+    void Fit();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vec2 _reference{360, InterfaceHeight};
+};
+
+// A top-level object with a canvas.
+ObjectRef AddCanvas(std::string name, int sortOrder = 0);
+
+// Fades, and can switch off, everything below it.
+class CanvasGroup final : public Component {
+public:
+    float Alpha = 1;
+    bool CatchesPointer = true;
+
+    TargetTweens Tweens() { return TargetTweens(this); }
+    Tween Fade(float alpha, float seconds);
+};
+
+// Children are neither drawn nor touched outside this object's rectangle.
+class Clip final : public Component {};
+
+// What fills a rectangle and can stop a finger. Derive from it to draw a mesh of your own.
+class Graphic : public Picture {
+public:
+    // Even when clear. Scale 0 catches nothing.
+    bool CatchesPointer = false;
+
+    // Narrows the hit test inside the rectangle.
+    virtual bool IsHit(Vec2 /*localPoint*/) const { return true; }
+};
+
+// A sprite, sliced if it has borders, or plain colour when it has none.
+class Image final : public Graphic {
+public:
+    enum class FillMode { Horizontal, Vertical, Radial };
+
+    explicit Image(Engine::Sprite sprite = {}, Color tint = {}) {
+        Sprite = sprite;
+        Tint = tint;
+    }
+
+    // For sprites without borders: fit inside the rectangle instead of stretching.
+    bool KeepsAspect = true;
+
+    // Canvas units per art unit of a sliced sprite's borders.
+    float BorderScale = 0.5f;
+
+    // The share that is shown: from the left, from the bottom, or clockwise from the top.
+    float FillAmount = 1;
+    FillMode Fill = FillMode::Horizontal;
+
+    void Draw(Painter& painter) override;
+};
+
+}  // namespace Engine

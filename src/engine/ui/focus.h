@@ -1,0 +1,32 @@
+// The focus that arrow keys and gamepad move. Only a control that a finger could hit takes or keeps it.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
+
+namespace Engine::Focus {
+
+ObjectRef Selected();
+void Select(ObjectRef control);
+
+// On screen or scrollable into view, not at scale 0, not covered.
+bool IsReachable(const Selectable& control);
+
+// The first arrow only shows the focus, on the main action; later ones move it.
+void Move(Direction direction);
+
+// Sends down now, and up and click on the next frame.
+void Submit();
+
+// The focus is shown from the first key until the next touch, or until the host hides it while keys play.
+bool IsShown();
+void Hide();
+
+// A sliced sprite, drawn around the focused control.
+void SetFrame(Sprite frame);
+
+// For the runtime and the canvases.
+void Advance();
+Sprite Frame();
+
+}  // namespace Engine::Focus
