@@ -1,0 +1,68 @@
+// Items that strike at monsters, throw the role or summon a helper.
+#pragma once
+
+#include "items/item.h"
+
+namespace Tessimar {
+
+class Monster;
+
+class ScarecrowItem final : public ItemKind<"scarecrow", 5> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+};
+
+class HammerItem final : public ItemKind<"hammer", 3> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+
+private:
+    static void OnTheFloor(Handle<Monster> target);
+    static void DizzyMonster(Handle<Monster> monster);
+};
+
+class CannonItem final : public ItemKind<"cannon", 2> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+};
+
+class FishComeItem final : public ItemKind<"fishCome", 2> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+
+private:
+    void TurnAroundFishBulite(ObjectRef fish) const;
+};
+
+class NuclearItem final : public ItemKind<"nuclear", 3> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+};
+
+class ThrowSwordItem final : public ItemKind<"throwSword", 1> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+};
+
+class DiamondGremlinItem final : public ItemKind<"diamondGremlin", 3> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+};
+
+class ScissorsItem final : public ItemKind<"scissors", 0> {
+public:
+    using ItemKind::ItemKind;
+    void RealUseItem() override;
+
+    // Set by the thorn boss that lays the scissors: takes a stage off it.
+    Action CutBoss;
+};
+
+}  // namespace Tessimar
