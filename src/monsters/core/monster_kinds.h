@@ -1,0 +1,23 @@
+// The fourteen ordinary kinds, in the order of their table rows.
+#pragma once
+
+#include <span>
+
+#include "monsters/core/monster.h"
+
+namespace Tessimar {
+
+struct MonsterKind {
+    const char* Id;
+
+    // The kind's position in the monster table.
+    int Row;
+    const char* TemplateName;
+    float PerBlockTime;
+    Handle<Monster> (*Create)(const MonsterSite& site);
+    void (*RegisterTemplates)();
+};
+
+std::span<const MonsterKind* const> MonsterKinds();
+
+}  // namespace Tessimar
