@@ -4,17 +4,16 @@
 #include <array>
 #include <vector>
 
-#include "engine/engine.h"
+#include "core/prelude.h"
 
 namespace Tessimar {
 
-class IUpdate {
+class IUpdate : public Tracked {
 public:
-    virtual ~IUpdate() = default;
     virtual void Update() = 0;
 };
 
-class LevelData {
+class LevelData : public Tracked {
 public:
     // The ball counts at which the levels begin.
     static constexpr std::array LevelLimitNumArray{0, 100, 200, 400, 700};

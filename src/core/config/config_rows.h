@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/config_table.h"
 #include "core/config/states.h"
 
 namespace Tessimar {
@@ -20,13 +21,6 @@ inline constexpr const char* Star = "star";
 inline constexpr const char* Diamond = "diamond";
 inline constexpr const char* Money = "CNY";
 }  // namespace CoinId
-
-template <class Row>
-struct ConfigTable {
-    std::string SheetName;
-    std::string WorksheetName;
-    std::vector<Row> dataArray;
-};
 
 // The build: only the first row counts.
 struct VersionConfigData {
@@ -197,19 +191,5 @@ struct IrregularScreenConfigData {
     NotchType NOTCHTYPE{};
     int Downnotchsize = 0;
 };
-
-using VersionConfig = ConfigTable<VersionConfigData>;
-using DataFloatConfig = ConfigTable<DataFloatConfigData>;
-using PriceTagConfig = ConfigTable<PriceTagConfigData>;
-using CoinConfig = ConfigTable<CoinConfigData>;
-using SkinConfig = ConfigTable<SkinConfigData>;
-using IapProductConfig = ConfigTable<IapProductConfigData>;
-using AchievementConfig = ConfigTable<AchievementConfigData>;
-using ItemConfig = ConfigTable<ItemConfigData>;
-using MonsterConfig = ConfigTable<MonsterConfigData>;
-using RoleConfig = ConfigTable<RoleConfigData>;
-using RoleSkillConfig = ConfigTable<RoleSkillConfigData>;
-using LevelDifficulty = ConfigTable<LevelDifficultyData>;
-using IrregularScreenConfig = ConfigTable<IrregularScreenConfigData>;
 
 }  // namespace Tessimar

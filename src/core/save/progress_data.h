@@ -28,6 +28,10 @@ struct JsonAchievement {
 };
 
 struct JsonMonster {
+    std::string GetMonsterNameTermId() const { return "monster_name_" + Id; }
+    std::string GetMonsterSkillTermId() const { return "monster_skill_" + Id; }
+    std::string GetMonsterMoveTermId() const;
+
     int Index = 0;
     std::string Id;
     Tessimar::LockState LockState = Tessimar::LockState::Lock;
@@ -35,6 +39,10 @@ struct JsonMonster {
 };
 
 struct JsonItem {
+    std::string GetItemNameTermId() const { return "item_name_" + Id; }
+    std::string GetItemInfoTermId() const { return "item_info_" + Id; }
+    std::string GetItemUnlockMethodTermId() const { return "item_unlockInfo_" + Id; }
+
     int Index = 0;
     std::string Id;
     Tessimar::LockState LockState = Tessimar::LockState::Lock;

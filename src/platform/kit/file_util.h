@@ -1,0 +1,20 @@
+// Whole files, for the platform services. Reading a missing file throws; a write to the wrong folder is only logged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Yrm::FileUtil {
+
+std::string InternalPersistentPath();
+bool Exists(const std::string& path);
+
+// Refuses the folder of the shipped files.
+void WriteFile(const std::string& path, std::string_view contents);
+std::string ReadFile(const std::string& path);
+
+// Refuses everything outside the persistent folder.
+void WriteByte(const std::string& path, std::string_view bytes);
+std::string ReadByte(const std::string& path);
+
+}  // namespace Yrm::FileUtil
