@@ -10,5 +10,7 @@ ObjectRef BuildPassivePropPanel(ObjectRef parent);
 
 // Frames and lifts a card, or puts it back among the others.
 void ShowCardSelected(ObjectRef card, bool isSelected);
+// The line that tells how to take the selected card.
+void ShowTakeHint(bool isShown);
 
 }  // namespace Tessimar

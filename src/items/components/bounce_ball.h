@@ -8,6 +8,7 @@
 
 namespace Tessimar {
 
+class PopBoss;
 class Rome;
 
 class bounceBallCtrl final : public Component {
@@ -17,8 +18,8 @@ public:
     // Waiting for a push.
     bool isStatic = true;
     Handle<Tessimar::Rome> Rome;
-    // For the boss that laid the ball: a pushed ball has hit a "popBoss"; the ball has burst.
-    Action OnBossHit, OnBurst;
+    // The frog that laid the ball; none for a ball from the item.
+    Handle<Tessimar::PopBoss> PopBoss;
 
     // Rebounds left. At 0 the ball bursts.
     int BounceNum() const { return _bounceNum; }

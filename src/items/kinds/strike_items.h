@@ -6,6 +6,7 @@
 namespace Tessimar {
 
 class Monster;
+class ThornBoss;
 
 class ScarecrowItem final : public ItemKind<"scarecrow", 5> {
 public:
@@ -61,8 +62,8 @@ public:
     using ItemKind::ItemKind;
     void RealUseItem() override;
 
-    // Set by the thorn boss that lays the scissors: takes a stage off it.
-    Action CutBoss;
+    // Set by the boss that lays the scissors.
+    Handle<Tessimar::ThornBoss> ThornBoss;
 };
 
 }  // namespace Tessimar
