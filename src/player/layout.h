@@ -8,8 +8,7 @@ namespace Tessimar {
 // CameraLerpFollow and CameraSetColor.
 void AddCameraComponents(ObjectRef camera);
 
-// The slide pad, the cross pad, the direction buttons, and the bomb, skill, skill-switch and next-floor buttons. The
-// slide pad covers the screen, so build them before any other button.
+// The slide pad, the cross pad, the direction buttons, and the bomb, skill, skill-switch and next-floor buttons.
 void BuildControls(ObjectRef canvas);
 
 // The buttons that pop in under the pause panel, the panel on which the controls are arranged, and the first run's

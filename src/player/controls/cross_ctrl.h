@@ -63,7 +63,7 @@ private:
     MoveState _direction = MoveState::Ready;
     // In pixels from the pad's centre.
     Vec2 _nowVector2 = RestPosition;
-    std::array<ObjectRef, ControlCount> _controls;
+    ControlObjects _controls;
     ObjectRef _slidePad;
     Handle<Image> _pressLightImage;
     std::array<Handle<Image>, 4> _buttonBacks;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/prelude.h"
+#include "core/tools/vector_tool.h"
 #include "player/controls/control_layout.h"
 
 namespace Tessimar {
@@ -15,6 +16,7 @@ class CrossCtrl;
 class CtrlSetting : public Component {
 public:
     static constexpr int NoPreview = -1;
+    static constexpr float PanelHeight = 320;
 
     // The button of this component's own object, unless set.
     Handle<Button> CtrlSettingButton;
@@ -22,6 +24,8 @@ public:
     int NowIndex = NoPreview;
     float TimeScale = 1;
 
+    // In memory only, and on the previews.
+    void SelectScheme(int scheme);
     void OneHandButtonClickFunc() { SelectScheme(ControlScheme::OneHand); }
     void TwoHandButtonClickFunc() { SelectScheme(ControlScheme::TwoHands); }
     void SlideButtonClickFunc() { SelectScheme(ControlScheme::Slide); }
@@ -33,7 +37,7 @@ public:
     void SaveAndClose();
     bool IsOpen() const { return _isOpen; }
 
-    Handle<CrossCtrl> GetCrossCtrl();
+    Handle<CrossCtrl> GetCrossCtrl() const;
     void SetTimeScale() const;
     // Canvas units per screen pixel.
     float UiScale() const;
@@ -46,18 +50,16 @@ public:
 private:
     void BindSchemeButtons();
     void BindPreviews();
-    void SelectScheme(int scheme);
     void ShowScheme(int scheme);
     void ApplyAndSave();
     void Open();
     void Reset();
 
     bool _isOpen = false;
-    Handle<CrossCtrl> _crossCtrl;
     ObjectRef _panel, _limitLine;
     Handle<Slider> _scaleSlider;
-    std::array<ObjectRef, ControlCount> _previews;
-    std::array<Handle<Image>, ControlScheme::Count> _quickButtons, _panelButtons;
+    ControlObjects _previews;
+    std::array<ObjectRef, ControlScheme::Count> _quickButtons, _panelButtons;
 };
 
 // The handle on one preview: a drag moves it, below the limit line, and stores its new place.
@@ -97,6 +99,7 @@ public:
     void OnStart() override;
 
 private:
+    VectorTool::PanelJump Jump() const;
     void Choose(int scheme);
     void ShowChoice(int scheme);
 

@@ -21,7 +21,7 @@ public:
     static void SetCameraToMapCenter();
     static Vec3 GetMapCenterPosition(int mapMaxX, int mapMaxY);
 
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     static void AfterCameraArrive();

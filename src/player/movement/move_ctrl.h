@@ -8,15 +8,13 @@
 
 namespace Tessimar {
 
-class Block;
 class CircleImage;
-class LastItemManager;
 template <class State>
 class StateMachine;
 
 class MoveCtrl : public Component {
 public:
-    static constexpr float perDistance = 0.32f;
+    static constexpr float perDistance = CellPitch;
     static constexpr float DelayToNextFloorTime = 1.5f;
     static constexpr Vec2 DirectionUp{0, 1}, DirectionDown{0, -1}, DirectionLeft{-1, 0}, DirectionRight{1, 0};
     static constexpr DirectionNew DirectionStaticNew{0, 0}, DirectionUpNew{0, 1}, DirectionDownNew{0, -1};
@@ -75,13 +73,15 @@ public:
 private:
     void CreateStateMachine();
     void CreateSoundSources();
-    void RecreateFollowers();
+    void Ready_Enter();
+    void Ready_Update();
+    void Moving_Enter();
 
     void CheckBloodDistance();
     void Step();
-    void StartRoom();
     void EnterCellUnderRole();
-    Vec2 ChooseTarget(Point cell, Vec2 centre);
+    // No heading means: toward the cell's centre.
+    DirectionNew ChooseHeading(Point cell, Vec2 centre);
     bool IsAllowed(DirectionNew heading, Point cell, Vec2 centre);
     bool IsPassable(Point cell);
 

@@ -40,13 +40,12 @@ private:
     void BoomAnima();
     void Booming();
     std::vector<Point> CellsToBreak() const;
-    void RetileAround(const std::vector<Point>& broken) const;
     void CastRays() const;
-    std::vector<Vec2> Directions() const;
+    std::vector<Point> Directions() const;
 
     Handle<Rome> _rome;
     Handle<Text> _countdown;
-    float _boomLastTime = 0.2f;
+    float _boomLastTime = 0;
     float timeTiker = 0;
     bool _isCastRay = false;
 };

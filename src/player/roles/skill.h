@@ -68,6 +68,10 @@ public:
     Handle<StateMachine<FirstSkillButtonState>> Fsm;
 
     void OnStart() override;
+
+private:
+    void NextFloor_Enter();
+    void NextFloor_Exit();
 };
 
 }  // namespace Tessimar

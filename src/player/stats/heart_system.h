@@ -82,7 +82,7 @@ private:
     void SlideBar(float y);
 
     ObjectRef _tomb;
-    Tween _godTimer;
+    Tween _godTimer, _godFlashes;
     // A death counts toward the break-heart item once for each level built while it was locked.
     int _breakHeartCounts = 0;
     bool _isRunOver = false, _isGameOverConfirmed = false;
