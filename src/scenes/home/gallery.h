@@ -40,4 +40,6 @@ private:
     int _noticeNum = 0;
 };
 
+void BuildGalleryIcon(ObjectRef object);
+
 }  // namespace Tessimar

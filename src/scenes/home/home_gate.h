@@ -14,6 +14,9 @@ enum class HomeUiState { Init, Role, Item, Monster, Achievement };
 
 class HomeGate final : public Component {
 public:
+    // How far to the side a tab page waits.
+    static constexpr float PageSlideDistance = 832;
+
     Handle<Tessimar::OvalUi> OvalUi;
 
     void OnStart() override;

@@ -11,6 +11,9 @@ class DieUiPanel final : public Component {
 public:
     static constexpr int ReliveUseStarNum = 50;
 
+    // Where the notice bar waits, behind the revive page.
+    static constexpr float NoticeHiddenY = -84;
+
     // A notice or a choice is under way. The star shop clears this when it closes.
     bool IsChoiseButton = false;
 

@@ -19,6 +19,9 @@ public:
     // Seconds that the counters and controls take to slide.
     static inline float UiMoveTime = 0.7f;
 
+    // Where the counters rest, below the top edge.
+    static constexpr float CounterPictureY = -48, CounterTextY = -55;
+
     ObjectRef CanvasGameObject, itemPanelGameObject;
     Handle<Text> ItemText;
 
@@ -40,6 +43,9 @@ public:
     // Leave for the home scene and for the menu. Neither earns stars.
     void ReStart();
     static void GoMain();
+
+    // What every way out of a run does. False, and nothing is done, when the run has been left already.
+    static bool LeaveRun();
 
     static void NormalCtrlOut();
     static void NormalCtrlIn();
@@ -65,11 +71,12 @@ private:
     void OpenPausePanel();
     void ClosePausePanel();
     void OpenOverGame(ObjectRef panel);
+    void RestoreTime() const;
 
     // Gone with each scene, and made again on first use.
     static inline Handle<RectTransform> _brickCtrlreRectTransform;
 
-    bool isCenter = false;
+    bool isCenter = false, _isPanelOverGame = false;
     ObjectRef _pauseUI, _ctrlSettingButtonGameObject, _itemInfoPanelGameObject;
     ObjectRef _newItemPanelGameObject, _newItemPanelBgImageGameObject, _passivePropPanelGameObject;
     Handle<AudioSource> uiAudioSource;

@@ -44,6 +44,7 @@ private:
     void ToggleSettingsBar();
     void ShowLinks(bool areShown);
     void PressBegin();
+    static void ResetAllGameData();
 
     ColorPalette _palette;
     ObjectRef _verBar, _privacyBackground, _privacyPanel, _twitterLink, _facebookLink;
@@ -51,6 +52,9 @@ private:
     bool _isSettingPanelActive = false, _isLanguagePanelActive = false, _isPalettePanelActive = false;
     bool _isMusicOn = false, _isSoundOn = false;
 };
+
+// Switches the sound on or off so that the click is heard either way.
+void SwitchSoundWithClick(bool on);
 
 void BuildMenuScene();
 

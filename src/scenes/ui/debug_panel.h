@@ -19,5 +19,6 @@ public:
 };
 
 void BuildDebugPanel(ObjectRef object);
+void BuildDebugItemButton(ObjectRef object);
 
 }  // namespace Tessimar

@@ -14,8 +14,6 @@ public:
     Handle<Button> confirmButton, leftButton, rightButton;
     Handle<Text> confirmButtonTmp, leftButtonTmp, rightButtonTmp, MessageText;
     ObjectRef Bg, PanelGameObject;
-    Handle<Image> BgImage;
-    Handle<Engine::CanvasGroup> CanvasGroup;
 
     // With `update`, the animation runs on real time.
     void Open(bool update = false, float time = DefaultTime);

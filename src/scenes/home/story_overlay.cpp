@@ -1,0 +1,93 @@
+#include "scenes/home/story_overlay.h"
+
+#include <algorithm>
+
+#include "common/style/widgets.h"
+#include "core/audio_manager.h"
+#include "core/config/game_config_manager.h"
+#include "core/data_manager.h"
+#include "core/save/game_set_manager.h"
+#include "scenes/ui/scene_parts.h"
+
+namespace Tessimar {
+namespace {
+
+constexpr float DefaultCharactersPerSecond = 10, BlinkTime = 0.7f;
+
+float CountCharacters(const std::string& utf8) {
+    return static_cast<float>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    return text;
+}
+
+// Blinks the prompt, and lets the next tap go on.
+void Prompt(const char* term, Action next) {
+    const auto prompt = Named<Text>("TutorialButtonText");
+    prompt->SetTerm(term);
+    prompt->Tweens().Kill();
+    prompt->Tint.a = 0;
+    prompt->Tweens().Fade(1, BlinkTime).Ease(Ease::Linear).Loops(Endless, LoopMode::BackAndForth);
+    OnClick("TutorialButton", std::move(next));
+}
+
+// Taps do nothing until the text is complete.
+void TypeOut(const char* term, Action onTyped) {
+    GameObject::Require("TutorialPanel")->SetLocalScale(1);
+    Named<Button>("TutorialButton")->OnClick.Clear();
+    Named<Text>("TutorialButtonText")->SetContent("");
+
+    const std::string text = Localization::Translate(term);
+    const float speed =
+        GameConfigManager::GetInstance().GetFloatConfigDataViaId("DisplayTextNumberPerSec", DefaultCharactersPerSecond);
+    const auto story = Named<Text>("StoryText");
+    story->SetContent("");
+    story->Type(WithLineBreaks(text), CountCharacters(text) / speed).Ease(Ease::Linear).OnComplete(std::move(onTyped));
+}
+
+void DisplayTestText(const Action& beginTutorial) {
+    TypeOut("need_pass_test", [beginTutorial] { Prompt("begin_test", beginTutorial); });
+}
+
+void ZeroStoryPanel() {
+    GameObject::Require("TutorialPanel")->SetLocalScale(0);
+    AudioManager::GetInstance().PlayMusic("BGM_home");
+}
+
+void AfterGxTextDisplay() {
+    Prompt("tap_to_continue", ZeroStoryPanel);
+    Game().Settings().IsGX = false;
+    Game().GameSetManager->SaveSetToJson();
+}
+
+}  // namespace
+
+void StartStoryOverlay(Action beginTutorial) {
+    AudioManager& audio = AudioManager::GetInstance();
+    if (!Game().Settings().IsTutorial) {
+        TypeOut("story",
+                [beginTutorial] { Prompt("tap_to_continue", [beginTutorial] { DisplayTestText(beginTutorial); }); });
+        audio.PlayMusic("BGM_SaveGirl1");
+    } else if (Game().Settings().IsGX) {
+        TypeOut("pass_test", AfterGxTextDisplay);
+        audio.PlayMusic("BGM_SaveGirl2");
+    } else {
+        audio.PlayMusic("BGM_home");
+    }
+}
+
+void BuildStoryOverlay(ObjectRef canvas) {
+    using namespace Style;
+    const ObjectRef panel = AddBlocker(canvas, "TutorialPanel", Palette::Night)->Object;
+    AddImage(panel, "StoryPicture", {{0, 170}, {252, 210}}, "story_tower")->Object->Add<Animator>("Ui/Float");
+    AddLabel(panel, "StoryText", {{0, -90}, {256, 270}}, "", Sized(Paragraph, 17));
+    AddLabel(panel, "TutorialButtonText", Place::Row(56, 30, 0, 16), "", Tinted(Body, Palette::Gold));
+    const auto button = AddImageButton(panel, "TutorialButton", Place::Fill(12), "empty");
+    button->IsMainAction = true;
+    button->PressedScale = 1;
+    panel->SetLocalScale(0);
+}
+
+}  // namespace Tessimar

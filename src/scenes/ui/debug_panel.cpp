@@ -1,0 +1,55 @@
+#include "scenes/ui/debug_panel.h"
+
+#include "common/style/widgets.h"
+#include "core/data_manager.h"
+#include "core/save/game_data_manager.h"
+#include "scenes/ui/scene_parts.h"
+#include "world/grid/block.h"
+#include "world/grid/map.h"
+#include "world/rooms/rome.h"
+
+namespace Tessimar {
+
+void DebugPanel::DisplayDebugPanel() {
+    InitDebugPanel();
+    Debu->Object->SetActive(!Debu->Object->IsActive());
+}
+
+void DebugPanel::InitDebugPanel() {
+    if (isCreatePanel) return;
+    isCreatePanel = true;
+    Debu = Instantiate("DebugPanel/DebugPanel", GameObject::Require("Canvas"))->Get<DebugPanel>();
+    const ObjectRef buttons = GameObject::Require("ItemCtrl");
+    for (const auto& row : Game().Progress().JsonItem) {
+        const ObjectRef button = Instantiate("DebugPanel/ItemButton", buttons);
+        button->Get<Image>()->Sprite = row->Id;
+        button->Get<Button>()->OnClick.Add([id = row->Id] { CreateItemOnRandomPoint(id); });
+    }
+    Debu->Object->SetActive(false);
+}
+
+void DebugPanel::CreateItemOnRandomPoint(const std::string& name) {
+    const Handle<Rome> room = Game().NowRome;
+    const auto& factories = Game().GameDataManager->ItemCreateDictionary;
+    if (!room || room->GetMap()->realEmptyPointsList.empty() || !factories.contains(name)) return;
+    const Point cell = room->GetMap()->RandomFreeCell();
+    room->BlockAt(cell)->Item = factories.at(name)(cell, room, true);
+}
+
+void BuildDebugPanel(ObjectRef object) {
+    object->Add<RectTransform>(Place{{0, 0}, {300, 380}});
+    object->Add<DebugPanel>();
+    const ObjectRef window = Style::AddPanel(object, "DebugWindow", Place::Fill());
+    Style::AddLabel(window, "DebugTitle", {{0, 158}, {180, 32}}, "debug_title", Style::Sized(Style::Title, 20));
+    Style::AddIconButton(window, "DebugClose", {{118, 158}, RoundButtonSize}, "icon_close")
+        ->OnClick.Add(DebugPanel::DisplayDebugPanel);
+    AddScrollGrid(window, "DebugScroll", "ItemCtrl", {{0, -24}, {272, 304}}, RoundButtonSize.x);
+}
+
+void BuildDebugItemButton(ObjectRef object) {
+    object->Add<RectTransform>();
+    object->Add<Image>()->CatchesPointer = true;
+    object->Add<Button>();
+}
+
+}  // namespace Tessimar
