@@ -1,4 +1,5 @@
-// The focus that arrow keys and gamepad move. Only a control that a finger could hit takes or keeps it.
+// The focus that arrow keys and gamepad move. Only a control that a finger could hit takes or keeps it. It starts on
+// the screen's main action, and returns to where the player left it when a panel closes.
 #pragma once
 
 #include "engine/render/sprite.h"
@@ -12,7 +13,6 @@ void Select(ObjectRef control);
 // On screen or scrollable into view, not at scale 0, not covered.
 bool IsReachable(const Selectable& control);
 
-// The first arrow only shows the focus, on the main action; later ones move it.
 void Move(Direction direction);
 
 // Sends down now, and up and click on the next frame.
@@ -20,6 +20,7 @@ void Submit();
 
 // The focus is shown from the first key until the next touch, or until the host hides it while keys play.
 bool IsShown();
+void Show();
 void Hide();
 
 // A sliced sprite, drawn around the focused control.

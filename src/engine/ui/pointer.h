@@ -9,6 +9,9 @@ namespace Engine {
 
 struct Touch;
 
+// The finger of a press that Enter or the gamepad made.
+inline constexpr int KeyFinger = -1;
+
 struct PointerEvent {
     int Finger = 0;
 

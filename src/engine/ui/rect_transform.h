@@ -66,6 +66,9 @@ private:
 
     Place _place;
     Vec2 _size{0};
+
+    // The bounds that the children were last placed in.
+    Bounds _applied;
 };
 
 // A new interface object: an object with a rectangle.

@@ -1,0 +1,107 @@
+#include "engine/device/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/device/device.h"
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const OpenFile&) = delete;
+
+    ~OpenFile() {
+        if (IsOpen()) close(_descriptor);
+    }
+
+    bool IsOpen() const { return _descriptor >= 0; }
+    bool Sync() const { return fsync(_descriptor) == 0; }
+
+    std::optional<std::string> ReadAll() const {
+        std::string content;
+        char buffer[1 << 16];
+        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) content.append(buffer, count);
+        }
+        return content;
+    }
+
+    bool WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = write(_descriptor, content.data(), content.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int _descriptor;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+std::optional<std::string> ReadAsset(std::string_view path) {
+    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path));
+}
+
+void Write(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".tmp";
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+    }
+
+    // The rename itself lasts through a power cut only once the folder is on disk.
+    const OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) folder.Sync();
+}
+
+std::optional<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
+bool Remove(const std::string& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+bool CreateFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file(error)) paths.push_back(entry.path());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,80 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+
+namespace Engine::Preferences {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json entries = Json::object();
+
+std::string Path() {
+    return Device::Info().PersistentFolder + "/preferences.json";
+}
+
+void Save() {
+    Guarded("preferences", [] { Files::Write(Path(), entries.dump(1, ' ', false, Json::error_handler_t::replace)); });
+}
+
+void Set(const std::string& key, Json value) {
+    if (Has(key) && entries[key] == value) return;
+    entries[key] = std::move(value);
+    Save();
+}
+
+// An entry of another type counts as missing.
+template <class T>
+T Get(const std::string& key, bool (Json::*hasType)() const noexcept, const T& fallback) {
+    const auto entry = entries.find(key);
+    return entry != entries.end() && ((*entry).*hasType)() ? entry->get<T>() : fallback;
+}
+
+}  // namespace
+
+bool Has(const std::string& key) {
+    return entries.contains(key);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return Get(key, &Json::is_number_integer, fallback);
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Get(key, &Json::is_number, fallback);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, &Json::is_string, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+void Remove(const std::string& key) {
+    if (entries.erase(key) > 0) Save();
+}
+
+void Clear() {
+    entries = Json::object();
+    Save();
+}
+
+void Load() {
+    entries = Json::parse(Files::Read(Path()).value_or("{}"), nullptr, false);
+    if (entries.is_object()) return;
+    Log::Warning("the preferences are damaged; kept as {}", Files::SetAside(Path()).value_or(Path()));
+    entries = Json::object();
+}
+
+}  // namespace Engine::Preferences

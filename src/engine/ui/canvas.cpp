@@ -1,0 +1,126 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/device.h"
+#include "engine/device/time.h"
+#include "engine/render/painter.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/focus.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+constexpr float FocusMargin = 5, FocusPulse = 1.2f, FocusPulseSpeed = 6, FocusBorderScale = 0.5f;
+
+std::vector<Handle<Canvas>> canvases;
+
+float PixelsPerUnit() {
+    return Device::ScreenSize().y / InterfaceHeight;
+}
+
+// Stands in for a renderer on the focused control, for as long as it takes to draw the frame around it.
+class FocusFrame final : public Renderer {
+public:
+    explicit FocusFrame(ObjectRef control) { Object = control; }
+
+    void Draw(Painter& painter) override {
+        const float margin = FocusMargin + FocusPulse * static_cast<float>(std::sin(Time::RealNow() * FocusPulseSpeed));
+        const Bounds bounds = Object->Rect()->LocalBounds();
+        painter.DrawSliced(Focus::Frame(), {bounds.Min - margin, bounds.Max + margin}, FocusBorderScale, Tint);
+    }
+};
+
+Affine ScalingAround(Vec2 center, float scale) {
+    return {{scale, 0}, {0, scale}, center * (1 - scale)};
+}
+
+void DrawTree(Painter& painter, const ObjectRef& object, float opacity, const Affine& dip) {
+    if (!object->IsActive() || object->WorldTransform().IsCollapsed()) return;
+    if (const auto group = object->Get<CanvasGroup>()) opacity *= group->Alpha;
+    if (opacity <= 0) return;
+
+    const Handle<RectTransform> rect = object->Rect();
+    const Bounds bounds = object->WorldTransform().Apply(rect ? rect->LocalBounds() : Bounds{});
+    const auto control = object->Get<Selectable>();
+    const bool isHeld = control && control->DrawnScale() != 1;
+    const Affine ownDip = isHeld ? dip * ScalingAround(bounds.Center(), control->DrawnScale()) : dip;
+    if (isHeld) painter.SetExtraTransform(ownDip);
+
+    for (const auto& component : object->Components())
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsLive())
+            painter.Paint(*renderer, opacity);
+
+    const bool clips = static_cast<bool>(object->Get<Clip>());
+    if (clips) painter.PushClip(bounds);
+    for (int child = 0; child < object->ChildCount(); ++child)
+        DrawTree(painter, object->ChildAt(child), opacity, ownDip);
+    if (clips) painter.PopClip();
+
+    if (rect && Focus::IsShown() && Focus::Frame() && object == Focus::Selected()) {
+        FocusFrame frame(object);
+        painter.Paint(frame, opacity);
+    }
+    if (isHeld) painter.SetExtraTransform(dip);
+}
+
+}  // namespace
+
+Vec2 ScreenToInterface(Vec2 screen) {
+    return (screen - Device::ScreenSize() * 0.5f) / PixelsPerUnit();
+}
+
+Vec2 InterfaceToScreen(Vec2 position) {
+    return position * PixelsPerUnit() + Device::ScreenSize() * 0.5f;
+}
+
+void Canvas::SetReferenceResolution(Vec2 resolution) {
+    _reference = resolution;
+    Fit();
+}
+
+std::vector<Handle<Canvas>> Canvas::All() {
+    std::vector<Handle<Canvas>> sorted = canvases;
+    std::ranges::stable_sort(sorted, {}, [](const Handle<Canvas>& canvas) { return canvas->SortOrder; });
+    return sorted;
+}
+
+void Canvas::DrawAll(Painter& painter) {
+    for (const Handle<Canvas>& canvas : All()) {
+        painter.BeginInterface(canvas->IsFiltered);
+        DrawTree(painter, canvas->Object, 1, {});
+    }
+}
+
+void Canvas::Fit() {
+    const Vec2 screen = Device::ScreenSize(), size(screen.x / screen.y * _reference.y, _reference.y);
+    const Handle<RectTransform> rect = Object->Rect() ? Object->Rect() : Object->Add<RectTransform>();
+    if (rect->Size() == size) return;
+    rect->SetPlacement({.Size = size});
+    Object->SetLocalScale(InterfaceHeight / _reference.y);
+}
+
+void Canvas::OnEnable() {
+    canvases.emplace_back(this);
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    std::erase(canvases, Handle(this));
+}
+
+ObjectRef AddCanvas(std::string name, int sortOrder) {
+    const ObjectRef object = GameObject::Create(std::move(name));
+    object->Add<Canvas>(sortOrder)->Fit();
+    return object;
+}
+
+Tween CanvasGroup::Fade(float alpha, float seconds) {
+    return Tweens().Custom(seconds, [this, alpha]() -> TargetTweens::Applier {
+        return [this, alpha, from = Alpha](float progress) { Alpha = std::lerp(from, alpha, progress); };
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,193 @@
+#include "engine/ui/focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/device/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine::Focus {
+namespace {
+
+constexpr Vec2 Headings[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+constexpr float ScrollStep = 80;
+
+// How much worse a control is for lying beside the arrow's path than for lying further along it.
+constexpr float SidewaysPenalty = 3;
+
+ObjectRef selected, submitted;
+bool isShown = false;
+Sprite frame;
+
+// The controls that the player moved to, one for each screen or panel still open, oldest first.
+std::vector<ObjectRef> trail;
+
+Bounds BoundsOf(const ObjectRef& object) {
+    return object->Rect()->ScreenBounds();
+}
+
+bool IsOnScreen(Vec2 point) {
+    return Bounds{{0, 0}, Device::ScreenSize()}.Contains(point);
+}
+
+bool IsUncovered(const ObjectRef& object) {
+    const Vec2 center = BoundsOf(object).Center();
+    const ObjectRef hit = IsOnScreen(center) ? Pointer::HitTest(center) : nullptr;
+    return hit && hit->IsInside(object);
+}
+
+bool CanFocus(const ObjectRef& object) {
+    const Handle<Selectable> control = object ? object->Get<Selectable>() : nullptr;
+    return control && IsReachable(*control);
+}
+
+template <class T>
+std::vector<Handle<T>> AllOnCanvases() {
+    std::vector<Handle<T>> all;
+    for (const Handle<Canvas>& canvas : Canvas::All())
+        for (const Handle<T>& component : canvas->Object->GetAllInChildren<T>()) all.push_back(component);
+    return all;
+}
+
+std::vector<Handle<Selectable>> ReachableControls() {
+    auto controls = AllOnCanvases<Selectable>();
+    std::erase_if(controls, [](const auto& control) { return !IsReachable(*control); });
+    return controls;
+}
+
+void SetSelected(ObjectRef control) {
+    if (control == selected) return;
+    TellHandlers(std::exchange(selected, control), &PointerHandler::OnDeselect);
+    if (!control) return;
+    if (const auto view = control->GetInParents<ScrollView>()) view->Reveal(control);
+    TellHandlers(control, &PointerHandler::OnSelect);
+}
+
+// Until the player moves it the focus stays with the main action, so it follows a panel that is still sliding in.
+void Settle() {
+    for (auto entry = trail.end(); entry != trail.begin();) {
+        if (!CanFocus(*--entry)) continue;
+        trail.erase(entry + 1, trail.end());
+        return SetSelected(trail.back());
+    }
+    const auto controls = ReachableControls();
+    const auto main = std::find_if(controls.rbegin(), controls.rend(), [](const auto& c) { return c->IsMainAction; });
+    if (main != controls.rend()) return SetSelected((*main)->Object);
+    SetSelected(controls.empty() ? nullptr : controls.front()->Object);
+}
+
+ObjectRef Nearest(Vec2 heading) {
+    const Bounds from = BoundsOf(selected);
+    const Vec2 across = glm::abs(Vec2(heading.y, heading.x));
+    ObjectRef best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Handle<Selectable>& control : ReachableControls()) {
+        const Bounds to = BoundsOf(control->Object);
+        const Vec2 offset = to.Center() - from.Center();
+        const float along = glm::dot(offset, heading), aside = std::abs(glm::dot(offset, across));
+        const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
+        const float cost = along + SidewaysPenalty * gap + aside / SidewaysPenalty;
+        const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
+        if (along < clearance || cost >= bestCost || control->Object == selected) continue;
+        best = control->Object;
+        bestCost = cost;
+    }
+    return best;
+}
+
+// A page of text has no controls to carry the focus through it, so the arrows scroll it directly.
+bool ScrollPage(Vec2 heading) {
+    return heading.y != 0 && std::ranges::any_of(AllOnCanvases<ScrollView>(), [&](const Handle<ScrollView>& view) {
+               return view->IsLive() && !view->Object->GetInChildren<Selectable>() && IsUncovered(view->Object) &&
+                      view->ScrollBy(-heading.y * ScrollStep);
+           });
+}
+
+PointerEvent KeyEventAt(const ObjectRef& object) {
+    const Vec2 center = BoundsOf(object).Center();
+    return {KeyFinger, center, {0, 0}, center};
+}
+
+}  // namespace
+
+ObjectRef Selected() {
+    return selected;
+}
+
+void Select(ObjectRef control) {
+    std::erase_if(trail, [](const ObjectRef& entry) { return !entry || entry == selected; });
+    if (control) trail.push_back(control);
+    SetSelected(control);
+}
+
+bool IsReachable(const Selectable& control) {
+    const ObjectRef& object = control.Object;
+    if (!control.IsLive() || !control.IsInteractable || control.Navigation.Kind == Navigation::Mode::None) return false;
+    if (!object->Rect() || object->WorldTransform().IsCollapsed()) return false;
+
+    const Vec2 center = BoundsOf(object).Center();
+    const Handle<ScrollView> view = object->GetInParents<ScrollView>();
+    if (view && !BoundsOf(view->Content->Parent()).Contains(center)) return IsUncovered(view->Object);
+    return IsOnScreen(center) && Pointer::PressTargetAt(center) == object;
+}
+
+void Move(Direction direction) {
+    Show();
+    const Vec2 heading = Headings[static_cast<int>(direction)];
+    const Handle<Selectable> control = selected ? selected->Get<Selectable>() : nullptr;
+    if ((control && control->OnArrow(direction)) || ScrollPage(heading) || !control) return;
+
+    const Handle<Selectable> given = control->Navigation.Targets[static_cast<int>(direction)];
+    const bool takesGiven = control->Navigation.Kind == Navigation::Mode::Explicit && given && IsReachable(*given);
+    if (const ObjectRef next = takesGiven ? given->Object : Nearest(heading)) Select(next);
+}
+
+void Submit() {
+    Show();
+    if (!selected || submitted) return;
+    submitted = selected;
+    const PointerEvent event = KeyEventAt(submitted);
+    TellHandlers(submitted, &PointerHandler::OnPointerEnter, event);
+    TellHandlers(submitted, &PointerHandler::OnPointerDown, event);
+}
+
+bool IsShown() {
+    return isShown;
+}
+
+void Show() {
+    if (!std::exchange(isShown, true)) Settle();
+}
+
+void Hide() {
+    isShown = false;
+    trail.clear();
+    SetSelected({});
+}
+
+void SetFrame(Sprite sprite) {
+    frame = sprite;
+}
+
+void Advance() {
+    if (const ObjectRef pressed = std::exchange(submitted, {})) {
+        const PointerEvent event = KeyEventAt(pressed);
+        const bool isClick = CanFocus(pressed);
+        TellHandlers(pressed, &PointerHandler::OnPointerUp, event);
+        if (isClick) TellHandlers(pressed, &PointerHandler::OnPointerClick, event);
+        TellHandlers(pressed, &PointerHandler::OnPointerExit, event);
+    }
+    if (isShown) Settle();
+    TellHandlers(selected, &PointerHandler::OnUpdateSelected);
+}
+
+Sprite Frame() {
+    return frame;
+}
+
+}  // namespace Engine::Focus
