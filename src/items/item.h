@@ -91,7 +91,7 @@ protected:
 
 private:
     void ActiveHaveItem() { IsActive = true; }
-    void DisplayInfoBar() const;
+    void DisplayInfoBar();
     void EmptyCell();
     void FreeCell();
     void Unlist();

@@ -80,6 +80,8 @@ public:
     // Undoes the item's effect; DelOnePanelListItem also takes its icon off the panel.
     void DelOneItem(const std::string& name);
     void DelOnePanelListItem(const std::shared_ptr<JsonItem>& jsonItem);
+    // The same, by id.
+    void Drop(const std::string& name);
     // Its place in AllItemJsonList, or -1.
     int GetIndexOfAllItemList(const std::shared_ptr<JsonItem>& jsonItem) const;
     // Drops what a role's skill granted, so that it doesn't pass to the next role.
@@ -120,11 +122,15 @@ public:
     SkillEntry GetNextSkill() const;
     SkillEntry GetNowActiveNowSkillStruct() const;
     void SwitchSkillToBuySkill(int cost, const Action& action);
+    // Also adds the entry to the list.
+    void SwitchSkillToBook(const SkillEntry& book);
     void SwitchSkillToOriginSkill();
     void SwitchSkillToOriginSkillWithOutTime();
 
 private:
     void ApplyItem(const std::string& name, bool isCarried);
+    void RemoveLastBook();
+    void ShowLifeTime() const;
     void SetHold(bool& hold, bool value);
     void ShowBalloons();
     void CreateBalloonBoomAnima() const;

@@ -7,6 +7,7 @@
 #include "items/components/shots.h"
 #include "items/components/strikes.h"
 #include "items/components/weapons.h"
+#include "items/item_tools.h"
 #include "player/movement/attachments.h"
 
 namespace Tessimar {
@@ -14,8 +15,6 @@ namespace {
 
 using Build = std::function<void(ObjectRef)>;
 
-// An ordinary monster dies when it touches an object of this tag.
-constexpr const char* Deadly = "monsterTouchDie";
 constexpr float ShotRadius = 0.11f;
 
 void Dress(ObjectRef object, const char* sprite, const char* animation) {
@@ -50,7 +49,7 @@ Build Sparks(const char* sprite, Color color, int count) {
 }
 
 void BuildShell(ObjectRef object) {
-    Touching(Deadly, 0.07f, "item_shell")(object);
+    Touching(DeadlyTag, 0.07f, "item_shell")(object);
     object->Add<buliteCtrl>()->IsDestroyStone = true;
 }
 
@@ -117,25 +116,25 @@ void BuildCountdown(ObjectRef object) {
 }  // namespace
 
 void RegisterItemTemplates() {
-    const Build petal = Touching(Deadly, 0.045f, "item_petal", "Item/Spin");
+    const Build petal = Touching(DeadlyTag, 0.045f, "item_petal", "Item/Spin");
     RegisterTemplates({
         {"Item/_Prefab/shield", Prop<shieldCtrl>("item_bubble", "Item/Breathe")},
         {"Item/_Prefab/bow", Prop<bowCtrl>("item_bow", "Item/Bow")},
         {"Item/_Prefab/diamondWandAttach", Prop<diamondWandCtrl>("item_wand")},
         {"Item/_Prefab/snowMan", Prop<snowManCtrl>("item_snowman", "Item/Breathe")},
         {"Item/_Prefab/tank", Prop<tankCtrl>("item_tank")},
-        {"Item/_Prefab/battery", Touching<AttachAttackCtrl>(Deadly, 0.21f, "item_charge_a", "Item/Crackle")},
-        {"Item/_Prefab/saw", Touching<AttachAttackCtrl>(Deadly, 0.27f, "item_saw", "Item/Spin")},
-        {"Item/_Prefab/flashCircle", Touching<AttachAttackCtrl>(Deadly, 0.4f, "item_flash_ring", "Item/Orbit")},
+        {"Item/_Prefab/battery", Touching<AttachAttackCtrl>(DeadlyTag, 0.21f, "item_charge_a", "Item/Crackle")},
+        {"Item/_Prefab/saw", Touching<AttachAttackCtrl>(DeadlyTag, 0.27f, "item_saw", "Item/Spin")},
+        {"Item/_Prefab/flashCircle", Touching<AttachAttackCtrl>(DeadlyTag, 0.4f, "item_flash_ring", "Item/Orbit")},
         {"Item/_Prefab/shootGun", BuildGun},
         {"Item/_Prefab/wing", Prop("item_wings", "Item/Flap")},
 
         // Only the tank's shell is stopped by walls; the rest would rarely hit anything in a maze.
         {"Item/_Prefab/bulite", BuildShell},
-        {"Item/_Prefab/bowBulite", Touching(Deadly, ShotRadius, "item_arrow")},
+        {"Item/_Prefab/bowBulite", Touching(DeadlyTag, ShotRadius, "item_arrow")},
         {"Item/_Prefab/diamondWandBulite", Touching("diamondWandBulite", ShotRadius, "item_wand_shot", "Item/Spin")},
         {"Item/_Prefab/snowBall", Touching("snowBallBulite", ShotRadius, "item_snowball")},
-        {"starBulite", Touching(Deadly, ShotRadius, "starUp")},
+        {"starBulite", Touching(DeadlyTag, ShotRadius, "starUp")},
         {"bookFlowerBuliteUp", petal},
         {"bookFlowerBuliteDown", petal},
         {"bookFlowerBuliteRight", petal},
@@ -150,15 +149,15 @@ void RegisterItemTemplates() {
         {"Item/_Prefab/diamondGremlin", Prop<diamondGremlinGtrl>("item_gremlin", "Item/Breathe")},
         {"Item/_Prefab/scarecrow", Prop<scarecrowCtrl>("item_scarecrow", "Item/Sway")},
         {"Item/_Prefab/hammer", Prop("item_hammer")},
-        {"Item/_Prefab/fishBulite", Touching(Deadly, 0.075f, "fish_0", "Item/Breathe")},
-        {"Item/_Prefab/nuclearCircle", Touching(Deadly, 0.1f, "item_shockwave")},
+        {"Item/_Prefab/fishBulite", Touching(DeadlyTag, 0.075f, "fish_0", "Item/Breathe")},
+        {"Item/_Prefab/nuclearCircle", Touching(DeadlyTag, 0.1f, "item_shockwave")},
         {"Item/_Prefab/snowFlower", Prop("item_ice")},
         {"Item/_Prefab/spiderNet", Prop("item_net")},
         {"Item/_Prefab/bounceBall", BuildBall},
         {"Item/_Prefab/boomTouch", BuildMine},
         {"Item/_Prefab/BigChest", Touching("Untagged", 0.12f, "item_chest")},
 
-        {"Ef/_Prefab/boomCircle", Touching<boomCircleCtrl>(Deadly, 0.06f, "item_blast")},
+        {"Ef/_Prefab/boomCircle", Touching<boomCircleCtrl>(DeadlyTag, 0.06f, "item_blast")},
         {"Ef/_Prefab/boomTarget", BuildBombMark},
         {"Ef/_Prefab/lightning", Touching<lightningCtrl>("Untagged", 0.16f, "item_bolt_a", "Item/Bolt")},
         {"Ef/_Prefab/KeyMoving", Prop("keyRandom", "Item/Spin")},

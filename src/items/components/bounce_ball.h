@@ -2,8 +2,6 @@
 // The frog boss lays these too, and they are the way to beat it.
 #pragma once
 
-#include <string>
-
 #include "core/prelude.h"
 
 namespace Tessimar {
@@ -33,7 +31,6 @@ private:
     void Push(ObjectRef role);
     void HitBoss(ObjectRef boss) const;
     void Rebound(ObjectRef wall);
-    void FlyAwayFrom(const std::string& side, float delay);
 
     int _bounceNum = 10;
     bool _canHurt = false;

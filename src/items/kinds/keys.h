@@ -5,6 +5,8 @@
 
 namespace Tessimar {
 
+class SideDoorBlock;
+
 class KeyItem : public Item {
 public:
     void RealUseItem() override;
@@ -13,7 +15,7 @@ protected:
     using Item::Item;
 
 private:
-    void FlyKeyTo(Handle<Tessimar::Block> door, Engine::Sprite sprite) const;
+    void FlyKeyTo(Handle<SideDoorBlock> door, Engine::Sprite sprite) const;
 };
 
 using KeyBloodBallItem = ItemKind<"keyBloodBall", 3, KeyItem>;

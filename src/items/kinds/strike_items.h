@@ -37,6 +37,7 @@ public:
 
 private:
     void TurnAroundFishBulite(ObjectRef fish) const;
+    Tween SwimTo(ObjectRef fish, int column) const;
 };
 
 class NuclearItem final : public ItemKind<"nuclear", 3> {

@@ -19,10 +19,11 @@ public:
     // Burns for a second, and hands the fire on to the next fire cell in the direction, if one is given.
     void Burn(int xDirection, int yDirection);
     void Extinguish();
+    // Turns the rune into plain, free floor.
+    void PutOutForGood();
 
 private:
     void CheckDirection(int xDirection, int yDirection);
-    void PutOutForGood();
 
     Handle<Block> _block;
     bool _isOnBrun = false;
