@@ -9,7 +9,8 @@
 
 namespace Tessimar {
 
-enum class MonsterMoveType;
+// How a kind chooses where to walk: nowhere, anywhere, to the role, or to where the role is heading.
+enum class MonsterMoveType { Static, Random, Follow, Front };
 
 enum class IapProductType { Consumable, NonConsumable };
 

@@ -35,8 +35,10 @@ protected:
 
     // At the centre of a boss room, on a free cell of another level room, and nowhere in a side room.
     virtual void PlaceExit();
-    void PlaceExitAt(Point cell);
-    Point CentreCell() const;
+    void PlaceExitAtCentre();
+
+    // Turns free floor into a cell that shows something for the role to collect. The caller gives it a behaviour.
+    Handle<Block> LayOnCell(Point cell, Engine::Sprite sprite);
 
     // Takes a point off the bar, with the sound of it.
     void LoseBarPoint();

@@ -27,6 +27,7 @@ public:
     void ChangeAllEmptyBlockToThornRune();
 
 private:
+    void OnSetOff() override;
     void OnDying() override;
     void Face(Vec2 way) override;
     void ShootThorn();
@@ -38,12 +39,14 @@ private:
     int ironBallleft = PerRoundIronBallNum;
     bool _isShoot8Direction = false;
     bool _canCreateIronBall = true;
-    Tween _rageTimer;
 };
 
 // A flying thorn: one of a volley, or the big one that hunts the role.
 class thornBuliteCtrl final : public Component {
 public:
+    // Removes the thorn. After the big one, its boss lays the next iron balls.
+    void Spend();
+
     void OnUpdate() override;
     void OnTriggerEnter(ObjectRef other) override;
 
@@ -51,9 +54,6 @@ public:
     ObjectRef ParentFlowerGameObject;
     Handle<Tessimar::ThornBoss> ThornBoss;
     int MinnusBloodNum = 1;
-
-private:
-    void Spend();
 };
 
 // A thorn trap that hurts while it is red.

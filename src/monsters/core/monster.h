@@ -16,7 +16,6 @@ namespace Tessimar {
 class Block;
 class EyeLaserCtrl;
 class Map;
-class MonsterEggCtrl;
 class Rome;
 class monsterCtrl;
 class spiderBodyCtrl;
@@ -75,10 +74,10 @@ protected:
 
 // One arrow that a monster has put on the grid.
 struct ViaPointInfo {
-    enum class Side { Up, Down, Left, Right };
+    Point Cell;
 
-    int X = 0, Y = 0;
-    Side Direction = Side::Up;
+    // One of Steps::Sides.
+    Point Direction;
 
     bool operator==(const ViaPointInfo&) const = default;
 };
@@ -143,6 +142,9 @@ public:
     void DisplayBossbarDamage(float percent);
     void BossHurt();
 
+    // Replaces the road by one to that cell, and marks it. False when there is nowhere to go.
+    bool PlanRoad(Point end);
+
     // Path arrows: mark a new road (still headed by the monster's own cell), unmark the cell reached, unmark all.
     void DisplayViaPointFirst();
     void DisplayViaPointSecond();
@@ -176,8 +178,6 @@ public:
     bool IsArrest = false;
     MonsterForm state = MonsterForm::Monster;
     Handle<Block> DieBlock;
-    ObjectRef MonsterEggGameObject;
-    Handle<Tessimar::MonsterEggCtrl> MonsterEggCtrl;
     Event<> DieLeaveItemAction;
     Event<> AfterSaveDoAction;
 
@@ -253,6 +253,7 @@ private:
     void LeaveDrop();
     void ReturnToLife();
     void CountArrow(const ViaPointInfo& arrow, int change) const;
+    void RedrawBossBar();
 
     std::string _id;
     int _speedUpNum = 0;

@@ -31,6 +31,9 @@ public:
     // Ends the diamond, or thaws the snowball by one degree.
     void BackToMonster();
 
+    // Its tweens time the transformations, and pause with the room.
+    ObjectRef GetNoMoveTimerGameObject();
+
     void OnStart() override;
     void OnTriggerEnter(ObjectRef other) override;
 
@@ -57,13 +60,22 @@ private:
     void CallSkill(void (IMonsterSkill::*step)());
     void RunHook(std::string_view name);
 
+    void Normal_Enter();
     void Normal_Update();
+    void Sleep_Enter();
+    void Sleep_Update();
     void Sleep_Exit();
     void Happy_Enter();
     void Happy_Update();
     void Happy_Exit();
+    void BeforeSkill_Enter();
+    void BeforeSkill_Update();
+    void Skill_Enter();
     void Skill_Update();
     void Skill_Exit();
+    void AfterSkill_Enter();
+    void AfterSkill_Update();
+    void AfterSkill_Exit();
     void Stop_Enter();
     void Stop_Exit();
 
@@ -78,7 +90,6 @@ private:
     Point ChooseTarget() const;
     Point CellAheadOfRole() const;
     Point RandomEnterableCell() const;
-    void PlanRoad(Point end);
 
     void OnDeadlyTouch();
     void BecomeDiamond();
@@ -86,8 +97,7 @@ private:
     void Roll(ObjectRef role);
     void Crash();
     void KillOutright();
-    void Transform(Sprite sprite, float seconds);
-    void RestoreShape();
+    void Transform(MonsterForm form, Sprite sprite, float seconds);
 
     std::optional<Ticker> NormalStateTicker, SleepStateTicker, HappyStateTicker, SkillCdStateTicker;
     std::optional<Ticker> BeforeSkillStateTicker, AfterSkillStateTicker;

@@ -18,6 +18,10 @@ struct MonsterKind {
     void (*RegisterTemplates)();
 };
 
+// Each is defined beside its class, in monsters/kinds.
+extern const MonsterKind FishKind, BallKind, SkullKind, EyeKind, PlantKind, FatAngelKind, EatKind, LineKind, SnailKind,
+    SnowKind, JellyKind, DragonKind, SpiderKind, MoneyKind;
+
 std::span<const MonsterKind* const> MonsterKinds();
 
 }  // namespace Tessimar

@@ -42,7 +42,6 @@ protected:
 
 private:
     void WalkTo(Point target);
-    void TakeStep();
 };
 
 }  // namespace Tessimar

@@ -24,7 +24,6 @@ private:
     void Transform(MonsterForm form, Sprite sprite, float seconds);
     void RestoreShape();
 
-    ObjectRef _noMoveTimerGameObject;
     int snowDegreeNum = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "world/cells/exit.h"
 #include "world/grid/display_road_system.h"
 #include "world/grid/map.h"
+#include "world/rooms/boss_rome.h"
 #include "world/rooms/main_game_rome.h"
 #include "world/rooms/tutorial_romes.h"
 
@@ -136,8 +137,7 @@ Handle<Rome> Gate::CreateRoom() {
 
 Handle<Rome> Gate::NormalLevelCtrl() {
     const int level = Game().LevelNum();
-    if (level % Map::SmallLevelNum == 0 || level == DataManager::FinalLevel)
-        NotBuiltYet("return MakeForScene<BossRome>()");
+    if (level % Map::SmallLevelNum == 0 || level == DataManager::FinalLevel) return MakeForScene<BossRome>();
     return MakeForScene<MainGameRome>();
 }
 

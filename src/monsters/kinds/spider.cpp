@@ -1,0 +1,178 @@
+#include "monsters/kinds/spider.h"
+
+#include "core/audio_manager.h"
+#include "core/config/config_rows.h"
+#include "core/data_manager.h"
+#include "core/tools/my_tools.h"
+#include "core/tools/state_machine.h"
+#include "items/components/followers.h"
+#include "items/kinds/attack_items.h"
+#include "items/last_item_manager.h"
+#include "monsters/core/monster_ctrl.h"
+#include "monsters/core/monster_parts.h"
+#include "monsters/core/ordinary_monster.h"
+#include "player/movement/move_ctrl.h"
+#include "player/stats/money_system.h"
+
+namespace Tessimar {
+namespace {
+
+constexpr const char *BodyName = "spiderBody", *CircleName = "spiderCircle", *ThreadName = "monsterSpiderLine";
+constexpr float BodyUp = 5, BodyDown = 0.05f, CircleScale = 0.8f;
+constexpr Vec2 BodySize{0.22f, 0.22f}, ThreadSize{0.02f, 8};
+constexpr float BaseCooldown = 3;
+
+// The drop and the climb end this long before their states do.
+constexpr float SettleTime = 0.1f;
+
+// What walks the grid is only the spider's shadow.
+class SpiderMonster final : public OrdinaryMonster, IMonsterSkill {
+public:
+    explicit SpiderMonster(const MonsterSite& site)
+        : OrdinaryMonster(SpiderKind, site), _circle(GameObject->RequireChild(CircleName)) {
+        InitCdTime(BaseCooldown);
+        StartWith<RandomMoveBehaviour>();
+        Monster::IMonsterSkill = this;
+        state = MonsterForm::SpiderBody;
+        SpiderBodyGameObject = GameObject->RequireChild(BodyName);
+        SpiderBodyCtrl = SpiderBodyGameObject->Get<spiderBodyCtrl>();
+        SpiderBodyCtrl->thisMonster = this;
+
+        // Also on entering Normal, since a death, a thaw or a frozen room can cut the drop short.
+        FsmActionsDictionary["AfterSkill_Exit"] = [this] { Stow(); };
+        NoramlEnterAction.Add([this] { Stow(); });
+        Stow();
+    }
+
+private:
+    void BeforeCast() override {
+        const float seconds = MonsterConfigData->Beforeskilltime - SettleTime;
+        SpiderBodyGameObject->SetActive(true);
+        SpiderBodyGameObject->Tweens().LocalMoveY(BodyDown, seconds).Ease(Ease::InOutQuart);
+        _circle->SetActive(true);
+        _circle->Tweens().Scale(CircleScale, seconds).Ease(Ease::OutQuart);
+        AudioManager::GetInstance().PlaySound(afxDieLive, "sfx_whoosh");
+    }
+
+    void Cast() override { SetBiting(true); }
+
+    void AfterCast() override {
+        const float seconds = MonsterConfigData->Afterskilltime - SettleTime;
+        SetBiting(false);
+        SpiderBodyGameObject->Tweens().LocalMoveY(BodyUp, seconds).Ease(Ease::InQuart);
+        _circle->Tweens().Scale(0, seconds).Ease(Ease::InQuart);
+    }
+
+    void SetBiting(bool isBiting) { SpiderBodyGameObject->Get<BoxCollider>()->SetEnabled(isBiting); }
+
+    void Stow() {
+        SetBiting(false);
+        for (const ObjectRef& part : {SpiderBodyGameObject, _circle}) {
+            part->Tweens().Kill();
+            part->SetActive(false);
+        }
+        SpiderBodyGameObject->SetLocalPosition({0, BodyUp, -0.5f});
+        _circle->SetLocalScale(0);
+    }
+
+    ObjectRef _circle;
+};
+
+void BuildSpider(ObjectRef object) {
+    AddAnimatedSprite(object, "monster_spider_shadow", "SpiderShadow");
+    object->Add<monsterCtrl>();
+
+    const ObjectRef circle = GameObject::Create(CircleName, object);
+    circle->SetLocalPosition({0, 0, 0.1f});
+    circle->Add<SpriteRenderer>("monster_spider_web");
+
+    const ObjectRef body = GameObject::Create(BodyName, object);
+    body->SetTag(BodyName);
+    AddAnimatedSprite(body, "monster_spider", "Spider");
+    body->Add<BoxCollider>(BodySize);
+    body->Add<spiderBodyCtrl>();
+
+    const ObjectRef thread = GameObject::Create(ThreadName, body);
+    thread->SetLocalPosition({0, 0, 0.1f});
+    thread->Add<SpriteRenderer>("monster_spider_thread")->DrawnSize = ThreadSize;
+}
+
+void Register() {
+    RegisterTemplates({{MyTools::PathOfMonsterPrefab + SpiderKind.TemplateName, BuildSpider}});
+}
+
+}  // namespace
+
+const MonsterKind SpiderKind{"spider", 12, "monsterSpider", 0.8f, CreateKind<SpiderMonster>, Register};
+
+// High on its thread, the body would hang into the room above.
+void spiderBodyCtrl::OnFixedUpdate() {
+    const bool isSeen = thisMonster->IsInCurrentRome();
+    Object->RequireChild(ThreadName)->SetActive(isSeen);
+    Object->Get<SpriteRenderer>()->Tint.a = isSeen ? 1 : 0;
+}
+
+void spiderBodyCtrl::OnTriggerEnter(ObjectRef other) {
+    const std::string& tag = other->Tag();
+    if (tag == MonsterTag::Role) return OnRoleTouch();
+    if (tag == MonsterTag::Deadly) return thisMonster->Die();
+    if (tag == MonsterTag::SnowShot) return SetSnowDegreeNum(snowDegreeNum + 1);
+    if (tag != MonsterTag::DiamondShot) return;
+    snowDegreeNum = 0;
+    Transform(MonsterForm::Diamond, "diamond", DiamondWandItem::monsterChangeLastTime);
+}
+
+void spiderBodyCtrl::OnRoleTouch() {
+    if (thisMonster->state == MonsterForm::SpiderBody) return Bite();
+    if (thisMonster->state == MonsterForm::SnowBall && snowDegreeNum < monsterCtrl::FullSnowDegree) return;
+    thisMonster->Die();
+    Game().MoneySystem->ChangeNum(1);
+}
+
+void spiderBodyCtrl::Bite() {
+    if (!Game().HeartSystem) return;
+    LastItemManager& carried = *Game().LastItemManager;
+    if (carried.BalloonNum() > 0) {
+        carried.SetBalloonNum(carried.BalloonNum() - 1);
+    } else if (carried.IsHaveSmallDragon()) {
+        carried.SmallDragonGameObject->Get<dragonFollowCtrl>()->AttackMonster(thisMonster);
+    } else {
+        HurtRole();
+        Game().RoleGameObject->Get<MoveCtrl>()->Poison(carried.PoisonLastTime);
+    }
+}
+
+void spiderBodyCtrl::SetSnowDegreeNum(int degree) {
+    if (degree > monsterCtrl::FullSnowDegree) return;
+    snowDegreeNum = degree;
+    if (degree > 0) return Transform(MonsterForm::SnowBall, SnowBallSprite(degree), SnowManItem::monsterChangeLastTime);
+    RestoreShape();
+}
+
+// The spider stops, so that what it has become stays down within the role's reach.
+void spiderBodyCtrl::Transform(MonsterForm form, Sprite sprite, float seconds) {
+    thisMonster->Fsm->ChangeState(MonsterState::Stop);
+    thisMonster->state = form;
+    Object->SetTag(MonsterTag::Transformed);
+    Object->Get<Animator>()->SetEnabled(false);
+    Object->Get<SpriteRenderer>()->Sprite = sprite;
+    const ObjectRef timer = thisMonster->ThisMonsterCtrl->GetNoMoveTimerGameObject();
+    timer->Tweens().Kill();
+    timer->After(seconds, [this] { backToMonster(); });
+}
+
+void spiderBodyCtrl::backToMonster() {
+    if (!thisMonster->isAlive || thisMonster->state == MonsterForm::SpiderBody) return;
+    SetSnowDegreeNum(glm::max(snowDegreeNum - 1, 0));
+}
+
+void spiderBodyCtrl::RestoreShape() {
+    thisMonster->ThisMonsterCtrl->GetNoMoveTimerGameObject()->Tweens().Kill();
+    thisMonster->state = MonsterForm::SpiderBody;
+    thisMonster->GetAnimator();
+    Object->SetTag(BodyName);
+    Object->Get<Animator>()->SetEnabled(true);
+    thisMonster->Fsm->ChangeState(MonsterState::Normal);
+}
+
+}  // namespace Tessimar

@@ -1,0 +1,24 @@
+#include "monsters/templates.h"
+
+#include "monsters/bosses/boss_intro.h"
+#include "monsters/bosses/frog.h"
+#include "monsters/bosses/snake.h"
+#include "monsters/bosses/thorn.h"
+#include "monsters/core/monster_parts.h"
+#include "monsters/kinds/cat.h"
+
+namespace Tessimar {
+
+void RegisterMonsterTemplates() {
+    RegisterMonsterEffectTemplates();
+    for (const MonsterKind* kind : MonsterKinds()) kind->RegisterTemplates();
+    RegisterCatTemplates();
+
+    RegisterBossTemplates();
+    RegisterBossIntroTemplates();
+    RegisterSnakeTemplates();
+    RegisterThornTemplates();
+    RegisterFrogTemplates();
+}
+
+}  // namespace Tessimar
