@@ -92,7 +92,8 @@ void LastItemManager::ClearAllItemAndInit() {
 }
 
 void LastItemManager::InitStatePerLevel() {
-    _isFrozen = _isForceStopByShootGun = _isForceStopByCannon = false;
+    _isFrozen = _isForceStopByShootGun = _isForceStopByCannon = _isForceStopByBackSword = _isForceStopByBullHorn =
+        false;
     CanMove = true;
     isMess = isPoison = isFlying = false;
     IsByFirstDamage = IsHaveShield = IsHaveFlower = false;
@@ -180,7 +181,8 @@ void LastItemManager::CleanAllLastItemFromRole() {
 
 void LastItemManager::SetHold(bool& hold, bool value) {
     hold = value;
-    CanMove = !_isFrozen && !_isForceStopByShootGun && !_isForceStopByCannon;
+    CanMove = !_isFrozen && !_isForceStopByShootGun && !_isForceStopByCannon && !_isForceStopByBackSword &&
+              !_isForceStopByBullHorn;
 }
 
 void LastItemManager::RestoreCanFrozen() {

@@ -94,6 +94,10 @@ public:
     void SetIsForceStopByShootGun(bool value) { SetHold(_isForceStopByShootGun, value); }
     bool IsForceStopByCannon() const { return _isForceStopByCannon; }
     void SetIsForceStopByCannon(bool value) { SetHold(_isForceStopByCannon, value); }
+    bool IsForceStopByBackSword() const { return _isForceStopByBackSword; }
+    void SetIsForceStopByBackSword(bool value) { SetHold(_isForceStopByBackSword, value); }
+    bool IsForceStopByBullHorn() const { return _isForceStopByBullHorn; }
+    void SetIsForceStopByBullHorn(bool value) { SetHold(_isForceStopByBullHorn, value); }
     // Freezing is possible again, unless the snow hat is carried.
     void RestoreCanFrozen();
 
@@ -140,6 +144,7 @@ private:
     SkillEntry OriginSkill() const;
 
     bool _isFrozen = false, _isForceStopByShootGun = false, _isForceStopByCannon = false;
+    bool _isForceStopByBackSword = false, _isForceStopByBullHorn = false;
     bool _isHaveSmallDragon = false, _isHaveHourglass = false, _isHaveWatch = false, _isHaveChiZaoPill = false;
     int _balloonNum = 0;
     ObjectRef _minusLifeTimeGameObject;

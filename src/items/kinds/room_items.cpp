@@ -13,9 +13,7 @@
 namespace Tessimar {
 namespace {
 
-constexpr float NetTime = 6, NetAddPerBlockTime = 0.2f;
 constexpr Vec3 NetOffset{0, 0, -0.5f};
-constexpr float FreezeTime = 2;
 
 // The ball keeps its look, its size and its behaviour, so one that has become a diamond stays one.
 void MoveBall(Handle<Block> from, Handle<Block> to) {
@@ -98,15 +96,15 @@ void SpiderNetItem::RealUseItem() {
         const ObjectRef net = GenerateGameObject("spiderNet", body->Position() + NetOffset, body);
         monster->IsNetBySnowFlower = true;
         monster->NetGameObject = net;
-        monster->PerBlockTime += NetAddPerBlockTime;
-        net->After(NetTime, [monster, net] { RestoreFromIceState(monster, net); });
+        monster->PerBlockTime += addPerBlockTime;
+        net->After(frosonTime, [monster, net] { RestoreFromIceState(monster, net); });
     }
 }
 
 void SpiderNetItem::RestoreFromIceState(Handle<Monster> monster, ObjectRef net) {
     MyTools::KillGameObject(net);
     monster->IsNetBySnowFlower = false;
-    monster->PerBlockTime -= NetAddPerBlockTime;
+    monster->PerBlockTime -= addPerBlockTime;
 }
 
 void SnowFlowerItem::RealUseItem() {
@@ -120,7 +118,7 @@ void SnowFlowerItem::RealUseItem() {
         monster->IsForzenBySnowFlower = true;
         monster->SnowFlowerGameObject = flower;
         Rome->ShouldPauseGameObjectList.push_back(flower);
-        flower->After(FreezeTime, [this, monster, flower] { RestoreFromIceState(monster, flower); });
+        flower->After(frosonTime, [this, monster, flower] { RestoreFromIceState(monster, flower); });
     }
 }
 

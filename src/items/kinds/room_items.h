@@ -46,6 +46,9 @@ public:
     void RealUseItem() override;
 
 private:
+    // How long a net holds, and the seconds it adds to each step.
+    static constexpr float frosonTime = 6, addPerBlockTime = 0.2f;
+
     static void RestoreFromIceState(Handle<Monster> monster, ObjectRef net);
 };
 
@@ -55,6 +58,8 @@ public:
     void RealUseItem() override;
 
 private:
+    static constexpr float frosonTime = 2;
+
     void RestoreFromIceState(Handle<Monster> monster, ObjectRef flower);
 };
 

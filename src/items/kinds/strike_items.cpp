@@ -14,7 +14,7 @@
 namespace Tessimar {
 namespace {
 
-constexpr float ScarecrowDepth = -2, ScarecrowCallInterval = 0.5f, ScarecrowCallTime = 15, ScarecrowLifeTime = 16;
+constexpr float ScarecrowDepth = -2, AttackPerTime = 0.5f, AttackLastTime = 15, ScarecrowLifeTime = AttackLastTime + 1;
 constexpr float HammerHeight = 15 * CellPitch, HammerDownTime = 0.6f, DizzyTime = 2;
 constexpr float CannonPerBlockTime = 0.03f;
 
@@ -52,7 +52,7 @@ void ScarecrowItem::RealUseItem() {
     const ObjectRef scarecrow =
         GenerateGameObject("scarecrow", CellPosition(Rome, *cell, ScarecrowDepth), Rome->RomeGameObject);
     Rome->ShouldPauseGameObjectList.push_back(scarecrow);
-    scarecrow->Get<scarecrowCtrl>()->beginSkill(ScarecrowCallInterval, ScarecrowCallTime, *cell);
+    scarecrow->Get<scarecrowCtrl>()->beginSkill(AttackPerTime, AttackLastTime, *cell);
     scarecrow->After(ScarecrowLifeTime, [this, scarecrow] {
         std::erase(Rome->ShouldPauseGameObjectList, scarecrow);
         MyTools::KillGameObject(scarecrow);
@@ -160,6 +160,10 @@ void DiamondGremlinItem::RealUseItem() {
 
 void ScissorsItem::RealUseItem() {
     RemoveObject();
+    ItemFunc();
+}
+
+void ScissorsItem::ItemFunc() {
     if (ThornBoss && ThornBoss->isAlive) ThornBoss->FirstSkillCast();
 }
 

@@ -62,6 +62,8 @@ class ScissorsItem final : public ItemKind<"scissors", 0> {
 public:
     using ItemKind::ItemKind;
     void RealUseItem() override;
+    // The cut itself.
+    void ItemFunc();
 
     // Set by the boss that lays the scissors.
     Handle<Tessimar::ThornBoss> ThornBoss;

@@ -1,0 +1,122 @@
+// What the role carries from level to level, the level-up choice, and the unlocking of items.
+#include "item_fixture.h"
+#include "items/passive_prop_pool.h"
+#include "scenes/run/game_scene_ui_ctrl.h"
+#include "world/cells/balls.h"
+
+namespace Tessimar {
+namespace {
+
+TEST_F(ItemTest, APassiveIsCarriedOnceAndGoneInTheNextRun) {
+    Start();
+    for (const char* id : {"glass", "glass", "hourglass", "blackCard"}) Use(id);
+    NextLevel();
+    EXPECT_EQ(Game().GameSceneUiCtrl->PanelItemList.size(), 3u);
+    EXPECT_FALSE(Carried().CanLightEye);
+    EXPECT_EQ(Carried().MesslastTime, 2);
+    EXPECT_EQ(Diamonds(), 999);
+
+    Start();
+    EXPECT_TRUE(Carried().AllItemList.empty());
+    EXPECT_TRUE(Carried().CanLightEye);
+    EXPECT_EQ(Carried().MesslastTime, 3);
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(ItemTest, BloodFrenzyHealsOnKillsAndLeavesThePanelWithItsLevel) {
+    Start();
+    Use("crazyBlood");
+    Use("clover");
+    Run("set blood 1");
+    AddStillMonster(FreeCell())->Die();
+    EXPECT_EQ(Blood(), 2);
+
+    NextLevel();
+    AddStillMonster(FreeCell())->Die();
+    EXPECT_EQ(Blood(), 2);
+    ASSERT_EQ(Carried().AllItemJsonList.size(), 1u);
+    EXPECT_EQ(Carried().AllItemJsonList[0]->Id, "clover");
+    EXPECT_EQ(Game().GameSceneUiCtrl->PanelItemList.size(), 1u);
+}
+
+TEST_F(ItemTest, BalloonsFollowToTheNextLevelAndAFourthBurstsThemAll) {
+    Start();
+    for (int i = 0; i < 3; ++i) Use("balloon");
+    NextLevel();
+    EXPECT_EQ(Carried().BalloonGameObject->Get<SpriteRenderer>()->Sprite.Name(), "balloon3");
+    Use("balloon");
+    EXPECT_EQ(Carried().BalloonNum(), 0);
+    EXPECT_FALSE(GameObject::Find("balloonFowllow"));
+}
+
+TEST_F(ItemTest, BorrowedTimeRunsOnAcrossLevelsAndNoCrossHelps) {
+    Start();
+    Use("cross");
+    Use("chiZaoPill");
+    Wait(10);
+    NextLevel();
+    EXPECT_NEAR(Carried().LifeRemainTime, 288, 1);
+    Carried().LifeRemainTime = 2;
+    Wait(2.1f);
+    EXPECT_EQ(Blood(), 0);
+    EXPECT_FALSE(Data().CheckAchievementLock("xv"));
+}
+
+TEST_F(ItemTest, UsingItemsUnlocksOthers) {
+    Start();
+    const std::pair<const char*, const char*> counts[] = {
+        {"crown", "blackCard"}, {"dice", "fateCoin"},           {"oneDiamond", "crown"},  {"squareDiamond", "crown"},
+        {"star", "starFall"},   {"prismDiamond", "diamondBag"}, {"battery", "bookFlash"}, {"balloon", "bookBalloon"},
+    };
+    for (const auto& [used, counted] : counts) {
+        const int before = Data().GetJsonItemByName(counted)->UnlockTimes;
+        Use(used);
+        EXPECT_EQ(Data().GetJsonItemByName(counted)->UnlockTimes, before + 1) << used;
+    }
+    const auto coin = Data().GetJsonItemByName("fateCoin");
+    for (int i = 0; i < 3; ++i) Use("dice");
+    EXPECT_EQ(coin->LockState, LockState::Lock);
+    Use("dice");
+    EXPECT_EQ(coin->LockState, LockState::NoSee);
+}
+
+TEST_F(ItemTest, TheChestOpensOnceAndItsItemCanBeTakenOnlyAfterItsFlight) {
+    Start();
+    const Point cell = Room()->BigChestPoint = FreeCell();
+    BloodEnterBehaviour::GenerateBigChest(Room());
+    Wait(0.7f);
+    Teleport(cell);
+    Wait(0.5f);
+    ASSERT_EQ(Room()->UnUseItemList.size(), 1u);
+    const Handle<Item> reward = Room()->UnUseItemList[0];
+    EXPECT_FALSE(reward->Block->Item);
+    Teleport(FreeCell());
+    Wait(0.6f);
+    EXPECT_EQ(reward->Block->Item, reward);
+    Teleport(cell);
+    Wait(0.2f);
+    EXPECT_EQ(Room()->UnUseItemList.size(), 1u);
+}
+
+TEST_F(ItemTest, TheSecondTapOnOneCardTakesItAndLaterTapsDoNothing) {
+    Start();
+    Run("set balls 100\nwait 0.5\ntap PassivePropPanelItem0\ntap PassivePropPanelItem1\nexpect /time_scale == 0");
+    const Handle<PassivePropPanelData> offer = Game().PassivePropPool->NowPassivePropPanelData;
+    const std::string chosen = offer->list[1].JsonItemName;
+    Run("tap PassivePropPanelItem1\nexpect /time_scale == 1");
+    for (int i = 0; i < 2; ++i) offer->SelectItem(2);
+    Wait(1);
+    EXPECT_EQ(Carried().AllItemList, std::vector{chosen});
+    for (int i = 0; i < 200; ++i) ASSERT_NE(Game().PassivePropPool->GetOneJsonItemName(), chosen);
+}
+
+TEST_F(ItemTest, AnOfferFromAnEmptyPoolCanStillBeClosed) {
+    Start();
+    for (const auto& row : Data().GameDataJsonRootobject.JsonItem) Game().PassivePropPool->RemovePropFromPool(row->Id);
+    Run("set balls 100\nwait 0.5\ntap PassivePropPanelItem0\ntap PassivePropPanelItem0\nexpect /time_scale == 1");
+    Wait(1);
+    EXPECT_TRUE(Carried().AllItemList.empty());
+}
+
+}  // namespace
+}  // namespace Tessimar
