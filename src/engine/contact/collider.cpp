@@ -126,6 +126,7 @@ public:
     }
 
     const Body& At(int index) const { return _bodies[index]; }
+    const std::vector<Body>& Bodies() const { return _bodies; }
 
     void Step() {
         Sync();
@@ -260,6 +261,18 @@ std::vector<ObjectRef> Contacts::AtPoint(Vec2 point) {
     std::vector<ObjectRef> objects;
     for (const RayHit& hit : CastRay(point, {1, 0}, 0)) objects.push_back(hit.Object);
     return objects;
+}
+
+std::vector<Contacts::Footprint> Contacts::All() {
+    ContactWorld& world = ContactWorld::Get();
+    world.Sync();
+    std::vector<Footprint> found;
+    for (const Body& body : world.Bodies()) {
+        if (body.Proxy == b2_nullNode) continue;
+        const auto& [low, high] = body.Extent;
+        found.push_back({body.Source->Object, {{low.x, low.y}, {high.x, high.y}}});
+    }
+    return found;
 }
 
 void Contacts::Step() {

@@ -54,6 +54,14 @@ namespace Contacts {
 std::vector<RayHit> CastRay(Vec2 origin, Vec2 direction, float distance);
 std::vector<ObjectRef> AtPoint(Vec2 point);
 
+struct Footprint {
+    ObjectRef Object;
+    Bounds Extent;
+};
+
+// Every collider that can touch something now, with the upright box around it.
+std::vector<Footprint> All();
+
 // For the runtime: finds the contacts of one fixed step and tells both sides.
 void Step();
 

@@ -21,6 +21,7 @@ public:
     void OnTriggerEnter(ObjectRef other) override;
     void OnCollisionEnter(ObjectRef other) override { OnTriggerEnter(other); }
 
+    bool IsOpen() const { return _isOpen; }
     void OpenThisChest();
     // Eats every ball of the room at once.
     void EatAllBlood();

@@ -1,0 +1,112 @@
+#include "drive/autoplay/errands.h"
+
+#include <algorithm>
+
+#include "core/data_manager.h"
+#include "items/components/big_chest.h"
+#include "items/item.h"
+#include "items/last_item_manager.h"
+#include "player/roles/role_face.h"
+#include "player/stats/heart_system.h"
+#include "player/stats/money_system.h"
+#include "world/cells/doors.h"
+#include "world/grid/cell_codes.h"
+#include "world/rooms/rome.h"
+
+namespace Drive::Autoplay {
+
+namespace {
+
+// Items that cost more than they give, or that set off something which the player would then have to dodge.
+constexpr std::string_view Shunned[] = {"chiZaoPill", "bookFlower", "curseChest", "bloodJi",  "sword",
+                                        "food",       "fateCoin",   "poker",      "boomber",  "boomPlane",
+                                        "horn",       "catBox",     "bounceBall", "bloodMove"};
+constexpr std::string_view Healing[] = {"blood", "bloodFull", "bloodBag", "strawberry", "plum"};
+constexpr int MostBalloons = 3;
+// In cells of detour.
+constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, DoorDetour = 60;
+
+bool IsHarmful(const Item& item) {
+    if (item.ItemName == "balloon") return Game().LastItemManager->BalloonNum() >= MostBalloons;
+    return std::ranges::count(Shunned, item.ItemName) > 0;
+}
+
+bool CanTake(const Item& item) {
+    const DataManager& game = Game();
+    if (item.ItemName == "oneBomb" && game.BoomberNum() >= game.NowRoleFace->MaxBombNum) return false;
+    // What lies on a shelf has to be bought.
+    return item.IsActive && item.IsAddToRealEmptyListAfterGetThis &&
+           item.UseItemCostDiamondNum <= game.MoneySystem->MoneyNum();
+}
+
+bool IsWounded() {
+    const Handle<HeartSystem> hearts = Game().HeartSystem;
+    return hearts->GetBloodNum() < std::ssize(hearts->HeartList);
+}
+
+void GoForChest(Plan& plan) {
+    if (!plan.Rome->IsBossRome) return;
+    for (const ObjectRef& child : plan.Rome->RomeGameObject->Children())
+        if (const auto chest = child->Get<BigChestCtrl>(); chest && !chest->IsOpen()) plan.Goal(chest->P);
+}
+
+// With balls left and none in reach, a switch may open the way; failing that, the role walks as near to one as it
+// can get, where a bomb will do the rest.
+void GoForBarrier(Plan& plan) {
+    const Map& map = *plan.Rome->GetMap();
+    const std::vector<Point> cells = map.Blocks.Points();
+    for (const Point cell : cells)
+        if (map.BlocksData[cell] == CellCode::Switch) plan.Goal(cell);
+    if (plan.HasGoal() || map.BloodBlocksList.empty()) return;
+    const Point ball = map.BloodBlocksList.front()->GetPoint();
+    for (const Point cell : cells)
+        plan.Goal(cell, -ShunDetour * float(std::abs(cell.Y - ball.Y) + std::abs(cell.X - ball.X)));
+}
+
+}  // namespace
+
+void WeighItems(Plan& plan, bool hasTime) {
+    for (const Handle<Item>& item : plan.Rome->UnUseItemList) {
+        if (!item || item->Block->Item != item) continue;
+        if (IsHarmful(*item)) {
+            plan.Avoid(item->Point, ShunDetour);
+        } else if (hasTime && CanTake(*item)) {
+            const bool isNeeded = IsWounded() && std::ranges::count(Healing, item->ItemName) > 0;
+            // An item is taken on entering its cell, so a role that is already there has to step off first.
+            if (item->Point != plan.RoleCell()) plan.Goal(item->Point, isNeeded ? HealingWorth : ItemWorth);
+        }
+    }
+}
+
+void RunErrands(Plan& plan) {
+    const Map& map = *plan.Rome->GetMap();
+    for (const Handle<Block>& ball : map.BloodBlocksList) {
+        // A diamond is not always eaten from afar.
+        ball->Code() == CellCode::Ball ? plan.GoalBeside(ball->GetPoint()) : plan.Goal(ball->GetPoint());
+    }
+    for (const Handle<Block>& egg : plan.Rome->EggBlockList) plan.Avoid(egg->GetPoint(), 2);
+    GoForChest(plan);
+
+    std::optional<Point> exit;
+    for (const Point cell : map.Blocks.Points()) {
+        const std::string& code = map.BlocksData[cell];
+        if (code == CellCode::Exit || map.Blocks[cell]->Object->Tag() == CellTag::Exit) exit = cell;
+        if (code == CellCode::Door && plan.Rome->BackDoorBlock != map.Blocks[cell]) plan.Avoid(cell, DoorDetour);
+    }
+    if (plan.HasGoal()) {
+        if (exit) plan.Avoid(*exit, 3);
+        return;
+    }
+    if (exit && plan.Goal(*exit)) return;
+    if (plan.Rome->BackDoorBlock && plan.Goal(plan.Rome->BackDoorBlock->GetPoint())) return;
+    GoForBarrier(plan);
+}
+
+DirectionNew WayThroughBackDoor(const Plan& plan) {
+    const Handle<Block> door = plan.Rome->BackDoorBlock;
+    if (!door || door->GetPoint() != plan.RoleCell()) return {};
+    const Vec2 way = door->GetDoorDirection();
+    return {int(way.x), int(way.y)};
+}
+
+}  // namespace Drive::Autoplay
