@@ -16,6 +16,9 @@ struct DeviceInfo {
     std::string Profile = "global";
     std::string Id, Model = "Desktop";
 
+    // The identifier that a phone's system gives out; a desktop has none.
+    std::string SystemId;
+
     // The system's language: "en" or "zh-Hans".
     std::string Language = "en";
 

@@ -1,0 +1,41 @@
+#include "common/config/build_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/crypto/text_ciphers.h"
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+
+namespace Quorvane::Common {
+namespace {
+
+template <class T>
+T Setting(const std::string& json, const std::string& name) {
+    try {
+        return nlohmann::json::parse(json).value(name, T{});
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+const BuildSettings& BuildSettings::Current() {
+    static const BuildSettings current(
+        Engine::Files::Read(Engine::Device::ProfileFolder() + "/settings.json").value_or(""));
+    return current;
+}
+
+std::string BuildSettings::Text(const std::string& name) const {
+    return Setting<std::string>(json, name);
+}
+
+std::vector<std::string> BuildSettings::List(const std::string& name) const {
+    return Setting<std::vector<std::string>>(json, name);
+}
+
+std::string BuildSettings::ScrambledKey(const std::string& name) const {
+    return Utils::XORCrypt::Instance().Decrypt(Text(name), Text("KeyPassword"), "");
+}
+
+}  // namespace Quorvane::Common

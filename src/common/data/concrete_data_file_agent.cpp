@@ -1,0 +1,92 @@
+#include "common/data/concrete_data_file_agent.h"
+
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+
+namespace OstraCommon::Wrapper {
+
+using namespace Engine;
+
+namespace {
+
+void WriteWithFolder(const std::string& path, std::string_view contents) {
+    if (const auto slash = path.rfind('/'); slash != path.npos) Files::CreateFolders(path.substr(0, slash));
+    Files::Write(path, contents);
+}
+
+}  // namespace
+
+bool ConcreteDataFileAgent::HasKey(const std::string& key) {
+    return Preferences::Has(key);
+}
+
+void ConcreteDataFileAgent::SetInt(const std::string& key, int value) {
+    Preferences::SetInt(key, value);
+}
+
+int ConcreteDataFileAgent::GetInt(const std::string& key, int defaultValue) {
+    return Preferences::GetInt(key, defaultValue);
+}
+
+void ConcreteDataFileAgent::SetString(const std::string& key, const std::string& value) {
+    Preferences::SetString(key, value);
+}
+
+std::string ConcreteDataFileAgent::GetString(const std::string& key, const std::string& defaultValue) {
+    return Preferences::GetString(key, defaultValue);
+}
+
+void ConcreteDataFileAgent::SetFloat(const std::string& key, float value) {
+    Preferences::SetFloat(key, value);
+}
+
+float ConcreteDataFileAgent::GetFloat(const std::string& key, float defaultValue) {
+    return Preferences::GetFloat(key, defaultValue);
+}
+
+void ConcreteDataFileAgent::DeleteData() {
+    Preferences::Clear();
+}
+
+void ConcreteDataFileAgent::WriteFile(const std::string& path, const std::string& contents) {
+    if (path.starts_with(Device::Info().AssetFolder)) {
+        Log::Error("无法在非编辑器平台中向streamingAssetsPath写入数据");
+        return;
+    }
+    WriteWithFolder(path, contents);
+}
+
+void ConcreteDataFileAgent::WriteByte(const std::string& path, Quorvane::ByteSpan contents) {
+    if (!path.starts_with(Device::Info().PersistentFolder)) {
+        Log::Error("无法在非编辑器平台中向persistentDataPath以外的路径写入数据");
+        return;
+    }
+    WriteWithFolder(path, Quorvane::ToText(contents));
+}
+
+std::string ConcreteDataFileAgent::InternalPersistentPath() {
+    const DeviceInfo& device = Device::Info();
+    if (!device.InternalFolder.empty()) return device.InternalFolder;
+    Log::Error("the device has no internal folder; using the persistent one");
+    return device.PersistentFolder;
+}
+
+std::string ConcreteDataFileAgent::ReadFile(const std::string& path) {
+    auto contents = Files::Read(path);
+    if (!contents) throw std::runtime_error("cannot read " + path);
+    return std::move(*contents);
+}
+
+Quorvane::Bytes ConcreteDataFileAgent::ReadByte(const std::string& path) {
+    return Quorvane::ToBytes(ReadFile(path));
+}
+
+bool ConcreteDataFileAgent::Exists(const std::string& path) {
+    return Files::Exists(path);
+}
+
+void ConcreteDataFileAgent::DeleteFile(const std::string& path) {
+    if (Exists(path) && !Files::Remove(path)) throw std::runtime_error("cannot delete " + path);
+}
+
+}  // namespace OstraCommon::Wrapper

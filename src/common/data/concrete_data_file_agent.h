@@ -1,0 +1,34 @@
+// The library's entries and files, kept in the engine's preferences and on the device's file system.
+#pragma once
+
+#include "common/data/data_helper.h"
+
+namespace OstraCommon::Wrapper {
+
+class ConcreteDataFileAgent final : public Quorvane::Data::IDataAgent, public Quorvane::Data::IFileAgent {
+public:
+    bool HasKey(const std::string& key) override;
+    void SetInt(const std::string& key, int value) override;
+    int GetInt(const std::string& key, int defaultValue) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void SetFloat(const std::string& key, float value) override;
+    float GetFloat(const std::string& key, float defaultValue) override;
+    void DeleteData() override;
+
+    // The engine writes every change at once.
+    void Save() override {}
+
+    // The writers make missing folders. Text may go anywhere but among the shipped assets, bytes only to the
+    // persistent folder; a refusal is logged and the caller is not told.
+    void WriteFile(const std::string& path, const std::string& contents) override;
+    void WriteByte(const std::string& path, Quorvane::ByteSpan contents) override;
+
+    std::string InternalPersistentPath() override;
+    std::string ReadFile(const std::string& path) override;
+    Quorvane::Bytes ReadByte(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    void DeleteFile(const std::string& path) override;
+};
+
+}  // namespace OstraCommon::Wrapper

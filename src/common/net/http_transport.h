@@ -1,0 +1,48 @@
+// Single HTTP exchanges through libcurl, moved on a little every frame so that none ever blocks one. Certificates are
+// validated, gzip bodies are inflated, and no redirect is followed. Main thread only.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "common/bytes.h"
+#include "engine/task/task.h"
+
+namespace Quorvane::Net::Http {
+
+struct HttpRequest {
+    std::string Url;
+    std::optional<Bytes> Body;  // with one it is a POST, without one a GET
+    std::string ContentType = "application/octet-stream";
+    std::string Proxy;  // empty for none
+    int TimeOutMilliseconds = 10000;
+};
+
+struct HttpResponse {
+    int Status = 0;
+    std::string Reason, Headers, Location;
+    Bytes Body;
+
+    bool IsSuccess() const { return Status >= 200 && Status < 300; }
+};
+
+// No connection, an unknown name, a refused certificate, a reply that broke off.
+struct TransportError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct TimeOutError : TransportError {
+    TimeOutError() : TransportError("the request timed out") {}
+};
+
+namespace HttpTransport {
+
+// The time-out runs on the engine's real time.
+Engine::Task<HttpResponse> Send(const HttpRequest& request);
+
+// A repeatable run waits for its transfers before each frame. It must not wait for one that its peer holds back until
+// the engine's clock has moved on; `isHeld` knows those by the local port of their connection.
+void SetHeldTest(std::function<bool(int localPort)> isHeld);
+
+}  // namespace HttpTransport
+}  // namespace Quorvane::Net::Http

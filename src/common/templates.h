@@ -1,0 +1,8 @@
+// The templates of the common library's own views.
+#pragma once
+
+namespace OstraCommon {
+
+void RegisterCommonTemplates();
+
+}  // namespace OstraCommon

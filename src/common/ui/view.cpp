@@ -1,0 +1,91 @@
+#include "common/ui/view.h"
+
+#include <algorithm>
+
+namespace OstraCommon::UI {
+namespace {
+
+using Views = std::vector<Handle<IView>>;
+
+Views ShowingViews;  // the top is last
+Views PersistViews;
+
+// Takes a copy, so that a view may remove itself while it handles the event.
+bool Offer(Views views, NavigationEvent navigationEvent) {
+    return std::ranges::any_of(views, [=](const Handle<IView>& view) {
+        bool consumed = false;
+        if (view) Guarded(view->Object->Name(), [&] { consumed = view->OnEvent(navigationEvent); });
+        return consumed;
+    });
+}
+
+}  // namespace
+
+void BaseUIView::ShowView(const Arguments&) {
+    Active = true;
+    EnsureInitView();
+    Object->SetActive(true);
+}
+
+void BaseUIView::HideView(const Arguments&) {
+    Active = false;
+    EnsureInitView();
+    Object->SetActive(false);
+}
+
+bool BaseUIView::OnEvent(NavigationEvent navigationEvent) {
+    if (navigationEvent == NavigationEvent::Back) HideView();
+    return true;
+}
+
+void BaseUIView::EnsureInitView() {
+    if (!std::exchange(hasInitView, true)) InitView();
+}
+
+Handle<Button> BaseUIView::BindButton(std::string_view path, Action onClick) const {
+    const Handle<Button> button = Widget<Button>(path);
+    button->OnClick.Add(std::move(onClick));
+    return button;
+}
+
+void DisposableView::HideView(const Arguments& objects) {
+    BaseUIView::HideView(objects);
+    Object->Destroy();
+}
+
+void ViewManager::PushView(Handle<IView> view) {
+    ShowingViews.push_back(view);
+}
+
+Handle<IView> ViewManager::PopView() {
+    const Handle<IView> top = PeekView();
+    ShowingViews.pop_back();
+    return top;
+}
+
+Handle<IView> ViewManager::PeekView() {
+    if (ShowingViews.empty()) throw std::logic_error("no view is showing");
+    return ShowingViews.back();
+}
+
+void ViewManager::RemoveView(Handle<IView> view) {
+    std::erase(ShowingViews, view);
+}
+
+bool ViewManager::ExistPersistView(Handle<IView> view) {
+    return std::ranges::count(PersistViews, view) > 0;
+}
+
+void ViewManager::AddPersistView(Handle<IView> view) {
+    if (!ExistPersistView(view)) PersistViews.push_back(view);
+}
+
+void ViewManager::RemovePersistView(Handle<IView> view) {
+    std::erase(PersistViews, view);
+}
+
+bool ViewManager::RunNavigationEvent(NavigationEvent navigationEvent) {
+    return Offer({ShowingViews.rbegin(), ShowingViews.rend()}, navigationEvent) || Offer(PersistViews, navigationEvent);
+}
+
+}  // namespace OstraCommon::UI

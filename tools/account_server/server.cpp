@@ -1,0 +1,149 @@
+#include "account_server/server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <ctime>
+
+#include "common/crypto/zip_helper.h"
+#include "common/net/http_agent.h"
+#include "common/text.h"
+
+namespace AccountServer {
+
+using namespace Quorvane;
+
+namespace {
+
+constexpr auto Host = "127.0.0.1";
+constexpr auto RpcPath = "/client_rpc";
+constexpr auto Nonsense = "<html><body>This network needs you to sign in: see the front desk.</body></html>";
+
+// Every stalled request takes a thread, and no client waits this long.
+constexpr std::size_t ThreadCount = 24;
+constexpr double LongestStall = 15;
+constexpr std::chrono::milliseconds ClockCheckInterval{20};
+
+enum Status { PermanentRedirect = 308, NotFound = 404, InternalError = 500 };
+
+std::string Describe(const httplib::Request& request) {
+    if (request.path != RpcPath) return request.path;
+    return fmt::format("{} {}", request.path, Net::NetData::NetPack(ToBytes(request.body)).OpCode());
+}
+
+Bytes Compressed(const Bytes& packet) {
+    Net::NetData::BaseByteBuff body;
+    body.WriteUInt32(Net::Http::AsyncRpcHttpAgent::Compress_Flag);
+    body.WriteBuf(Utils::Gzip().Compress(packet));
+    return body.LeftBuf();
+}
+
+}  // namespace
+
+const std::map<std::string, Mode>& ModesByName() {
+    static const std::map<std::string, Mode> modes{
+        {"ok", Mode::Ok},       {"fail", Mode::Fail},         {"garbage", Mode::Garbage},
+        {"stall", Mode::Stall}, {"redirect", Mode::Redirect}, {"compress", Mode::Compress},
+        {"cut", Mode::Cut},     {"pending", Mode::Pending}};
+    return modes;
+}
+
+Server::Server(std::uint16_t port) : http(std::make_unique<httplib::Server>()) {
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    };
+    http->Get(".*", handle).Post(".*", handle);
+    http->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
+
+    // A connection that stayed open would hold a thread, and hold up the server's end.
+    http->set_keep_alive_max_count(1).set_keep_alive_timeout(1).set_tcp_nodelay(true);
+
+    const int bound = port == 0 ? http->bind_to_any_port(Host) : http->bind_to_port(Host, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("the account server cannot listen on {}:{}", Host, port));
+    accounts.OwnAddress = {Host, static_cast<std::uint16_t>(bound)};
+
+    // Stopping has no effect until it runs.
+    listener = std::thread([this] { http->listen_after_bind(); });
+    while (!http->is_running()) std::this_thread::yield();
+}
+
+Server::~Server() {
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    changed.notify_all();
+    http->stop();
+    listener.join();
+}
+
+void Server::SetBehaviour(Behaviour newBehaviour) {
+    const std::lock_guard lock(mutex);
+    behaviour = newBehaviour;
+}
+
+void Server::SetClock(const Clock& now) {
+    const std::lock_guard lock(mutex);
+    toldClock = now;
+    if (!releaseTimes.empty()) changed.notify_all();
+}
+
+bool Server::IsHolding(int clientPort) {
+    const std::lock_guard lock(mutex);
+    return releaseTimes.contains(clientPort) && Now().ElapsedSeconds < releaseTimes[clientPort];
+}
+
+std::vector<std::string> Server::Requests() {
+    const std::lock_guard lock(mutex);
+    return requests;
+}
+
+void Server::Handle(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.push_back(Describe(request));
+    const auto [mode, amount] = behaviour;
+    const int hops = ParseNumber<int>(request.get_param_value("hops")).value_or(0);
+
+    if (mode == Mode::Stall) Hold(lock, request.remote_port, std::min(amount, LongestStall));
+    if (mode == Mode::Fail) {
+        response.status = InternalError;
+    } else if (mode == Mode::Redirect && hops < amount) {
+        response.set_redirect(fmt::format("http://{}:{}{}?hops={}", Host, Port(), request.path, hops + 1),
+                              PermanentRedirect);
+    } else if (const auto body = Answer(request, mode)) {
+        const std::size_t length = mode == Mode::Cut ? static_cast<std::size_t>(amount) : body->size();
+        response.set_content(body->substr(0, length), "application/octet-stream");
+    } else {
+        response.status = NotFound;
+    }
+}
+
+void Server::Hold(std::unique_lock<std::mutex>& lock, int clientPort, double seconds) {
+    const double releaseTime = releaseTimes[clientPort] = Now().ElapsedSeconds + seconds;
+    while (!isStopping && Now().ElapsedSeconds < releaseTime) changed.wait_for(lock, ClockCheckInterval);
+    releaseTimes.erase(clientPort);
+}
+
+std::optional<std::string> Server::Answer(const httplib::Request& request, Mode mode) {
+    accounts.Now = Now();
+    accounts.KeepsPending = mode == Mode::Pending;
+    if (mode == Mode::Garbage) return Nonsense;
+    if (request.path == "/addr") return accounts.OwnAddress.ToString();
+    if (request.path == "/timestamp") return std::to_string(accounts.Now.UnixSeconds);
+    if (request.path != RpcPath) return std::nullopt;
+
+    const auto packet = accounts.Answer(ToBytes(request.body));
+    if (!packet) return std::nullopt;
+    return ToText(mode == Mode::Compress ? Compressed(*packet) : *packet);
+}
+
+Clock Server::Now() const {
+    if (toldClock) return *toldClock;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now().time_since_epoch();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {elapsed.count(), now, static_cast<int>(local.tm_gmtoff)};
+}
+
+}  // namespace AccountServer

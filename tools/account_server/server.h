@@ -1,0 +1,78 @@
+// A stand-in for the address, login and identity servers in one, over real HTTP on the loopback interface. It runs on
+// threads of its own, and can be told to misbehave in the ways that a client must survive.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "account_server/accounts.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace AccountServer {
+
+enum class Mode {
+    Ok,
+    Fail,      // status 500
+    Garbage,   // status 200, and a body that is no answer
+    Stall,     // answers after `Amount` seconds
+    Redirect,  // answers after `Amount` redirects
+    Compress,  // gzips the packets
+    Cut,       // sends only the first `Amount` bytes of an answer
+    Pending,   // leaves identities undecided
+};
+
+struct Behaviour {
+    AccountServer::Mode Mode = Mode::Ok;
+    double Amount = 0;
+};
+
+// By the words that the command line and the driver use: "ok", "fail", "garbage"...
+const std::map<std::string, Mode>& ModesByName();
+
+class Server {
+public:
+    // Port 0 takes a free one. Throws when the port cannot be had.
+    explicit Server(std::uint16_t port = 0);
+    ~Server();
+
+    std::uint16_t Port() const { return accounts.OwnAddress.port; }
+    void SetBehaviour(Behaviour newBehaviour);
+
+    // From the first call on, the server leaves the system's clock and knows only the time that it is told.
+    void SetClock(const Clock& now);
+
+    // Whether a request from that client port is being stalled.
+    bool IsHolding(int clientPort);
+
+    // The requests so far, as "/addr" or "/client_rpc 162".
+    std::vector<std::string> Requests();
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    void Hold(std::unique_lock<std::mutex>& lock, int clientPort, double seconds);
+    std::optional<std::string> Answer(const httplib::Request& request, Mode mode);
+    Clock Now() const;
+
+    std::unique_ptr<httplib::Server> http;
+    std::thread listener;
+
+    // The lock guards the members below it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    Accounts accounts;
+    Behaviour behaviour;
+    std::optional<Clock> toldClock;
+    std::map<int, double> releaseTimes;  // by client port
+    std::vector<std::string> requests;
+    bool isStopping = false;
+};
+
+}  // namespace AccountServer
