@@ -1,17 +1,14 @@
-// Packs sprites onto 2048 x 2048 pages (page0.png, page1.png, ...; RGBA with straight alpha) and describes them in
-// index.json:
+// Packs the sprites into one file, from which the game reads each as it is needed. sprites.bin holds their pixels, one
+// zlib stream a sprite (RGBA, colour multiplied by alpha, top row first), and index.json describes them:
 //
-//   {"pageSize": 2048, "pages": ["page0.png", ...], "sprites": {"NAME": {
-//       "page": 0,
-//       "rect": [x, y, width, height],          pixels of the page, from its top left
-//       "size": [width, height],                art units, before trimming; 128 units are one cell
-//       "trim": [left, bottom, right, top],     art units of clear margin that the rect leaves out
-//       "pivot": [x, y],                        fraction of the size, from the bottom left
-//       "slice": [left, bottom, right, top],    art units; all 0 when not sliced. A sliced sprite is never trimmed
-//       "density": 1}}}                         pixels per art unit
+//   {"NAME": {"bytes": [offset, length],              where its stream lies
+//             "pixels": [width, height],
+//             "visible": [x, y, width, height],       the pixels outside which it is clear, from the top left
+//             "size": [width, height],                art units; 128 are one cell
+//             "pivot": [x, y],                        fraction of the size, from the bottom left
+//             "slice": [left, bottom, right, top]}}   art units; all 0 when not sliced
 //
-// Each rect is surrounded by copies of its edge pixels, so filtering never picks up a neighbour. The sprite "white",
-// a plain square one cell large, is always there.
+// The sprite "white", a plain square one cell large, is always there.
 #pragma once
 
 #include "sprites.h"

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         return command->callback(std::move(run));
     };
 
-    addCommand("atlas", "Packs SVG sheets into a folder of atlas pages",
+    addCommand("atlas", "Packs SVG sheets into an atlas folder",
                [&] { WriteAtlas(DrawSprites(sources, cache()), output); });
     addCommand("sheet", "Draws the sprites of SVG sheets, with their names, into one PNG file", [&] {
         std::vector<Sprite> sprites = DrawSprites(sources, cache());

@@ -22,7 +22,7 @@ struct Sprite {
     Image Picture;
 };
 
-// The longest side, in pixels, that still fits an atlas page.
+// The longest side, in pixels, that fits the largest texture every phone supports.
 inline constexpr int LargestSpriteSide = 2040;
 
 // The sprites of all sheets, in the order they are written. Two of one name are an error.

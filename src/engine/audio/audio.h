@@ -51,7 +51,10 @@ public:
     void OnDisable() override;
 
 private:
+    enum class Transport { Stopped, Playing, Paused };
+
     float _volume = 1;
+    Transport _transport = Transport::Stopped;
 };
 
 namespace Audio {

@@ -1,5 +1,6 @@
 // Plays the states of an animation controller (assets/animations) on its object's Picture, in scaled time.
 // While it is disabled the picture keeps its frame, loses its pose, and code may set another sprite.
+// When its object is deactivated it rewinds to the state asked for last, so a reused effect plays again.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class Picture;
 struct AnimationController;
 struct AnimationState;
 
@@ -31,13 +33,20 @@ public:
 
     static bool HasController(std::string_view path);
 
+    void OnStart() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
+    void Enter(const AnimationState* state);
+    void Show();
+
     const AnimationController* _controller = nullptr;
-    const AnimationState* _state = nullptr;
+
+    // The state that runs, and the one asked for last, from which follow-up states have led to it.
+    const AnimationState *_state = nullptr, *_entered = nullptr;
     float _time = 0;
+    Handle<Picture> _picture;
 };
 
 }  // namespace Engine

@@ -22,6 +22,8 @@ public:
     Color Background = Colors::Black;
     std::optional<ColorFilter> Filter;
 
+    // From the world to screen pixels.
+    Affine View() const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 

@@ -1,24 +1,15 @@
 // The surface the game is drawn on: a window, or one off screen. Only a program that draws makes one.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 
 namespace Engine {
-
-// Rows of RGBA bytes, top row first.
-struct Bitmap {
-    int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Pixels;
-
-    std::string EncodePng() const;
-};
 
 class Display {
 public:

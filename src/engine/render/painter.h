@@ -1,6 +1,7 @@
 // Where renderers send their triangles. It gathers them into as few draw calls as it can.
 #pragma once
 
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -28,6 +29,16 @@ public:
 
     // Keeps the sprite's borders at `unitsPerArtUnit`, and stretches the middle.
     virtual void DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) = 0;
+
+    // Draws a glyph that starts at `pen` on the baseline. At rest it is drawn pixel for pixel; while its size is
+    // changing, a picture of about the right size is scaled instead.
+    virtual void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tint, bool isResizing) = 0;
+
+    // For the rest of this Draw, positions are the world's and not the object's.
+    virtual void UseWorldSpace() = 0;
+
+    // How many pixels high one unit is in the space being drawn in.
+    virtual float PixelsPerUnit() const = 0;
 };
 
 }  // namespace Engine

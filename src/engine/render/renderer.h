@@ -38,6 +38,9 @@ struct Mesh {
 
     std::vector<Vertex> Vertices;
     std::vector<int> Triangles;
+
+    // The corners go round, either way.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
 };
 
 // What an animator does to a picture without touching the object's placement. The offset is in art units.
@@ -70,6 +73,9 @@ public:
     // The painter already has this object's transform.
     virtual void Draw(Painter& painter) = 0;
 
+    // -1 on each axis along which the picture, pose and all, is mirrored.
+    virtual Vec2 Mirror() const { return {1, 1}; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -98,6 +104,7 @@ public:
     Vec2 DrawnSize{0};
     bool IsTiled = false;
 
+    Vec2 Mirror() const override { return {FlipX ? -1 : 1, FlipY ? -1 : 1}; }
     void Draw(Painter& painter) override;
 };
 

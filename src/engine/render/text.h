@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-struct TextLayout;
-
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
@@ -68,9 +66,18 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    struct Arrangement;
+
+    const Arrangement& Arranged() const;
+    bool NoteSize(float pixels);
+
     mutable std::string _content, _contentLanguage;
     std::string _term;
-    mutable std::unique_ptr<TextLayout> _layout;
+    mutable std::unique_ptr<Arrangement> _arrangement;
+    float _typedShare = 1;
+    bool _isScrambled = false;
+    float _drawnPixels = 0;
+    int _drawnFrame = -1;
 };
 
 }  // namespace Engine

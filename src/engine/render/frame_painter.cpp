@@ -1,0 +1,258 @@
+#include "engine/render/frame_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/device/device.h"
+#include "engine/device/time.h"
+#include "engine/render/render_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+constexpr Bounds Whole{{0, 0}, {1, 1}};
+constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
+
+// Heights and widths in art units, speeds in radians a second, phases in radians per world unit.
+constexpr float BobHeight = 3.5f, BobSwell = 0.05f, BobSpeed = 3.2f;
+constexpr Vec2 BobPhase{2.7f, 4.1f};
+constexpr float RimWidth = 6;
+constexpr int RimCopies = 8;
+constexpr Color RimColor = Color::Hex(0xFFF4E0);
+
+// Glyphs smaller than this are not drawn; larger ones than that are enlarged from it.
+constexpr float SmallestGlyphPixels = 1, LargestGlyphPixels = 256;
+constexpr float SmallestResizingPixels = 16;
+
+// Turns colours about the grey axis.
+ColorMatrix HueTurn(float degrees) {
+    const float cosine = std::cos(Radians(degrees));
+    const float shared = (1 - cosine) / 3, turned = std::sin(Radians(degrees)) / std::sqrt(3.0f);
+    const float own = shared + cosine, ahead = shared + turned, behind = shared - turned;
+    return {own, ahead, behind, behind, own, ahead, ahead, behind, own};
+}
+
+ColorMatrix MatrixOf(const ColorFilter& filter) {
+    const ColorMatrix grey(Vec3(Luminance.r), Vec3(Luminance.g), Vec3(Luminance.b));
+    return (grey * (1 - filter.Saturation) + ColorMatrix(filter.Saturation)) * HueTurn(filter.Hue) * filter.Value;
+}
+
+// On a canvas, an art unit is as long as the picture is shown.
+float UnitsPerArtUnit(const Renderer& renderer) {
+    const Handle<RectTransform> rect = renderer.Object->Rect();
+    const auto* picture = rect ? dynamic_cast<const Picture*>(&renderer) : nullptr;
+    if (!picture || !picture->Sprite) return 1 / ArtUnitsPerWorldUnit;
+    const Vec2 scale = rect->Size() / picture->Sprite.ArtSize();
+    return std::min(scale.x, scale.y);
+}
+
+Affine PoseTransform(const Renderer& renderer) {
+    Pose pose = renderer.Pose;
+    if (renderer.Material.Look == Material::Effect::Bob) {
+        const double phase = Time::Now() * BobSpeed + glm::dot(renderer.Object->WorldTransform().Origin, BobPhase);
+        pose.Offset.y += BobHeight * float(std::sin(phase));
+        pose.Scale *= 1 + BobSwell * float(std::cos(phase));
+    }
+    const Vec2 mirror = renderer.Mirror();
+    const Vec2 across = pose.Rotation == 0 ? Vec2(1, 0) : Rotated({1, 0}, pose.Rotation);
+    const Vec2 offset = pose.Offset == Vec2(0) ? Vec2(0) : pose.Offset * UnitsPerArtUnit(renderer);
+    return {across * pose.Scale.x * mirror, Vec2(-across.y, across.x) * pose.Scale.y * mirror, offset * mirror};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+// The area that a mesh covers, per whole sprite that it shows.
+float AreaPerSprite(const Mesh& mesh) {
+    float area = 0, shown = 0;
+    for (std::size_t first = 0; first + 2 < mesh.Triangles.size(); first += 3) {
+        const auto corner = [&](std::size_t index) { return mesh.Vertices.at(mesh.Triangles[first + index]); };
+        const Mesh::Vertex a = corner(0), b = corner(1), c = corner(2);
+        area += Cross(b.Position - a.Position, c.Position - a.Position);
+        shown += Cross(b.Uv - a.Uv, c.Uv - a.Uv);
+    }
+    return shown > 0 ? area / shown : area;
+}
+
+Bounds BoundsOf(const Mesh& mesh) {
+    Bounds bounds{mesh.Vertices.at(0).Position, mesh.Vertices.at(0).Position};
+    for (const Mesh::Vertex& vertex : mesh.Vertices)
+        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    return bounds;
+}
+
+bool IsUpright(const Affine& transform) {
+    constexpr float Slack = 0.0001f;
+    const float scale = transform.AxisY.y;
+    return std::abs(transform.AxisX.x - scale) + std::abs(transform.AxisX.y) + std::abs(transform.AxisY.x) <
+           Slack * scale;
+}
+
+}  // namespace
+
+void FramePainter::DrawFrame(const Bounds& screen) {
+    const Handle<Camera> camera = Camera::Main();
+    _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
+    _extra = {};
+    _clips = {{{0, 0}, Device::ScreenSize()}};
+
+    const Color background = camera ? camera->Background : Colors::Black;
+    const Vec3 filtered = _filter * Vec3(background.r, background.g, background.b);
+    _batcher.BeginFrame(screen, {filtered.r, filtered.g, filtered.b});
+
+    if (camera) {
+        _view = camera->View();
+        for (Renderer* renderer : RenderList::World()) Paint(*renderer, 1);
+    }
+    Canvas::DrawAll(*this);
+    _batcher.Flush();
+    _textures.EndFrame();
+}
+
+void FramePainter::BeginInterface(bool isFiltered) {
+    const float scale = Device::ScreenSize().y / InterfaceHeight;
+    _view = {{scale, 0}, {0, scale}, Device::ScreenSize() * 0.5f};
+    _filter = isFiltered ? _cameraFilter : ColorMatrix(1);
+}
+
+void FramePainter::Paint(Renderer& renderer, float opacity) {
+    _opacity = opacity * renderer.Pose.Alpha;
+    if (_opacity <= 0 || renderer.Tint.a <= 0) return;
+    const Affine toPixels = _view * _extra * renderer.Object->WorldTransform() * PoseTransform(renderer);
+    if (toPixels.IsCollapsed()) return;
+
+    const Material& material = renderer.Material;
+    _batcher.SetColorMatrix(material.HueShift == 0 ? _filter : _filter * HueTurn(material.HueShift));
+    _isRim = false;
+    _isAdditive = material.Look == Material::Effect::Additive;
+    Guarded(renderer.Object->Name(), [&] {
+        if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
+        _toPixels = toPixels;
+        renderer.Draw(*this);
+    });
+}
+
+void FramePainter::PaintRim(Renderer& renderer, const Affine& toPixels) {
+    const float width = RimWidth * UnitsPerArtUnit(renderer);
+    _isRim = true;
+    for (int copy = 0; copy < RimCopies; ++copy) {
+        _toPixels = toPixels * Affine{.Origin = Rotated({width, 0}, 360.0f * float(copy) / RimCopies)};
+        renderer.Draw(*this);
+    }
+    _isRim = false;
+}
+
+void FramePainter::PushClip(const Bounds& bounds) {
+    const Bounds pixels = (_view * _extra).Apply(bounds), outer = _clips.back();
+    _clips.push_back({glm::max(pixels.Min, outer.Min), glm::min(pixels.Max, outer.Max)});
+    _batcher.SetClip(_clips.back());
+}
+
+void FramePainter::PopClip() {
+    _clips.pop_back();
+    _batcher.SetClip(_clips.back());
+}
+
+void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
+    if (!IsInSight(_toPixels.Apply(bounds))) return;
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, bounds.Size()));
+
+    // The clear margin is left out, but for the one pixel into which the edge is blurred.
+    const Bounds& visible = sprite ? sprite.Data()->Visible : Whole;
+    const Vec2 blur = 1.0f / region.Pixels;
+    const Bounds shares{glm::max(visible.Min - blur, Whole.Min), glm::min(visible.Max + blur, Whole.Max)};
+    const Bounds part{glm::mix(bounds.Min, bounds.Max, shares.Min), glm::mix(bounds.Min, bounds.Max, shares.Max)};
+    AddQuad(region, _toPixels, part, shares, tint);
+}
+
+void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
+    if (mesh.Triangles.size() < 3 || !IsInSight(_toPixels.Apply(BoundsOf(mesh)))) return;
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))));
+    _meshVertices.resize(mesh.Triangles.size() / 3 * 3);
+    for (std::size_t index = 0; index < _meshVertices.size(); ++index) {
+        const Mesh::Vertex& vertex = mesh.Vertices.at(mesh.Triangles[index]);
+        _meshVertices[index] = {_toPixels.Apply(vertex.Position), region.UvAt(glm::clamp(vertex.Uv, 0.0f, 1.0f)),
+                                Pack(vertex.Tint * tint)};
+    }
+    _batcher.AddTriangles(region.Texture, _meshVertices);
+}
+
+void FramePainter::DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) {
+    if (!sprite || !sprite.Data()->IsSliced()) return DrawSprite(sprite, bounds, tint);
+    if (!IsInSight(_toPixels.Apply(bounds))) return;
+
+    // Borders that do not fit shrink together, so that corners stay round.
+    const SpriteData& data = *sprite.Data();
+    const Vec2 borders = data.LowBorder + data.HighBorder;
+    float scale = unitsPerArtUnit;
+    for (const int axis : {0, 1})
+        if (borders[axis] > 0) scale = std::min(scale, bounds.Size()[axis] / borders[axis]);
+    if (scale <= 0) return;
+
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, data.Size * scale));
+    const std::array cuts{bounds.Min, bounds.Min + data.LowBorder * scale, bounds.Max - data.HighBorder * scale,
+                          bounds.Max};
+    const std::array shares{Whole.Min, data.LowBorder / data.Size, 1.0f - data.HighBorder / data.Size, Whole.Max};
+    for (std::size_t y = 0; y < 3; ++y)
+        for (std::size_t x = 0; x < 3; ++x)
+            AddQuad(region, _toPixels, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                    {{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}}, tint);
+}
+
+void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tint, bool isResizing) {
+    const float pixels = size * PixelsPerUnit();
+    if (pixels < SmallestGlyphPixels || !IsInSight(_toPixels.Apply(Bounds{pen - size, pen + 2 * size}))) return;
+
+    const float wanted =
+        isResizing ? std::exp2(std::ceil(std::log2(std::max(pixels, SmallestResizingPixels)))) : pixels;
+    const float rasterized = std::min(wanted, LargestGlyphPixels);
+    const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
+
+    // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
+    const float unit = size / rasterized;
+    Affine toPixels = _toPixels * Affine{{unit, 0}, {0, unit}, pen};
+    if (rasterized == pixels && IsUpright(_toPixels))
+        toPixels = {.Origin = glm::round(_toPixels.Origin) + glm::round(pen / unit)};
+    AddQuad(region, toPixels, {region.Offset, region.Offset + region.Pixels}, Whole, tint);
+}
+
+bool FramePainter::IsInSight(const Bounds& pixels) const {
+    const Bounds& clip = _clips.back();
+    return pixels.Max.x > clip.Min.x && pixels.Min.x < clip.Max.x && pixels.Max.y > clip.Min.y &&
+           pixels.Min.y < clip.Max.y;
+}
+
+TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel) {
+    return sprite ? _textures.OfSprite(*sprite.Data(), pixelsPerTexel, _isRim) : _textures.PlainWhite();
+}
+
+// Along the axis that needs more detail.
+float FramePainter::PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const {
+    if (!sprite) return 1;
+    const Vec2 pixels = glm::abs(drawnSize) * Vec2(glm::length(_toPixels.AxisX), glm::length(_toPixels.AxisY));
+    return std::max(pixels.x / sprite.Data()->Pixels.x, pixels.y / sprite.Data()->Pixels.y);
+}
+
+FramePainter::PackedColor FramePainter::Pack(Color tint) const {
+    if (_isRim) tint = RimColor.WithAlpha(tint.a);
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * std::min(_opacity, 1.0f);
+    const auto byte = [&](float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
+    return {byte(tint.r), byte(tint.g), byte(tint.b), byte(_isAdditive ? 0 : 1)};
+}
+
+void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
+                           const Bounds& shares, Color tint) {
+    const PackedColor color = Pack(tint);
+    const Vec2 low = region.UvAt(shares.Min), high = region.UvAt(shares.Max);
+    _batcher.AddQuad(region.Texture, {{{toPixels.Apply(bounds.Min), low, color},
+                                       {toPixels.Apply(Vec2(bounds.Max.x, bounds.Min.y)), {high.x, low.y}, color},
+                                       {toPixels.Apply(bounds.Max), high, color},
+                                       {toPixels.Apply(Vec2(bounds.Min.x, bounds.Max.y)), {low.x, high.y}, color}}});
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+// Paints whole frames: it takes each renderer's shapes to screen pixels, drops those out of sight, and hands the
+// rest to the batcher. Needs a current GL context.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture_cache.h"
+
+namespace Engine {
+
+class FramePainter final : public Painter {
+public:
+    // Draws the world and then the canvases, on the part of the surface that is the screen.
+    void DrawFrame(const Bounds& screen);
+    int DrawCalls() const { return _batcher.DrawCalls(); }
+
+    void BeginInterface(bool isFiltered) override;
+    void Paint(Renderer& renderer, float opacity) override;
+    void SetExtraTransform(const Affine& transform) override { _extra = transform; }
+    void PushClip(const Bounds& bounds) override;
+    void PopClip() override;
+    void DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) override;
+    void DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) override;
+    void DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) override;
+    void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tint, bool isResizing) override;
+    void UseWorldSpace() override { _toPixels = _view * _extra; }
+    float PixelsPerUnit() const override { return glm::length(_toPixels.AxisY); }
+
+private:
+    using PackedColor = std::array<std::uint8_t, 4>;
+
+    void PaintRim(Renderer& renderer, const Affine& toPixels);
+    bool IsInSight(const Bounds& pixels) const;
+    TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel);
+    float PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const;
+    PackedColor Pack(Color tint) const;
+    void AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
+                 Color tint);
+
+    Batcher _batcher;
+    TextureCache _textures{_batcher};
+    std::vector<Batcher::Vertex> _meshVertices;
+
+    // Of the frame and the space being drawn. The first clip is the screen.
+    ColorMatrix _cameraFilter{1}, _filter{1};
+    Affine _view, _extra;
+    std::vector<Bounds> _clips;
+
+    // Of the renderer being painted.
+    Affine _toPixels;
+    float _opacity = 1;
+    bool _isAdditive = false, _isRim = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,136 @@
+#include "engine/render/texture_cache.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr int SharedSide = 2048;
+constexpr int LargestSharedArea = 640 * 640, LargestSharedSide = SharedSide - 2;
+constexpr int FramesKeptUnused = 120;
+
+// A sprite is halved, up to this often, while it would be shown at less than this share of its size.
+constexpr int MostHalvings = 3;
+constexpr float SmallestSmoothScale = 0.55f;
+
+// Glyph sizes are told apart to this fraction of a pixel.
+constexpr float SizeStepsPerPixel = 4;
+
+enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
+
+std::uint64_t KeyOf(Kind kind, std::uint64_t subject = 0, std::uint64_t size = 0) {
+    return static_cast<std::uint64_t>(kind) << 56 | size << 32 | subject;
+}
+
+Kind KindOf(const Glyph& glyph) {
+    if (glyph.IsOutline) return glyph.IsBold ? Kind::BoldOutline : Kind::Outline;
+    return glyph.IsBold ? Kind::BoldGlyph : Kind::Glyph;
+}
+
+TextureId MakeTexture(int width, int height, const std::uint8_t* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+void Whiten(Bitmap& picture) {
+    for (auto pixel = picture.Pixels.begin(); pixel != picture.Pixels.end(); pixel += Bitmap::Channels)
+        pixel[0] = pixel[1] = pixel[2] = pixel[3];
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Batcher& batcher)
+    : _batcher(batcher), _shared(MakeTexture(SharedSide, SharedSide, nullptr)), _packerNodes(SharedSide) {
+    EmptySharedTexture();
+}
+
+TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette) {
+    int halvings = 0;
+    for (; halvings < MostHalvings && pixelsPerTexel < SmallestSmoothScale; ++halvings) pixelsPerTexel *= 2;
+    const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id, halvings);
+    if (const TextureRegion* known = Find(key)) return *known;
+
+    Bitmap picture = Atlas::ReadPixels(sprite);
+    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+    if (isSilhouette) Whiten(picture);
+    return Store(key, picture);
+}
+
+TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
+    const long steps = std::lround(pixelSize * SizeStepsPerPixel);
+    const Key key = KeyOf(KindOf(glyph), glyph.Character, steps);
+    if (const TextureRegion* known = Find(key)) return *known;
+
+    const auto [picture, offset] = Font::Rasterize(glyph, float(steps) / SizeStepsPerPixel);
+    return Store(key, picture, offset);
+}
+
+TextureRegion TextureCache::PlainWhite() {
+    const TextureRegion* known = Find(KeyOf(Kind::White));
+    return known ? *known : Store(KeyOf(Kind::White), Bitmap(1, 1, 0xFF));
+}
+
+void TextureCache::EndFrame() {
+    if (++_frame % FramesKeptUnused != 0) return;
+    std::erase_if(_entries, [this](const auto& keyed) {
+        const auto& [region, usedInFrame] = keyed.second;
+        const bool isSpent = region.Texture != _shared && _frame - usedInFrame > FramesKeptUnused;
+        if (isSpent) glDeleteTextures(1, &region.Texture);
+        return isSpent;
+    });
+}
+
+const TextureRegion* TextureCache::Find(Key key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    found->second.UsedInFrame = _frame;
+    return &found->second.Region;
+}
+
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset) {
+    const int width = picture.Width, height = picture.Height;
+    const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
+    TextureRegion region =
+        isLarge ? TextureRegion{MakeTexture(width, height, picture.Pixels.data()), {0, 1}, {1, 0}} : Share(picture);
+    region.Pixels = Vec2(width, height);
+    region.Offset = offset;
+    _entries[key] = {region, _frame};
+    return region;
+}
+
+// The repeated edge keeps neighbours from bleeding in, and tiles that meet free of seams.
+TextureRegion TextureCache::Share(const Bitmap& picture) {
+    const Bitmap padded = picture.Extruded();
+    stbrp_rect place{};
+    place.w = padded.Width;
+    place.h = padded.Height;
+    if (!stbrp_pack_rects(&_packer, &place, 1)) {
+        EmptySharedTexture();
+        stbrp_pack_rects(&_packer, &place, 1);
+    }
+    glBindTexture(GL_TEXTURE_2D, _shared);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.Pixels.data());
+
+    const Vec2 topLeft(place.x + 1, place.y + 1);
+    return {_shared, (topLeft + Vec2(0, picture.Height)) / float(SharedSide),
+            (topLeft + Vec2(picture.Width, 0)) / float(SharedSide)};
+}
+
+void TextureCache::EmptySharedTexture() {
+    _batcher.Flush();
+    std::erase_if(_entries, [this](const auto& keyed) { return keyed.second.Region.Texture == _shared; });
+    stbrp_init_target(&_packer, SharedSide, SharedSide, _packerNodes.data(), SharedSide);
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+// Keeps the sprites and glyphs that are being drawn in one shared texture, at about the size they have on screen. That
+// makes a frame a handful of draw calls, keeps small sprites smooth, and leaves most of the art on disk. When the
+// texture is full it is emptied and fills again. Very large pictures get their own texture for as long as they show.
+#pragma once
+
+#include <stb/stb_rect_pack.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/batcher.h"
+#include "engine/render/font.h"
+
+namespace Engine {
+
+struct TextureRegion {
+    TextureId Texture = 0;
+
+    // The texture coordinates of the picture's bottom left and top right.
+    Vec2 LowUv, HighUv;
+    Vec2 Pixels;
+
+    // For a glyph: from the pen to the bottom left, in pixels.
+    Vec2 Offset;
+
+    Vec2 UvAt(Vec2 share) const { return LowUv + (HighUv - LowUv) * share; }
+};
+
+// Its textures belong to the current GL context. A region must be drawn before the next is asked for.
+class TextureCache {
+public:
+    explicit TextureCache(Batcher& batcher);
+
+    // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
+    TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
+    TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
+    TextureRegion PlainWhite();
+
+    void EndFrame();
+
+private:
+    using Key = std::uint64_t;
+
+    struct Entry {
+        TextureRegion Region;
+        int UsedInFrame = 0;
+    };
+
+    const TextureRegion* Find(Key key);
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {});
+    TextureRegion Share(const Bitmap& picture);
+    void EmptySharedTexture();
+
+    Batcher& _batcher;
+    TextureId _shared;
+    stbrp_context _packer;
+    std::vector<stbrp_node> _packerNodes;
+    std::unordered_map<Key, Entry> _entries;
+    int _frame = 0;
+};
+
+}  // namespace Engine
