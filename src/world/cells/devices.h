@@ -58,6 +58,5 @@ public:
     void EnterBlock(Handle<Block> block) override;
 };
 
-void BuildSpeedPad(ObjectRef object);
 
 }  // namespace Tessimar

@@ -8,6 +8,8 @@ namespace Tessimar {
 
 class Monster;
 
+inline constexpr const char* EggController = "Monster/Anima/BloodAndMonsterEgg";
+
 class MonsterEggBlock : public Block {
 public:
     // The countdown starts with the role's first move in the room.
@@ -21,6 +23,7 @@ public:
 
 private:
     void DelayCallEggJump();
+    void StartHatchTimer(float seconds, Action action);
     void BecomeMonster();
     void CreateOneMonsterFromEgg();
 
@@ -53,6 +56,7 @@ public:
     void OnTriggerEnter(ObjectRef other) override;
 
 private:
+    void SetTouchable(bool touchable);
     void PlayEggAnima();
     void RealBreakEgg();
 
@@ -60,7 +64,6 @@ private:
     bool _isBreaking = false;
 };
 
-void BuildEggCell(ObjectRef object);
 void BuildThrownEgg(ObjectRef object);
 
 }  // namespace Tessimar

@@ -51,6 +51,9 @@ using BallonBlock = DiamondBlock;
 void CountEmptySteps(int steps, Handle<Block> block);
 void BridgeCombo(Handle<Block> block);
 
+// Stops the role on the cell it has just entered, and keeps that cell from being entered again.
+void HoldRole();
+
 // What every cell's template starts from: a picture, and a trigger so that the cell can burn or prick.
 void BuildFloorCell(ObjectRef object, Sprite sprite);
 

@@ -67,7 +67,6 @@ private:
     TickerSystem CreateThornMyTicker();
 };
 
-void BuildFireRune(ObjectRef object);
 void BuildFireRuneShot(ObjectRef object);
 
 }  // namespace Tessimar

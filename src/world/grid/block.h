@@ -137,6 +137,9 @@ protected:
     // Whatever hits a wall finds its cell through this name: "column,row".
     void NameByPlace();
 
+    // Gives the cell all that a ball has but its code and its object.
+    void MakeBall();
+
     // The debris of a wall that breaks.
     virtual void GenerateBoomPartical() {}
 
@@ -151,6 +154,11 @@ private:
 };
 
 using BlockDelegate = Handle<Block> (*)(const CellSite& site);
+
+// Where a cell lies inside its room.
+inline Vec3 CellOffset(Point cell, float z) {
+    return {cell.X * CellPitch, cell.Y * CellPitch, z};
+}
 
 // The name of a wall or door sprite on the current floor: "l2" + piece.
 std::string FloorSpriteName(std::string_view piece);

@@ -10,6 +10,7 @@
 namespace Tessimar {
 
 class IronBlock;
+struct LevelDifficultyData;
 
 class Map : public Tracked {
 public:
@@ -83,5 +84,8 @@ private:
 
     int _ballNum = 0;
 };
+
+// The difficulty table's row for the level being played.
+const LevelDifficultyData& CurrentDifficulty();
 
 }  // namespace Tessimar

@@ -22,7 +22,7 @@ public:
     // Starts the monsters, once, and only while the role is in the room.
     void StartMove();
 
-    // A monster of that kind joins the room, standing still until it is started.
+    // A monster of that kind joins the room, standing still until it is started; none when the kind is switched off.
     Handle<Monster> AddMonster(const std::string& id, Point at);
 
     // One of any kind that the game has switched on; none when there is no such kind.

@@ -100,6 +100,9 @@ protected:
 
     void CreateFloorPanel();
     void FirstSetCameraSize();
+
+    // Spreads a template's particles over the room: fireflies, snow, embers.
+    void AddWeather(const std::string& templatePath);
     void AddThornCtrl();
 
     // A level's own room chooses the floor's music; some side rooms go on playing it.
@@ -112,7 +115,5 @@ private:
     // The opening curtain.
     void Black(float duration);
 };
-
-void BuildCurtain(ObjectRef object);
 
 }  // namespace Tessimar

@@ -8,7 +8,7 @@ namespace Tessimar {
 class TutorialRome : public Rome {
 protected:
     // What both rooms do once their grid stands.
-    void FinishRoom(const std::string& hintTerm);
+    void FinishRoom();
 };
 
 class T1Rome : public TutorialRome {

@@ -48,6 +48,7 @@ private:
 
     bool _isOpenCtrl = false, _isFastFall = false;
     int _scoreNum = 0;
+    float _perBrickTimeNow = 0.3f;
     ObjectRef _piece, _preview;
     Grid<ObjectRef> _bricks;
     Handle<Text> _numTextMesh;
