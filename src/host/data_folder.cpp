@@ -1,0 +1,51 @@
+#include "host/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "engine/device/files.h"
+
+namespace Host {
+
+using namespace Engine;
+
+std::string DataFolder::Default() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/tessimar", data);
+    if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/tessimar", home);
+    throw std::runtime_error("there is no home folder to keep the saves in; name one with --data-dir");
+}
+
+DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+    if (!Files::CreateFolders(_path) || access(_path.c_str(), W_OK) != 0)
+        throw std::runtime_error(
+            fmt::format("cannot keep the saves in {}; name another folder with --data-dir", _path));
+
+    // Two games would each overwrite what the other saved.
+    _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw std::runtime_error(fmt::format("the game is already running with the saves in {}", _path));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(_lock);
+}
+
+std::string DataFolder::DeviceId() const {
+    const std::string path = _path + "/device-id";
+    if (const auto kept = Files::Read(path); kept && !kept->empty()) return *kept;
+
+    std::random_device entropy;
+    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    Files::Write(path, id);
+    return id;
+}
+
+}  // namespace Host

@@ -1,0 +1,56 @@
+#include "host/desktop_host.h"
+
+#include "common/templates.h"
+#include "core/tools/my_scene_manager.h"
+#include "engine/ui/focus.h"
+#include "items/templates.h"
+#include "monsters/templates.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/templates.h"
+#include "player/templates.h"
+#include "scenes/templates.h"
+#include "world/templates.h"
+
+namespace Host {
+
+using namespace Tessimar;
+
+namespace {
+
+void RegisterAllTemplates() {
+    OstraCommon::RegisterCommonTemplates();
+    RegisterWorldTemplates();
+    RegisterPlayerTemplates();
+    RegisterMonsterTemplates();
+    RegisterItemTemplates();
+    RegisterSceneTemplates();
+    RegisterPlatformTemplates();
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options) {
+    Runtime::Start(options.Runtime);
+    if (!options.Language.empty()) Localization::SetLanguage(options.Language);
+    Focus::SetFrame("ui_focus");
+    RegisterAllTemplates();
+    Scenes::FirstSceneCreated().Add(SdkManager::CreateAgent);
+    Scenes::Load(SceneName::Loading);
+    Runtime::Step(0);
+}
+
+DesktopHost::~DesktopHost() {
+    Runtime::Stop();
+}
+
+void DesktopHost::Step(float realSeconds) {
+    Runtime::Step(realSeconds);
+    _keys.Update();
+}
+
+void DesktopHost::SetFocus(bool hasFocus) {
+    Application::FocusChanged().Raise(hasFocus);
+    Application::PauseChanged().Raise(!hasFocus);
+}
+
+}  // namespace Host

@@ -1,0 +1,33 @@
+// The desktop in the phone's place. It starts the engine and the game, and stands in for what a phone would supply.
+// The real program and the driver both run the game through one of these.
+#pragma once
+
+#include <string>
+
+#include "engine/runtime.h"
+#include "host/key_router.h"
+
+namespace Host {
+
+class DesktopHost {
+public:
+    struct Options {
+        Engine::Runtime::Options Runtime;
+
+        // Overrides the language that the player chose, unless empty.
+        std::string Language;
+    };
+
+    // Leaves the loading scene standing.
+    explicit DesktopHost(const Options& options);
+    DesktopHost(const DesktopHost&) = delete;
+    ~DesktopHost();
+
+    void Step(float realSeconds);
+    void SetFocus(bool hasFocus);
+
+private:
+    KeyRouter _keys;
+};
+
+}  // namespace Host
