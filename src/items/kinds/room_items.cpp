@@ -18,22 +18,16 @@ constexpr Vec3 NetOffset{0, 0, -0.5f};
 // The ball keeps its look, its size and its behaviour, so one that has become a diamond stays one.
 void MoveBall(Handle<Block> from, Handle<Block> to) {
     Map& map = *from->Map;
-    to->SetCode(CellCode::Ball);
-    to->BlockInfo = from->BlockInfo;
+    map.ClaimCell(to->GetPoint());
+    to->ToBloodBlock(Instantiate("Block/blood", to->Position(), to->Rome->RomeGameObject));
     to->GetSpriteRenderer()->Sprite = from->GetSpriteRenderer()->Sprite;
-    to->GetSpriteRenderer()->Material = Game().TweenBloodBallMaterial;
-    to->Object->SetActive(true);
     to->SetIsBloodBig(from->IsBloodBig());
     to->EnterBlockBehaviour = from->EnterBlockBehaviour;
-    map.ClaimCell(to->GetPoint());
-    map.BloodBlocksList.push_back(to);
-    map.allBallList.push_back(to->GetPoint());
 
-    from->SetIsBloodBig(false);
-    from->GetSpriteRenderer()->Sprite = {};
-    from->GetSpriteRenderer()->Material = Game().DefaultSpriteMaterial;
-    from->Object->SetActive(false);
-    from->Vacate();
+    from->ToEmptyBlock();
+    from->BlockInfo = BlockLabel::Emptied;
+    // Only now, or the count could touch 0 and open the exit.
+    map.SetBallNum(map.BallNum() - 1);
     std::erase(map.BloodBlocksList, from);
     std::erase(map.allBallList, from->GetPoint());
 }
@@ -74,8 +68,6 @@ void ThornKillerItem::RealUseItem() {
     for (const auto& cell : std::exchange(Rome->GetMap()->ThornRuneBlocks, {})) {
         cell->GetSpriteRenderer()->Sprite = {};
         cell->Object->SetActive(false);
-        // Or a ball that moves here later would wake raised thorns, unseen.
-        cell->Object->SetTag(CellTag::None);
         cell->SetBehaviour<EmptyEnterBehaviour>();
         Rome->GetMap()->FreeCell(cell->GetPoint());
     }

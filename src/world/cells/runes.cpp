@@ -37,6 +37,7 @@ void FireRuneEnterBehaviour::EnterBlock(Handle<Block>) {
     const LastItemManager& carried = *Game().LastItemManager;
     if (!carried.CanFireRune) {
         PutOutForGood();
+        CountEmptySteps(1, _block);
     } else if (!carried.isFlying && !_isOnBrun) {
         _block->GetAnimator()->Play("Kindle");
         Tweens::DelayedCall(KindleTime, [this] { Burn(0, 0); });
@@ -74,7 +75,6 @@ void FireRuneEnterBehaviour::PutOutForGood() {
     _block->BlockInfo = BlockLabel::Emptied;
     _block->FireRuneEnterBehaviour = {};
     _block->Vacate();
-    CountEmptySteps(1, _block);
 }
 
 FireRuneBlock::FireRuneBlock(const CellSite& site) : Block(site, "Block/brickFire", Passage::Open) {
