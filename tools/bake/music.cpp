@@ -10,10 +10,11 @@
 namespace Bake {
 namespace {
 
-constexpr std::string_view Recipe = "music-1";
+constexpr std::string_view Recipe = "music-2";
 constexpr int SampleRate = 44100;
 constexpr std::size_t Channels = 2;
-constexpr double AverageDecibels = -20;
+// The game plays music at full volume and effects at half; this keeps the effects on top.
+constexpr double AverageDecibels = -27;
 // Leaves room for the encoder's overshoot below -3 dBFS.
 constexpr double PeakDecibels = -4;
 

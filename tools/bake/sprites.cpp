@@ -14,7 +14,6 @@ namespace {
 using Attributes = std::map<std::string, std::string>;
 
 constexpr std::string_view Recipe = "sheet-1";
-constexpr double CanvasSide = 8192;
 
 const Attributes Ink = {
     {"stroke", "#241733"}, {"stroke-width", "6"}, {"stroke-linejoin", "round"}, {"stroke-linecap", "round"}};
@@ -119,7 +118,7 @@ private:
         }
         if (depth == 0) {
             attributes.erase("viewBox");
-            attributes["width"] = attributes["height"] = fmt::to_string(CanvasSide);
+            attributes["width"] = attributes["height"] = "100%";
         } else if (depth == 1 && element == "symbol") {
             Sprites.push_back(SpriteOf(attributes));
         }
@@ -169,7 +168,8 @@ void DrawLayer(RsvgHandle* document, Sprite& sprite) {
     cairo_t* cairo = cairo_create(picture.AsSurface().get());
     cairo_scale(cairo, picture.Width / sprite.Size[0], picture.Height / sprite.Size[1]);
 
-    const RsvgRectangle canvas{0, 0, CanvasSide, CanvasSide};
+    // Half-transparent groups are drawn on a scratch surface as large as this.
+    const RsvgRectangle canvas{0, 0, sprite.Size[0], sprite.Size[1]};
     g_autoptr(GError) error = nullptr;
     const bool drawn = rsvg_handle_render_layer(document, cairo, ("#" + LayerId(sprite)).c_str(), &canvas, &error);
     cairo_destroy(cairo);

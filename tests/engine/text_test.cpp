@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/utf8.h"
+#include "engine/render/text_layout.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+using TextTest = EngineTest;
+
+constexpr TextStyle Fixed{.Size = 10, .ShrinksToFit = false};
+
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < layout.Letters.size(); ++index) {
+        const Letter& letter = layout.Letters[index];
+        if (index == 0 || letter.Pen.y != layout.Letters[index - 1].Pen.y) lines.emplace_back();
+        lines.back() += Utf8::Encode({&letter.Glyph.Character, 1});
+    }
+    return lines;
+}
+
+float WidthOf(std::string_view content) {
+    return TextLayout(content, Fixed, {}).Extent.x;
+}
+
+TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
+    const struct {
+        const char *Content, *AsWideAs;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"eat the blood balls", "blood balls", {"eat the", "blood balls"}},
+        {"one   two", "one ", {"one", "two"}},
+        {"one\ntwo", "one two three", {"one", "two"}},
+        {"mmmmm", "mm", {"mm", "mm", "m"}},
+        {"mm", "i", {"m", "m"}},
+        {"吃掉所有血球", "吃掉所有", {"吃掉所有", "血球"}},
+        {"吃掉血球。快跑", "吃掉血球", {"吃掉血", "球。快跑"}},
+        {"吃掉血（球）", "吃掉血（", {"吃掉血", "（球）"}},
+        {"限额是400元", "限额是40", {"限额是", "400元"}},
+    };
+    for (const auto& [content, asWideAs, lines] : cases)
+        EXPECT_EQ(LinesOf(TextLayout(content, Fixed, {{0, 0}, {WidthOf(asWideAs), 0}})), lines) << content;
+}
+
+TEST_F(TextTest, TagsStyleTheirLettersAndAnythingElseIsShown) {
+    const TextLayout layout("<b>a</b><color=#FF0000>b<color=#0000ff>c</color>d</color>e<sprite=white>", Fixed, {});
+    ASSERT_EQ(layout.Letters.size(), 6u);
+    EXPECT_TRUE(layout.Letters[0].Glyph.IsBold);
+    EXPECT_FALSE(layout.Letters[1].Glyph.IsBold);
+    EXPECT_EQ(layout.Letters[2].Tint, Colors::Blue);
+    EXPECT_EQ(layout.Letters[3].Tint, Colors::Red);
+    EXPECT_EQ(layout.Letters[4].Tint, std::nullopt);
+    EXPECT_EQ(layout.Letters[5].Sprite.Name(), "white");
+
+    EXPECT_THAT(LinesOf({"1 < 2 <b>></b> <color=#zzzzzz></color><b", Fixed, {}}),
+                ElementsAre("1 < 2 > <color=#zzzzzz><b"));
+    EXPECT_THAT(LinesOf({"<b>name", {.IsRich = false}, {}}), ElementsAre("<b>name"));
+    EXPECT_THAT(LinesOf({"a\xE4\xB8z\x80", Fixed, {}}), ElementsAre("a\uFFFDz\uFFFD"));
+}
+
+TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndNeverBelowSixtyPercent) {
+    const auto sizeIn = [](float share) {
+        return TextLayout("Settings", {.Size = 10}, {{0, 0}, {WidthOf("Settings") * share, 100}}).Size;
+    };
+    EXPECT_FLOAT_EQ(sizeIn(1), 10);
+    EXPECT_NEAR(sizeIn(0.81f), 8, 0.01f);
+    EXPECT_FLOAT_EQ(sizeIn(0.2f), 6);
+}
+
+TEST_F(TextTest, AlignsInItsBoxAndAroundAPoint) {
+    const Bounds box{{10, 20}, {110, 70}};
+    const TextLayout corner("Hi", {.Size = 10, .Horizontal = Align::Right, .Vertical = VerticalAlign::Bottom}, box);
+    const Bounds last = corner.BoundsOf(corner.Letters.back(), TextStyle().LineSpacing);
+    EXPECT_NEAR(last.Max.x, box.Max.x, 0.01f);
+    EXPECT_NEAR(last.Min.y, box.Min.y, 0.01f);
+
+    const TextLayout centred("H", Fixed, {});
+    EXPECT_NEAR(glm::length(centred.BoundsOf(centred.Letters[0], 1).Center()), 0, 0.01f);
+}
+
+TEST_F(TextTest, LinksAreFoundUnderTheFingerAndFollowTheContent) {
+    const ObjectRef label = AddRect(AddCanvas("Canvas"), "Label", {{0, 0}, {200, 40}});
+    const auto text = label->Add<Text>(TextStyle(), "<link=terms>WWWW</link>WW<link=\"privacy\">WWWW</link>");
+    Step();
+    const auto linkAt = [&](float x) { return text->LinkAt(InterfaceToScreen({x, 0})); };
+    EXPECT_EQ(linkAt(-40), "terms");
+    EXPECT_EQ(linkAt(0), std::nullopt);
+    EXPECT_EQ(linkAt(40), "privacy");
+
+    text->SetContent("WWWWWWWWWW");
+    EXPECT_EQ(linkAt(40), std::nullopt);
+}
+
+}  // namespace
