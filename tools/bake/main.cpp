@@ -8,6 +8,7 @@
 #include "contact_sheet.h"
 #include "effects.h"
 #include "music.h"
+#include "walls.h"
 
 int main(int argc, char** argv) {
     using namespace Bake;
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         std::vector<Sprite> sprites = DrawSprites(sources, cache());
         WriteContactSheet(sprites, output);
     });
+    addCommand("walls", "Turns sheets of wall textures into a folder of sheets with all wall pieces",
+               [&] { WriteWalls(sources, output); });
     addCommand("effects", "Synthesises SoX recipes into a folder of WAV files",
                [&] { WriteEffects(sources, output, cache()); });
     Path soundFont;

@@ -32,7 +32,8 @@ const std::map<std::string, Build> Builds{
 using Joins = std::array<std::array<bool, 3>, 3>;
 
 Joins JoinsOf(std::string_view mask) {
-    Joins joins{{{false, mask[0] == '1', false}, {mask[2] == '1', true, mask[3] == '1'}, {false, mask[1] == '1', false}}};
+    Joins joins{
+        {{false, mask[0] == '1', false}, {mask[2] == '1', true, mask[3] == '1'}, {false, mask[1] == '1', false}}};
     for (int corner = 0; corner < 4; ++corner) {
         const int row = corner / 2 * 2, column = corner % 2 * 2;
         const bool isFilled = mask.size() == 8 ? mask[4 + corner] == '1' : mask.size() == 4;
@@ -56,8 +57,8 @@ Shape ShapeOf(const Joins& joins, const Build& build) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (!joins[row][column]) continue;
-            shape.Skeleton += fmt::format("M{0} {1}H{2}V{3}H{0}z", edges[column], edges[row], edges[column + 1],
-                                          edges[row + 1]);
+            shape.Skeleton +=
+                fmt::format("M{0} {1}H{2}V{3}H{0}z", edges[column], edges[row], edges[column + 1], edges[row + 1]);
             for (const int y : puffs[row])
                 for (const int x : puffs[column]) shape.Puffs += fmt::format("M{} {}h.01", x, y);
         }
@@ -85,9 +86,10 @@ std::string Piece(const std::string& name, std::string_view mask, const Build& b
     const Shape shape = ShapeOf(JoinsOf(mask), build);
     const auto ink = [&](int drop) { return Layer(shape, build, Outline, drop, "#241733"); };
     const auto paint = [&](std::string_view texture, const std::string& area) {
-        return fmt::format(R"svg(<mask id="{0}-{1}" maskUnits="userSpaceOnUse" x="0" y="0" width="{3}" height="{3}">)svg"
-                           R"svg({2}</mask><use href="#{1}" mask="url(#{0}-{1})"/>)svg",
-                           name, texture, area, Cell);
+        return fmt::format(
+            R"svg(<mask id="{0}-{1}" maskUnits="userSpaceOnUse" x="0" y="0" width="{3}" height="{3}">)svg"
+            R"svg({2}</mask><use href="#{1}" mask="url(#{0}-{1})"/>)svg",
+            name, texture, area, Cell);
     };
     const auto area = [&](int grow, int drop) { return Layer(shape, build, grow, drop, "#fff"); };
 

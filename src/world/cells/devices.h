@@ -58,5 +58,4 @@ public:
     void EnterBlock(Handle<Block> block) override;
 };
 
-
 }  // namespace Tessimar

@@ -92,9 +92,8 @@ MainGameRome::MainGameRome() {
 template <class Door>
 Handle<Door> MainGameRome::CutDoor(Point at, Point inward) {
     const auto meetsCorridor = [&](Point p) {
-        return std::ranges::any_of(Steps::Sides, [&](Point step) {
-            return p + step + inward != p && BlockAt(p + step)->IsEnterable();
-        });
+        return std::ranges::any_of(
+            Steps::Sides, [&](Point step) { return p + step + inward != p && BlockAt(p + step)->IsEnterable(); });
     };
     BlockAt(at)->BlockSelfBoomForDoor();
     for (Point p = at + inward;; p = p + inward) {
