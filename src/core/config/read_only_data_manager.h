@@ -1,19 +1,15 @@
 // Shipped data that never changes: room layouts, the default places of the controls, and the cell-code table.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/prelude.h"
 #include "core/save/settings_data.h"
+#include "world/grid/block.h"
 
 namespace Tessimar {
-
-class Block;
-class Map;
-class Rome;
 
 // A room drawn by hand: `Info` holds two characters a cell, and `Rate` is its weight in the draw.
 struct LayoutRow {
@@ -55,8 +51,6 @@ struct ReadOnlyDataRootobject {
 
 class ReadOnlyDataManager {
 public:
-    using BlockDelegate = std::function<Handle<Block>(int y, int x, ObjectRef parent, Handle<Rome>, Handle<Map>)>;
-
     ReadOnlyDataManager();
 
     // An authoring aid: writes the data as plain JSON under the data folder.

@@ -59,12 +59,6 @@ DisplayRoadSystem::DisplayRoadSystem(int rows, int columns, ObjectRef room)
     for (const Point p : DisplayPointsArray2.Points()) DisplayPointsArray2[p].CreateArrows(_allArrow, p, sprites);
 }
 
-void DisplayRoadSystem::CountRoad(const std::vector<Point>& road, int change) {
-    for (std::size_t index = 1; index + 1 < road.size(); ++index)
-        for (const Point neighbour : {road[index - 1], road[index + 1]})
-            DisplayPointsArray2[road[index]].Add(neighbour - road[index], change);
-}
-
 void DisplayRoadSystem::Active() {
     _allArrow->SetActive(true);
 }

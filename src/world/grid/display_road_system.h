@@ -38,9 +38,6 @@ public:
     bool IsDiaplayRoad = true;
     Grid<DispLayRoadPoint> DisplayPointsArray2;
 
-    // Counts a road in (+1) or out again (-1): each of its cells but the two ends points at both its road neighbours.
-    void CountRoad(const std::vector<Point>& road, int change);
-
     // Switches the display on for the rest of the level.
     void Active();
     void FreshDisplay();

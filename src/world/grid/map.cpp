@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/config/config_rows.h"
 #include "core/config/read_only_data_manager.h"
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"

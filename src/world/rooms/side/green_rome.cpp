@@ -3,14 +3,13 @@
 #include "core/data_manager.h"
 #include "items/kinds/passive_items.h"
 #include "items/last_item_manager.h"
-#include "monsters/kinds/plant.h"
+#include "monsters/core/monster.h"
 #include "player/stats/heart_system.h"
 
 namespace Tessimar {
 namespace {
 
 constexpr Point PlantCells[] = {{3, 3}, {3, 6}, {7, 3}, {7, 6}};
-constexpr float PlantShootTime = 4;
 
 struct GreenRomeMap : MapBehaviour {
     explicit GreenRomeMap(Handle<Rome> rome) { BuildWalled(rome, CellCode::TreeWall); }
@@ -19,11 +18,11 @@ struct GreenRomeMap : MapBehaviour {
 struct GreenRomeMonters : MonstersBehaviour {
     GreenRomeMonters(Handle<Tessimar::Rome> rome, const Action& onDeath) : MonstersBehaviour(rome) {
         for (const Point cell : PlantCells) {
-            const auto plant = AddMonster("plant", cell).As<PlantMonster>();
+            const auto plant = AddMonster("plant", cell);
             if (!plant) continue;
             plant->GetSpriteRender()->Tint = Colors::Green;
             plant->IsRandom = true;
-            plant->realPerShootTime = PlantShootTime;
+            plant->DieLeaveItemAction.Clear();
             plant->DieLeaveItemAction.Add(onDeath);
             rome->GetMap()->ClaimCell(cell);
         }
