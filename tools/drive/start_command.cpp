@@ -8,6 +8,7 @@
 #include "drive/commands.h"
 #include "engine/scene/singleton.h"
 #include "items/last_item_manager.h"
+#include "monsters/core/monster.h"
 #include "player/roles/role_face.h"
 #include "scenes/home/home_gate.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
@@ -30,9 +31,8 @@ struct Wish {
     int Level = 1;
 };
 
-constexpr Wish Bosses[] = {{"snake", "SnakeBossRomeMonster", 6},    {"frog", "PopBossRomeMonster", 6},
-                           {"thorn", "ThornBossRomeMonster", 12},   {"flower", "FlowerBossRomeMonster", 12},
-                           {"puppet", "PuppetBossRomeMonster", 18}, {"duel", "PokerRomeMonster", 6}};
+constexpr Wish Bosses[] = {{"snake", "SnakeBoss", 6},    {"frog", "PopBoss", 6},       {"thorn", "ThornBoss", 12},
+                           {"flower", "FlowerBoss", 12}, {"puppet", "PuppetBoss", 18}, {"duel", "PokerBoss", 6}};
 constexpr Wish Doors[] = {{"store", "StoreRome"},       {"shape", "ZaoXingRome"},  {"plant", "GreenRome"},
                           {"rush", "RushRome"},         {"snow", "ChristmasRome"}, {"thorn", "ThornRome"},
                           {"dragon", "FireDragonRome"}, {"brick", "BrickRome"}};
@@ -133,7 +133,8 @@ void Start(Driver& driver, Arguments& arguments, Json&) {
         Game().SellManMoneyNum = 0;
     }
     ReachLevel(driver, level, [&] {
-        if (boss) return IsA(*Game().NowRome->MonstersBehaviour, boss->ClassName);
+        const Handle<Monster> drawn = Game().NowRome->MonstersBehaviour->BossMonster;
+        if (boss) return drawn && IsA(*drawn, boss->ClassName);
         return !door || (SideDoor() && IsA(*SideDoor()->Target(), door->ClassName));
     });
     if (door) SideDoor()->OpenThisDoor();

@@ -1,6 +1,6 @@
 #include "drive/autoplay/boss_tactics.h"
 
-#include "monsters/core/monster.h"
+#include "drive/autoplay/tactics/arena.h"
 
 namespace Drive::Autoplay {
 namespace {
@@ -14,7 +14,11 @@ std::unique_ptr<BossTactics> Against(Handle<Monster> monster) {
     return boss ? std::make_unique<Tactics>(boss) : nullptr;
 }
 
-const std::vector<TacticsMaker> Makers = {};
+const std::vector<TacticsMaker> Makers = {
+    Against<SnakeBoss, SnakeTactics>,
+    Against<ThornBoss, ThornTactics>,
+    Against<PopBoss, FrogTactics>,
+};
 
 }  // namespace
 

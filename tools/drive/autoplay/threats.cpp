@@ -5,6 +5,7 @@
 
 #include "core/data_manager.h"
 #include "core/tools/state_machine.h"
+#include "items/components/bounce_ball.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
 #include "monsters/core/monster_ctrl.h"
@@ -27,8 +28,9 @@ struct Missile {
 };
 
 constexpr Missile Missiles[] = {
-    {"plantBall", Plan::Deadly},   {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
-    {"jellyBall", Plan::Annoying}, {"snailMucus", 0.01f},
+    {"plantBall", Plan::Deadly},    {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
+    {"jellyBall", Plan::Annoying},  {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
+    {"thornBulite1", Plan::Deadly},
 };
 
 constexpr float MonsterRadius = 0.1f, CellRadius = 0.14f;
@@ -40,6 +42,7 @@ constexpr float LongestLookGap = 0.5f;
 
 float WeightOf(const GameObject& object) {
     if (std::ranges::count(HurtingTags, object.Tag()) > 0) return Plan::Deadly;
+    if (const auto ball = object.Get<bounceBallCtrl>()) return ball->isStatic ? 0 : Plan::Deadly;
     for (const Missile& missile : Missiles)
         if (object.Name().ends_with(missile.Name)) return missile.Weight;
     return 0;

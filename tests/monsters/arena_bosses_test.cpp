@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "items/components/bounce_ball.h"
+#include "items/item.h"
+#include "monsters/bosses/frog.h"
+#include "monsters/bosses/snake.h"
+#include "monsters/bosses/thorn.h"
+#include "monsters/monster_fixture.h"
+
+namespace Tessimar {
+namespace {
+
+constexpr float DyingTime = 3.3f;
+
+class ArenaBossTest : public MonsterFixture {
+protected:
+    template <class Kind>
+    Handle<Kind> Meet(const std::string& id) {
+        Run("start boss=" + id + "\nset immortal on");
+        return Room()->MonstersBehaviour->BossMonster.As<Kind>();
+    }
+
+    static float Bar() { return GameObject::Require("BossBarFront")->Get<Image>()->FillAmount; }
+
+    static std::vector<Handle<Block>> BossCells() {
+        std::vector<Handle<Block>> cells;
+        for (const Handle<Block>& block : Floor()->Blocks)
+            if (block->Code() == CellCode::BossCell) cells.push_back(block);
+        return cells;
+    }
+
+    static void CollectBossCells() {
+        for (const Handle<Block>& block : BossCells()) block->Enter();
+    }
+};
+
+class EveryArenaBoss : public ArenaBossTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryArenaBoss, ShrugsOffWeaponsAndDiesOnlyOnce) {
+    const auto boss = Meet<Boss>(GetParam());
+    const std::string tag = boss->GameObject->Tag();
+    for (const char* weapon : {"diamondWandBulite", "snowBallBulite", "monsterTouchDie"})
+        Touch(boss->GameObject, weapon);
+    EXPECT_EQ(boss->GameObject->Tag(), tag);
+    EXPECT_FALSE(boss->IsDying());
+
+    boss->Die();
+    Wait(1.5f);
+    boss->Die();
+    Room()->FreeseRome();
+    EXPECT_FALSE(HasExit());
+    Wait(2 * DyingTime);
+    EXPECT_TRUE(HasExit());
+    EXPECT_EQ(Room()->MonstersBehaviour->MonstersDeadList.size(), 1u);
+    EXPECT_EQ(Game().KillMonsterNum, 1);
+    EXPECT_EQ(Game().BossList.back(), boss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EveryArenaBoss, testing::Values("snake", "frog", "thorn"),
+                         [](const auto& test) { return test.param; });
+
+TEST_F(ArenaBossTest, TheSnakeLastsThreeRoundsAndTakesItsBroodWithIt) {
+    const auto snake = Meet<SnakeBoss>("snake");
+
+    // Started by the room and not by the role, whose first move is what usually arms an egg's timer.
+    Room()->RestoreRome();
+    ASSERT_TRUE(Until(90, [&] { return snake->RoundNum() == 1; }));
+    ASSERT_EQ(snake->snakeBodyList.size(), 6u);
+    EXPECT_EQ(snake->snakeBodyList[5]->SpriteRenderer->Tint, Game().ColorList[5]);
+    Wait(11.1f);
+    EXPECT_TRUE(snake->snakeBodyList.empty());
+    EXPECT_FLOAT_EQ(Bar(), 2.0f / 3);
+    EXPECT_EQ(BossCells().size(), 8u);
+    Wait(1);
+    EXPECT_EQ(Room()->MonstersBehaviour->MonstersAliveList.size(), 2u) << "its egg has hatched";
+
+    CollectBossCells();
+    ASSERT_TRUE(Until(13, [&] { return BossCells().size() == 10; }));
+    CollectBossCells();
+    ASSERT_TRUE(Until(13, [&] { return snake->IsDying(); }));
+    EXPECT_EQ(Bar(), 0);
+    Wait(DyingTime);
+    EXPECT_TRUE(Room()->MonstersBehaviour->MonstersAliveList.empty());
+    EXPECT_TRUE(HasExit());
+}
+
+TEST_F(ArenaBossTest, TheThornFallsToTheSixthPairOfScissors) {
+    const auto thorn = Meet<ThornBoss>("thorn");
+    Room()->MonstersBehaviour->StartMove();
+    for (int pair = 1; pair <= 6; ++pair) {
+        ASSERT_TRUE(Until(9.1f, [] { return !BossCells().empty(); }));
+        Wait(10);
+        ASSERT_EQ(BossCells().size(), 3u);
+        CollectBossCells();
+        const auto scissors =
+            std::ranges::find_if(Room()->UnUseItemList, [](auto item) { return item->ItemName == "scissors"; });
+        ASSERT_NE(scissors, Room()->UnUseItemList.end());
+        (*scissors)->UseItem();
+        ASSERT_TRUE(Until(1, [&] { return thorn->DisplayBloodNum() == 6 - pair; }));
+        EXPECT_EQ(thorn->PerBlockTime, pair < 6 ? 0.2f : 0.4f);
+    }
+    Wait(DyingTime);
+    EXPECT_TRUE(HasExit());
+    EXPECT_TRUE(BossCells().empty());
+}
+
+TEST_F(ArenaBossTest, TheThornStillShootsAfterAFreezeBeforeTheFight) {
+    Meet<ThornBoss>("thorn");
+    Room()->FreeseRome();
+    Room()->RestoreRome();
+    EXPECT_TRUE(Until(7, [] { return bool(GameObject::Find("smallThornBulite")); }));
+}
+
+TEST_F(ArenaBossTest, TheFrogKeepsAtMostTwentyBallsAndTakesThemAllWithIt) {
+    const auto frog = Meet<PopBoss>("frog");
+    for (int journey = 0; journey < 25; ++journey) {
+        frog->GameObject->Tweens().Kill();
+        frog->MoveToTarget();
+    }
+    EXPECT_EQ(frog->BounceBallNum, 20);
+    Step();
+    frog->SetAllHeartNum(0);
+    Wait(DyingTime);
+    EXPECT_TRUE(FindComponents<bounceBallCtrl>().empty());
+    EXPECT_TRUE(HasExit());
+}
+
+}  // namespace
+}  // namespace Tessimar
