@@ -251,6 +251,15 @@ public:
     std::vector<Color> ColorList;  // a rainbow of seven
 
 private:
+    // Looked up once in each scene, since an object that has been deactivated can no longer be found by name.
+    class RememberedObject {
+    public:
+        ObjectRef Named(const char* name);
+
+    private:
+        ObjectRef _object;
+    };
+
     DataManager();
     ~DataManager();
 
@@ -263,10 +272,7 @@ private:
     int _boomberNum = 0;
     ChoiceRoleFace _roleFace = ChoiceRoleFace::Empty;
     std::vector<std::unique_ptr<Tessimar::RoleFace>> _roles;
-
-    // Remembered, since an inactive object cannot be found by name.
-    ObjectRef _bombBadge;
-    ObjectRef _finalBossLine;
+    RememberedObject _bombBadge, _bombBadgeText, _skillBadge, _skillBadgeText, _finalBossLine;
 };
 
 // The short way to the game's state.

@@ -36,6 +36,9 @@ public:
     // Parks the object out of sight, and keeps it when its path is pooled.
     void InPool(const std::string& name, ObjectRef object);
 
+    // Makes the spares that the configuration asks for.
+    void Prewarm();
+
     // Tops up the spare floor, ball and cloud cells before a room is built.
     void AddFullBlockObjectToPool();
 

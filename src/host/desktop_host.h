@@ -6,6 +6,7 @@
 
 #include "engine/runtime.h"
 #include "host/key_router.h"
+#include "host/platform/desktop_bridge.h"
 
 namespace Host {
 
@@ -25,6 +26,8 @@ public:
 
     void Step(float realSeconds);
     void SetFocus(bool hasFocus);
+
+    DesktopBridge Bridge;
 
 private:
     KeyRouter _keys;

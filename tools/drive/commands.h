@@ -22,6 +22,9 @@ void AddSetupCommands(Driver& driver);
 // monkey
 void AddMonkeyCommand(Driver& driver);
 
+// save, host
+void AddPlatformCommands(Driver& driver);
+
 // Everything that "state" answers but "ok".
 Json DescribeState();
 

@@ -63,6 +63,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     AddStartCommand(*this);
     AddSetupCommands(*this);
     AddMonkeyCommand(*this);
+    AddPlatformCommands(*this);
 }
 
 Driver::~Driver() {

@@ -27,6 +27,8 @@ struct Cipher {
 const std::map<std::string, Cipher> ChannelFiles = {
     {"cmjax", {"CommonConfigKey"}},
     {"rnjax", {"RealNameConfigKey"}},
+    {"yrm", {"SdkConfigKey", "SdkCipherVector"}},
+    {"project_config", {"SdkConfigKey", "SdkCipherVector"}},
 };
 
 void LayOver(Documents& documents, const fs::path& folder) {

@@ -24,6 +24,12 @@ inline constexpr bool IsA = false;
 template <template <class...> class Template, class... Arguments>
 inline constexpr bool IsA<Template<Arguments...>, Template> = true;
 
+// A map, or a list of pairs that keeps its order; either is stored as an object.
+template <class T>
+concept Keyed = requires {
+    typename T::value_type::second_type;
+};
+
 inline void Expect(bool holds, std::string_view kind, const Json& found) {
     if (!holds) {
         throw std::runtime_error(fmt::format("expected {}, found {}", kind, found.type_name()));
@@ -55,6 +61,11 @@ void Read(const Json& json, T& value) {
     } else if constexpr (IsA<T, std::shared_ptr>) {
         value = std::make_shared<typename T::element_type>();
         Read(json, *value);
+    } else if constexpr (Keyed<T>) {
+        Expect(json.is_object() || json.is_null(), "an object", json);
+        value.clear();
+        for (const auto& entry : json.items())
+            Read(entry.value(), value.insert(value.end(), typename T::value_type(entry.key(), {}))->second);
     } else if constexpr (IsA<T, std::vector>) {
         Expect(json.is_array() || json.is_null(), "a list", json);
         value.clear();
@@ -66,8 +77,6 @@ void Read(const Json& json, T& value) {
         value = static_cast<T>(json.get<int>());
     } else if constexpr (std::is_arithmetic_v<T>) {
         value = json.get<T>();
-    } else if constexpr (requires { FromJson(json, value); }) {
-        FromJson(json, value);
     } else {
         Expect(json.is_object(), "an object", json);
         auto field = [&](const char* key, auto& member) { ReadMember(json, key, member); };
@@ -79,6 +88,10 @@ template <class T>
 Json Write(const T& value) {
     if constexpr (IsA<T, std::optional> || IsA<T, std::shared_ptr>) {
         return value ? Write(*value) : Json();
+    } else if constexpr (Keyed<T>) {
+        Json object = Json::object();
+        for (const auto& [key, element] : value) object[key] = Write(element);
+        return object;
     } else if constexpr (IsA<T, std::vector>) {
         Json list = Json::array();
         for (const auto& element : value) {
@@ -90,8 +103,6 @@ Json Write(const T& value) {
         return std::isfinite(value) ? Json::parse(fmt::to_string(value)) : Json(0);
     } else if constexpr (std::is_scalar_v<T> || IsA<T, std::basic_string>) {
         return value;
-    } else if constexpr (requires { ToJson(value); }) {
-        return ToJson(value);
     } else {
         Json object = Json::object();
         auto field = [&](const char* key, const auto& member) { object[key] = Write(member); };

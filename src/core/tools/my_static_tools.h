@@ -14,6 +14,12 @@ void Shuffle(std::vector<T>& list) {
         std::swap(list[Random::Shuffles().Range(0, count)], list[count - 1]);
 }
 
+// Puts the element into the list `weight` times, so that an even draw from the list is a weighted one.
+template <class T>
+void AddWeighted(std::vector<T>& list, const T& element, int weight) {
+    if (weight > 0) list.insert(list.end(), weight, element);
+}
+
 // A quick wobble that ends at scale 1.
 void JellyEf(ObjectRef object);
 

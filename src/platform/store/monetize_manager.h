@@ -2,6 +2,7 @@
 // paid; anything else is granted at once.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,9 +16,7 @@ namespace Tessimar {
 
 namespace ProductId {
 inline constexpr const char* ReliveCard = "qb_relive_card";
-inline constexpr const char* StarPack1 = "qb_star_coin_1";
-inline constexpr const char* StarPack2 = "qb_star_coin_2";
-inline constexpr const char* StarPack3 = "qb_star_coin_3";
+inline constexpr std::array StarPacks{"qb_star_coin_1", "qb_star_coin_2", "qb_star_coin_3"};
 }  // namespace ProductId
 
 class MonetizeManager {

@@ -12,6 +12,7 @@ class StarStoreCtrl : public Component {
 public:
     // How long bought stars take to fly into the counter, in real seconds.
     static constexpr float starCoinMoveUseTime = 1;
+    static constexpr const char* FlyingStarPath = "Ef/_Prefab/StarCoin";
 
     void OnCreate() override;
     void OnStart() override { FreshStarCoinNum(); }
@@ -34,8 +35,14 @@ public:
     void BuyReliveCardEf();
 
 private:
-    friend void BuildStarShop(ObjectRef parent);
+    static constexpr float ReliveCardRestScale = 0.65f;
 
+    void BuildPanel();
+    void BuildPack(int pack);
+    void BuildReliveCardOffer();
+    void BuildCounter();
+
+    void ShowBalance();
     void ShowCounter(bool isShown);
     void FlyOneStar(float scatter);
 
@@ -51,8 +58,5 @@ private:
 // Builds the counter (top right; in the game scene only while the shop is open), the shop and the pay panel on a
 // canvas that lies above the rest of the scene.
 void BuildStarShop(ObjectRef parent);
-
-// The star that flies into the counter.
-void BuildFlyingStar(ObjectRef object);
 
 }  // namespace Tessimar

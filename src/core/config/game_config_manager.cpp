@@ -1,0 +1,181 @@
+#include "core/config/game_config_manager.h"
+
+#include <algorithm>
+
+#include "core/config/shipped_data.h"
+#include "core/data_manager.h"
+#include "core/save/game_data_manager.h"
+#include "platform/store/monetize_manager.h"
+
+namespace Tessimar {
+namespace {
+
+using ShippedData::Table;
+
+template <class Row>
+RowsById<Row> IndexOf(const ConfigTable<Row>& table) {
+    RowsById<Row> rows;
+    for (const Row& row : table.dataArray)
+        if (!rows.emplace(row.Id, row).second)
+            throw std::runtime_error(fmt::format("two rows of one table have the id \"{}\"", row.Id));
+    return rows;
+}
+
+template <class Row>
+std::vector<Row> AliveRowsOf(const ConfigTable<Row>& table) {
+    std::vector<Row> rows = table.dataArray;
+    std::erase_if(rows, [](const Row& row) { return row.LIFESTATE != LifeState::Alive; });
+    return rows;
+}
+
+// Which of two saved rows with one id counts: the one that the game's own lookups would find.
+enum class Keep { First, Last };
+
+template <class Row>
+SaveRowsById<Row> IndexOf(const SaveRows<Row>& list, Keep keep) {
+    SaveRowsById<Row> rows;
+    for (const auto& row : list)
+        if (keep == Keep::Last || !rows.contains(row->Id)) rows[row->Id] = row;
+    return rows;
+}
+
+// How a saved row starts, from its table row.
+void Start(JsonIapProduct& saved, const IapProductConfigData& row) {
+    saved.IsBuy = row.Isbuy;
+}
+
+void Start(JsonRole& saved, const RoleConfigData& row) {
+    saved.LockState = row.LOCKSTATE;
+    saved.AdTimes = row.Adtimes;
+    saved.NowSkin = row.Nowskin;
+}
+
+void Start(JsonItem& saved, const ItemConfigData& row) {
+    saved.LockState = row.LOCKSTATE;
+    saved.Notice = row.Notice;
+}
+
+void Start(auto& saved, const auto& row) {
+    saved.LockState = row.LOCKSTATE;
+}
+
+// The list as the table wants it: the saved row of each id where there is one, otherwise a new one.
+template <class Saved, class Row>
+SaveRows<Saved> Reconciled(const ConfigTable<Row>& table, const SaveRowsById<Saved>& savedRows) {
+    SaveRows<Saved> list;
+    for (const Row& row : table.dataArray) {
+        if (row.LIFESTATE == LifeState::Dead) continue;
+        const auto* kept = FindRow(savedRows, row.Id);
+        list.push_back(kept ? *kept : std::make_shared<Saved>());
+        if (kept) continue;
+        list.back()->Id = row.Id;
+        Start(*list.back(), row);
+    }
+    return list;
+}
+
+// Calls visit(saved list, its table, its index, which duplicate counts) for each of the six saved lists.
+void VisitSaveLists(auto& config, const auto& visit) {
+    GameDataJsonRootobject& progress = Game().Progress();
+    MonetizeJsonData& purchases = MonetizeManager::GetInstance().MonetizeJsonData;
+    visit(progress.JsonSkin, config.SkinConfig, config.JsonSkinDic, Keep::First);
+    visit(purchases.JsonIapProduct, config.IapProductConfig, config.JsonIapProductDic, Keep::Last);
+    visit(progress.JsonRole, config.RoleConfig, config.JsonRoleDic, Keep::Last);
+    visit(progress.JsonMonster, config.MonsterConfig, config.JsonMonsterDic, Keep::First);
+    visit(progress.JsonAchievement, config.AchievementConfig, config.JsonAchievementDic, Keep::First);
+    visit(progress.JsonItem, config.ItemConfig, config.JsonItemDic, Keep::First);
+}
+
+int UnlockTimesIn(const auto& rows, const std::string& id) {
+    const auto* row = FindRow(rows, id);
+    return row ? row->Unlocktimes : 0;
+}
+
+}  // namespace
+
+GameConfigManager::GameConfigManager()
+    : VersionConfig(Table<Tessimar::VersionConfig>()),
+      DataFloatConfig(Table<Tessimar::DataFloatConfig>()),
+      PriceTagConfig(Table<Tessimar::PriceTagConfig>()),
+      ConicConfig(Table<CoinConfig>()),
+      SkinConfig(Table<Tessimar::SkinConfig>()),
+      IapProductConfig(Table<Tessimar::IapProductConfig>()),
+      RoleConfig(Table<Tessimar::RoleConfig>()),
+      MonsterConfig(Table<Tessimar::MonsterConfig>()),
+      AchievementConfig(Table<Tessimar::AchievementConfig>()),
+      ItemConfig(Table<Tessimar::ItemConfig>()),
+      IrregularScreenConfig(Table<Tessimar::IrregularScreenConfig>()),
+      DataFloatConfigDataDic(IndexOf(DataFloatConfig)),
+      PriceTagConfigDataDic(IndexOf(PriceTagConfig)),
+      CoinConfigDataDic(IndexOf(ConicConfig)),
+      SkinConfigDataDic(IndexOf(SkinConfig)),
+      IapProductConfigDataDic(IndexOf(IapProductConfig)),
+      RoleConfigDataDic(IndexOf(RoleConfig)),
+      MonsterConfigDataDic(IndexOf(MonsterConfig)),
+      AchievementConfigDataDic(IndexOf(AchievementConfig)),
+      ItemConfigDataDic(IndexOf(ItemConfig)),
+      ConfigAliveSkinList(AliveRowsOf(SkinConfig)),
+      ConfigAliveIapProductList(AliveRowsOf(IapProductConfig)),
+      ConfigAliveRoleList(AliveRowsOf(RoleConfig)),
+      ConfigAliveMonsterList(AliveRowsOf(MonsterConfig)) {}
+
+GameConfigManager& GameConfigManager::GetInstance() {
+    // Reading a save file comes back here to index its rows, so the instance is in place first.
+    static GameConfigManager* instance = nullptr;
+    if (!instance) {
+        instance = new GameConfigManager;
+        instance->LoadConfig();
+    }
+    return *instance;
+}
+
+void GameConfigManager::LoadConfig() {
+    Game().GameDataManager->ReadJsonDataToObj();
+    MonetizeManager::GetInstance().ReadJsonData();
+}
+
+float GameConfigManager::GetFloatConfigDataViaId(const std::string& id, float ifNullDefaultValue) const {
+    const DataFloatConfigData* row = FindRow(DataFloatConfigDataDic, id);
+    return row ? row->Data : ifNullDefaultValue;
+}
+
+std::optional<std::string> GameConfigManager::GetConfigPriceTag(const std::string& iapId) const {
+    const IapProductConfigData* row = FindRow(IapProductConfigDataDic, iapId);
+    return row ? std::optional(row->Pricetagid) : std::nullopt;
+}
+
+int GameConfigManager::GetUnlockMaxUnlockTimes(ConfigType type, const std::string& id) const {
+    switch (type) {
+        case ConfigType::ItemConfig: return UnlockTimesIn(ItemConfigDataDic, id);
+        case ConfigType::MonsterConfig: return UnlockTimesIn(MonsterConfigDataDic, id);
+        case ConfigType::AchievementConfig: return UnlockTimesIn(AchievementConfigDataDic, id);
+        default: return 0;
+    }
+}
+
+const std::string& GameConfigManager::GetClientVersion() const {
+    return VersionConfig.dataArray.at(0).Versionid;
+}
+
+void GameConfigManager::IndexSaveRows() {
+    VisitSaveLists(*this, [](const auto& list, const auto&, auto& index, Keep keep) { index = IndexOf(list, keep); });
+}
+
+bool GameConfigManager::AreSavesInLine() const {
+    bool areInLine = true;
+    VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep keep) {
+        areInLine = areInLine && list == Reconciled(table, IndexOf(list, keep));
+    });
+    return areInLine;
+}
+
+void GameConfigManager::CheckConfig() {
+    VisitSaveLists(*this, [](auto& list, const auto& table, const auto&, Keep keep) {
+        list = Reconciled(table, IndexOf(list, keep));
+        for (int position = 0; const auto& row : list) row->Index = position++;
+    });
+    IndexSaveRows();
+    MonetizeManager::GetInstance().SaveSetToJson();
+}
+
+}  // namespace Tessimar

@@ -1,0 +1,23 @@
+// File access for the saves. It is the platform kit's, under the names that the game's own code uses.
+#pragma once
+
+#include "platform/kit/file_util.h"
+
+namespace SwitchUtil::FileUtil {
+
+using namespace Yrm::FileUtil;
+
+// The folder of the save files.
+inline std::string persistentDataPath() {
+    return InternalPersistentPath();
+}
+
+inline void WriteAllText(const std::string& path, std::string_view contents) {
+    WriteFile(path, contents);
+}
+
+inline std::string ReadAllText(const std::string& path) {
+    return ReadFile(path);
+}
+
+}  // namespace SwitchUtil::FileUtil

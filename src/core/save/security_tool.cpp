@@ -1,0 +1,32 @@
+#include "core/save/security_tool.h"
+
+#include "common/crypto/primitives.h"
+#include "engine/device/device.h"
+
+namespace Tessimar {
+namespace {
+
+using namespace Quorvane;
+
+constexpr std::size_t HalfKeyLength = 16;
+static_assert(std::string_view(TESSIMAR_SAVE_KEY_DIGITS).size() == HalfKeyLength);
+
+}  // namespace
+
+const SecurityTool& SecurityTool::GetInstance() {
+    static const SecurityTool instance(TESSIMAR_SAVE_KEY_DIGITS, Engine::Device::Info().Id);
+    return instance;
+}
+
+SecurityTool::SecurityTool(const std::string& privateKey, const std::string& deviceId)
+    : _key(privateKey + (deviceId + privateKey).substr(0, HalfKeyLength)) {}
+
+std::string SecurityTool::RijndaelEncrypt(std::string_view text) const {
+    return Crypto::ToBase64(Crypto::AesEcbEncrypt(ToBytes(text), ToBytes(_key)));
+}
+
+std::string SecurityTool::RijndaelDecrypt(std::string_view text) const {
+    return ToText(Crypto::AesEcbDecrypt(Crypto::FromBase64(text), ToBytes(_key)));
+}
+
+}  // namespace Tessimar

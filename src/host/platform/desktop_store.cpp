@@ -1,0 +1,153 @@
+#include "host/platform/desktop_store.h"
+
+#include "common/style/widgets.h"
+#include "core/json/record_json.h"
+#include "engine/device/files.h"
+#include "engine/task/task.h"
+#include "host/platform/sheet.h"
+#include "platform/local_time.h"
+#include "platform/sdk/host_bridge.h"
+
+namespace Host {
+
+using namespace Engine;
+using namespace Style;
+using Tessimar::HostBridge;
+
+void Fields(auto& field, DesktopStore::Order& order) {
+    field("id", order.Id);
+    field("product", order.ProductId);
+    field("name", order.Name);
+    field("price", order.Price);
+    field("extra", order.Extra);
+    field("paid_at", order.PaidAt);
+    field("confirmed", order.IsConfirmed);
+}
+
+namespace {
+
+constexpr float ReplyDelay = 0.1f;
+constexpr Vec2 ButtonSize{116, 48};
+constexpr Place LeftButton{{-63, 46}, ButtonSize, Anchor::Bottom}, RightButton{{63, 46}, ButtonSize, Anchor::Bottom};
+
+std::string OrdersPath() {
+    return Device::Info().InternalFolder + "/store_orders.json";
+}
+
+void SendSoon(const char* operation, std::string text) {
+    Delay(ReplyDelay).Then([operation, text = std::move(text)] { HostBridge::Send(operation, text); });
+}
+
+// The game names its products in Chinese; a store has a listing in each language.
+std::string ListedName(const DesktopStore::Order& order) {
+    const std::string term = "product_" + order.Extra;
+    return Localization::HasTerm(term) ? Localization::Translate(term) : order.Name;
+}
+
+void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orders) {
+    std::string lines;
+    for (auto order = orders.rbegin(); order != orders.rend(); ++order)
+        lines += fmt::format("{}  {}元\n<color=#B7A9F2>{}</color>\n", ListedName(*order), order->Price, order->PaidAt);
+
+    constexpr Vec2 ListSize{240, 220};
+    constexpr float TextWidth = 216;
+    const ObjectRef list = AddScrollView(window, "HostOrderList", {{0, 10}, ListSize})->Object;
+    const ObjectRef content = list->RequireChild("Viewport/Content");
+    const Handle<Text> text = AddLabel(content, "HostOrders", Place::Fill(), "", Paragraph);
+    text->SetContent(lines);
+    content->Rect()->SetHeight(text->Measure(TextWidth).y);
+}
+
+}  // namespace
+
+void DesktopStore::Start() {
+    if (const auto text = Files::Read(OrdersPath())) {
+        try {
+            _orders = Tessimar::RecordJson::Parse<std::vector<Order>>(*text);
+        } catch (const std::exception& error) {
+            Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
+                         Files::SetAside(OrdersPath()).value_or(OrdersPath()));
+        }
+    }
+    RestoreUnconfirmed();
+}
+
+void DesktopStore::Request(Order order) {
+    const auto fail = [productId = order.ProductId] { SendSoon("onPayFail", productId); };
+    if (Sheet::IsAnyOpen()) return fail();
+
+    const Handle<Sheet> sheet = Sheet::Open(Palette::Night.WithAlpha(0.94f), fail);
+    const ObjectRef window = sheet->AddWindow(290, "host_pay_title");
+    const ObjectRef card = AddCard(window, "HostOrder", Place::Row(-98, 72, 1, 18))->Object;
+    AddLabel(card, "HostProduct", Place::Row(16, 24, 0.5f, 8), "")->SetContent(ListedName(order));
+    AddLabel(card, "HostPrice", Place::Row(-14, 30), "", Tinted(Title, Palette::Gold))->SetContent(order.Price + "元");
+    AddLabel(window, "HostNote", Place::Row(-174, 60, 1, 20), "host_pay_note", Note);
+    sheet->DismissWith(AddButton(window, "HostCancelButton", LeftButton, "pay_cancel"));
+    sheet->CloseWith(AddButton(window, "HostPayButton", RightButton, "host_pay", ButtonKind::Main),
+                     [this, order] { Pay(order); });
+}
+
+void DesktopStore::Pay(Order order) {
+    order.Id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), _orders.size() + 1);
+    order.PaidAt = Tessimar::LocalTimeText();
+    _orders.push_back(order);
+    if (Save()) return Report("onPayCheckSuccess", order, "");
+    _orders.pop_back();
+    SendSoon("onPayFail", order.ProductId);
+}
+
+void DesktopStore::Confirm(const std::string& orderId) {
+    _beingReported.erase(orderId);
+    const auto order = std::ranges::find(_orders, orderId, &Order::Id);
+    if (order != _orders.end() && !std::exchange(order->IsConfirmed, true)) Save();
+}
+
+void DesktopStore::RestoreUnconfirmed() {
+    for (const Order& order : _orders)
+        if (!order.IsConfirmed) Restore(order);
+}
+
+void DesktopStore::ForgetUnconfirmed() {
+    if (std::erase_if(_orders, [](const Order& order) { return !order.IsConfirmed; }) > 0) Save();
+}
+
+void DesktopStore::Restore(const Order& order) {
+    Report("onRestoreOrders", order, Localization::Translate("host_restored"));
+}
+
+void DesktopStore::Report(const char* operation, const Order& order, const std::string& toast) {
+    if (!_beingReported.insert(order.Id).second) return;
+    SendSoon(operation, order.Id + ";" + order.ProductId + (toast.empty() ? "" : ";" + toast));
+}
+
+void DesktopStore::ShowHistory() {
+    if (Sheet::IsAnyOpen()) return;
+    const Handle<Sheet> sheet = Sheet::Open(Palette::Shade, {});
+    if (_orders.empty()) {
+        const ObjectRef window = sheet->AddWindow(200, "host_orders_title");
+        AddLabel(window, "HostNote", Place::Row(8, 50, 0.5f, 20), "host_orders_none", Note);
+        const Place centred{{0, LeftButton.Position.y}, ButtonSize, Anchor::Bottom};
+        return sheet->DismissWith(AddButton(window, "HostCancelButton", centred, "host_close", ButtonKind::Main));
+    }
+
+    const ObjectRef window = sheet->AddWindow(370, "host_orders_title");
+    AddOrderList(window, _orders);
+    sheet->DismissWith(AddButton(window, "HostCancelButton", LeftButton, "host_close"));
+    sheet->CloseWith(AddButton(window, "HostRestoreButton", RightButton, "host_orders_restore", ButtonKind::Main),
+                     [this] {
+                         for (const Order& order : _orders)
+                             if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId)) Restore(order);
+                     });
+}
+
+bool DesktopStore::Save() const {
+    try {
+        Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders, true));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("the store's orders could not be saved: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace Host

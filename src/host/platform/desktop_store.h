@@ -1,0 +1,49 @@
+// A store that charges nothing. Like a real one it keeps its orders on disk, and reports a paid order again and again
+// until the game has confirmed it.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Host {
+
+class DesktopStore {
+public:
+    struct Order {
+        std::string Id{};
+        std::string ProductId{};  // as the game sent it, and expects it back
+        std::string Name{};
+        std::string Price{};
+        std::string Extra{};
+        std::string PaidAt{};
+        bool IsConfirmed = false;
+    };
+
+    // Reads the orders of earlier starts, and reports those that were never confirmed.
+    void Start();
+
+    // Opens the pay sheet.
+    void Request(Order order);
+    void Confirm(const std::string& orderId);
+    void RestoreUnconfirmed();
+    void ForgetUnconfirmed();
+
+    // A product that stays the player's, and so can be restored at any time.
+    void AddUnrepeatable(const std::string& productId) { _unrepeatable.insert(productId); }
+    void ShowHistory();
+
+private:
+    void Pay(Order order);
+    void Restore(const Order& order);
+    void Report(const char* operation, const Order& order, const std::string& toast);
+    bool Save() const;
+
+    std::vector<Order> _orders;
+    std::set<std::string> _unrepeatable;
+
+    // Orders whose report is on its way; a second one would be granted twice.
+    std::set<std::string> _beingReported;
+};
+
+}  // namespace Host

@@ -1,0 +1,56 @@
+#include "platform/kit/file_util.h"
+
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+
+namespace Yrm::FileUtil {
+namespace {
+
+using namespace Engine;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsInside(const std::string& path, const std::string& folder) {
+    return path.starts_with(folder + "/");
+}
+
+}  // namespace
+
+std::string InternalPersistentPath() {
+    const DeviceInfo& device = Device::Info();
+    if (!device.InternalFolder.empty()) return device.InternalFolder;
+    Log::Error("the host has no internal files folder; using {}", device.PersistentFolder);
+    return device.PersistentFolder;
+}
+
+bool Exists(const std::string& path) {
+    const bool exists = Files::Exists(path);
+    Log::Info("FlieUtil Exists: {} Path: {}", exists ? "True" : "False", path);
+    return exists;
+}
+
+void WriteFile(const std::string& path, std::string_view contents) {
+    if (IsInside(path, Device::Info().AssetFolder))
+        Log::Error("无法在非编辑器平台中向streamingAssetsPath写入数据");
+    else
+        Files::Write(path, contents);
+}
+
+std::string ReadFile(const std::string& path) {
+    const std::string text = ReadByte(path);
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
+void WriteByte(const std::string& path, std::string_view bytes) {
+    if (IsInside(path, Device::Info().PersistentFolder))
+        Files::Write(path, bytes);
+    else
+        Log::Error("无法在非编辑器平台中向persistentDataPath以外的路径写入数据");
+}
+
+std::string ReadByte(const std::string& path) {
+    if (auto bytes = Files::Read(path)) return *bytes;
+    throw std::runtime_error(path + " cannot be read");
+}
+
+}  // namespace Yrm::FileUtil

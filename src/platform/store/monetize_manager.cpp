@@ -1,0 +1,271 @@
+#include "platform/store/monetize_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/audio_manager.h"
+#include "core/config/game_config_manager.h"
+#include "core/data_manager.h"
+#include "core/save/game_data_manager.h"
+#include "core/save/save_file.h"
+#include "platform/channel.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/store/star_store_ctrl.h"
+#include "scenes/home/home_gate.h"
+
+namespace Tessimar {
+namespace {
+
+constexpr double PurchaseGuardTime = 0.2;
+constexpr int StarsPerFlock = 500;
+
+// Stands in an order for the values that the channel's agent fills in.
+constexpr const char* LeftToTheChannel = "渠道重载";
+
+struct RoleProduct {
+    const char* ProductId;
+    const char* RoleDataName;
+};
+
+constexpr std::array<RoleProduct, 7> RoleProducts{{
+    {"qb_role_bomber", "Bomber"},
+    {"qb_role_ghost", "Ghost"},
+    {"qb_role_lockman", "LockMan"},
+    {"qb_role_eye", "Eye"},
+    {"qb_role_seller", "Seller"},
+    {"qb_role_balloon", "Balloon"},
+    {"qb_role_angel", "Angel"},
+}};
+
+// In real time, so that neither a pause nor a change of scene can leave the guard up.
+double GuardedUntil = 0;
+
+const IapProductConfigData* ProductRow(const std::string& iapId) {
+    return FindRow(GameConfigManager::GetInstance().IapProductConfigDataDic, iapId);
+}
+
+// On an object of its own, so that the next click does not cut it short.
+void PlayRewardSound(const char* objectName, const char* sound) {
+    constexpr float Lifetime = 3;
+    const ObjectRef speaker = GameObject::Create(objectName);
+    AudioManager::GetInstance().PlayNewSound(speaker, sound);
+    speaker->Destroy(Lifetime);
+}
+
+bool MaySpend(int /*price*/) {
+    if (!CountryAndChanelManager::Instance().IsUseChinaPolicy) return true;
+    NotBuiltYet("EasyRealNameAgent::CanPurchase(price, true)");
+    return true;
+}
+
+void RecordSpending(int /*price*/) {
+    if (CountryAndChanelManager::Instance().IsUseChinaPolicy) NotBuiltYet("PlayTimePurchaseData::AddPay(price, now)");
+}
+
+}  // namespace
+
+MonetizeManager& MonetizeManager::GetInstance() {
+    // Reading the file comes back here to index its rows, so the instance is in place first.
+    static MonetizeManager* instance = nullptr;
+    if (!instance) {
+        instance = new MonetizeManager;
+        instance->ReadJsonData();
+    }
+    return *instance;
+}
+
+MonetizeManager::MonetizeManager() {
+    BuyIapCallBackFunDic[ProductId::ReliveCard] = std::bind_front(&MonetizeManager::GrantReliveCard, this);
+    for (const char* pack : ProductId::StarPacks)
+        BuyIapCallBackFunDic[pack] = std::bind_front(&MonetizeManager::GrantStarPack, this);
+    for (const RoleProduct& role : RoleProducts)
+        BuyIapCallBackFunDic[role.ProductId] = [this, role](const std::string& id) {
+            GrantRole(id, role.RoleDataName);
+        };
+}
+
+void MonetizeManager::ReadJsonData() {
+    MonetizeJsonData = PurchaseFile.Read();
+    GameConfigManager::GetInstance().IndexSaveRows();
+}
+
+void MonetizeManager::SaveSetToJson() const {
+    PurchaseFile.Write(MonetizeJsonData);
+    Game().GameDataManager->SaveSetToJson();
+}
+
+bool MonetizeManager::IsBuyIng() {
+    return Time::RealNow() < GuardedUntil;
+}
+
+bool MonetizeManager::BuyIap(const std::string& iapId) {
+    if (IsBuyIng()) return false;
+    GuardedUntil = Time::RealNow() + PurchaseGuardTime;
+
+    if (!IsMoneyIap(iapId)) {
+        RealBuyProduct(iapId);
+        return BuyIapCallBackFunDic.contains(iapId);
+    }
+    if (!MaySpend(GetChinaPriceNumViaIap(iapId))) {
+        Log::Info("不能消费");
+        return false;
+    }
+    SdkManager::Instance().requestOrder(iapId, LeftToTheChannel, LeftToTheChannel, LeftToTheChannel, "");
+    return true;
+}
+
+void MonetizeManager::RealBuyProduct(const std::string& keyName) {
+    if (const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName)) (*grant)(keyName);
+}
+
+void MonetizeManager::RecordPurchase(const std::string& productId) {
+    AddThisMonthBuyNumber(productId);
+    if (const auto row = GetJsonIapProductViaIapId(productId)) row->IsBuy = true;
+}
+
+void MonetizeManager::GrantReliveCard(const std::string& productId) {
+    PlayRewardSound("unlockRoleSfx", "sfx_menu_select");
+    RecordPurchase(productId);
+    SaveSetToJson();
+    if (const Handle<StarStoreCtrl> shop = Game().StarStoreCtrl) {
+        shop->FreshTextliveCard();
+        shop->BuyReliveCardEf();
+    }
+}
+
+void MonetizeManager::GrantStarPack(const std::string& productId) {
+    RecordPurchase(productId);
+    const IapProductConfigData* product = ProductRow(productId);
+    if (!product) return;
+    AddStar(product->Pernumber);
+    Tweens::DelayedCall(StarStoreCtrl::starCoinMoveUseTime, [] {
+        PlayRewardSound("addStarSfx", "sfx_add_diamond");
+    }).Unscaled();
+}
+
+void MonetizeManager::GrantRole(const std::string& productId, const std::string& roleDataName) {
+    RecordPurchase(productId);
+    BuyRole(roleDataName);
+    SaveSetToJson();
+}
+
+void MonetizeManager::BuyRole(const std::string& roleDataName) {
+    if (!GameConfigManager::GetInstance().RoleConfigDataDic.contains(roleDataName))
+        Log::Warning("角色名字{}不存在", roleDataName);
+    else if (const auto role = Game().GameDataManager->GetJsonRoleViaDataName(roleDataName))
+        role->LockState = LockState::Unlock;
+
+    if (const Handle<HomeGate> home = Game().HomeGate) {
+        home->UpdateBeginButton();
+        home->UnlockRoleEf();
+    }
+}
+
+void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap) {
+    if (!IsMoneyIap(iap) || IsOwned(iap)) return;
+    const int price = GetChinaPriceNumViaIap(iap);
+    MonetizeJsonData.PurchasedNum += price;
+    RecordSpending(price);
+}
+
+void MonetizeManager::AddStar(int num) {
+    MonetizeJsonData.StarNum += num;
+    SaveSetToJson();
+    if (const Handle<StarStoreCtrl> shop = Game().StarStoreCtrl) shop->AddStarCoinNumEf(num / StarsPerFlock);
+}
+
+void MonetizeManager::MinusStar(int minusNum) {
+    MonetizeJsonData.StarNum = std::max(MonetizeJsonData.StarNum - minusNum, 0);
+    SaveSetToJson();
+}
+
+int MonetizeManager::GetRoleAdTime(const std::string& roleName) const {
+    const auto role = Game().GameDataManager->GetJsonRoleViaDataName(roleName);
+    return role ? std::max(role->AdTimes, 0) : 0;
+}
+
+void MonetizeManager::RoleAdTimeChange(const std::string& roleName, int change) {
+    const auto role = Game().GameDataManager->GetJsonRoleViaDataName(roleName);
+    if (!role) return;
+    role->AdTimes = std::max(role->AdTimes + change, 0);
+    Game().GameDataManager->SaveSetToJson();
+}
+
+std::shared_ptr<JsonIapProduct> MonetizeManager::GetJsonIapProductViaIapId(const std::string& iapId) const {
+    const auto* row = FindRow(GameConfigManager::GetInstance().JsonIapProductDic, iapId);
+    return row ? *row : nullptr;
+}
+
+bool MonetizeManager::IsHaveReliveCard() const {
+    const auto card = GetJsonIapProductViaIapId(ProductId::ReliveCard);
+    return card && card->IsBuy;
+}
+
+bool MonetizeManager::IsOwned(const std::string& iapId) const {
+    const auto row = GetJsonIapProductViaIapId(iapId);
+    return row && row->IsBuy && GetIapProductType(iapId) == IapProductType::NonConsumable;
+}
+
+std::string MonetizeManager::GetIapDisPlayPriceTagString(const std::string& iapId) const {
+    const PriceTagConfigData* tag = PriceTagOf(iapId);
+    if (!tag) return "";
+    if (tag->Coinid == CoinId::Money) {
+        SdkManager& sdk = SdkManager::Instance();
+        return sdk.PayInitResult("") ? sdk.GetFullPriceTag(iapId) : "--";
+    }
+    if (tag->Coinid != CoinId::Star && tag->Coinid != CoinId::Diamond) return "";
+    return GameConfigManager::GetInstance().CoinConfigDataDic.at(tag->Coinid).Texturename +
+           std::to_string(tag->Pricenum);
+}
+
+const PriceTagConfigData* MonetizeManager::PriceTagOf(const std::string& iapId) const {
+    const GameConfigManager& config = GameConfigManager::GetInstance();
+    const std::optional<std::string> tagId = config.GetConfigPriceTag(iapId);
+    return tagId ? FindRow(config.PriceTagConfigDataDic, *tagId) : nullptr;
+}
+
+bool MonetizeManager::IsMoneyIap(const std::string& iapId) const {
+    return GetChinaCoinNameViaIap(iapId) == CoinId::Money;
+}
+
+IapProductType MonetizeManager::GetIapProductType(const std::string& iap) const {
+    const IapProductConfigData* product = ProductRow(iap);
+    return product ? product->IAPPRODUCTTYPE : IapProductType::Consumable;
+}
+
+int MonetizeManager::GetChinaPriceNumViaIap(const std::string& iapId) const {
+    const PriceTagConfigData* tag = PriceTagOf(iapId);
+    return tag ? tag->Pricenum : 0;
+}
+
+int MonetizeManager::GetIapNumIdViaIapId(const std::string& iapId) const {
+    const IapProductConfigData* product = ProductRow(iapId);
+    return product ? product->Numid : -1;
+}
+
+std::string MonetizeManager::GetIapChineseDescribeViaIapId(const std::string& iapId) const {
+    const IapProductConfigData* product = ProductRow(iapId);
+    return product ? product->Describe : "";
+}
+
+std::optional<std::string> MonetizeManager::GetChinaCoinNameViaIap(const std::string& iapId) const {
+    const PriceTagConfigData* tag = PriceTagOf(iapId);
+    return tag ? std::optional(tag->Coinid) : std::nullopt;
+}
+
+std::string MonetizeManager::GetIapIdViaIapNumId(int iapNumId) const {
+    std::string id;
+    for (const IapProductConfigData& product : GameConfigManager::GetInstance().IapProductConfig.dataArray)
+        if (product.Numid == iapNumId) id = product.Id;
+    return id;
+}
+
+std::string MonetizeManager::GetCoinNumByProductId(const std::string& productId) const {
+    return SdkManager::Instance().GetCoinNumber(productId);
+}
+
+std::string MonetizeManager::GetCoinTagName(const std::string& productId) const {
+    return SdkManager::Instance().GetCoinName(productId);
+}
+
+}  // namespace Tessimar
