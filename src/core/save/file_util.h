@@ -1,6 +1,7 @@
 // File access for the saves. It is the platform kit's, under the names that the game's own code uses.
 #pragma once
 
+#include "engine/device/device.h"
 #include "platform/kit/file_util.h"
 
 namespace SwitchUtil::FileUtil {
@@ -9,7 +10,7 @@ using namespace Yrm::FileUtil;
 
 // The folder of the save files.
 inline std::string persistentDataPath() {
-    return InternalPersistentPath();
+    return Engine::Device::Info().PersistentFolder;
 }
 
 inline void WriteAllText(const std::string& path, std::string_view contents) {
