@@ -19,6 +19,9 @@ void AddStartCommand(Driver& driver);
 // set, place, remove, teleport, hurt
 void AddSetupCommands(Driver& driver);
 
+// autoplay
+void AddAutoplayCommand(Driver& driver);
+
 // monkey
 void AddMonkeyCommand(Driver& driver);
 

@@ -61,6 +61,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     AddObservingCommands(*this);
     AddInputCommands(*this);
     AddStartCommand(*this);
+    AddAutoplayCommand(*this);
     AddSetupCommands(*this);
     AddMonkeyCommand(*this);
     AddPlatformCommands(*this);

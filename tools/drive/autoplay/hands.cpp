@@ -1,7 +1,7 @@
 #include "drive/autoplay/hands.h"
 
 #include "core/data_manager.h"
-#include "engine/ui/pointer.h"
+#include "host/touch_point.h"
 #include "items/last_item_manager.h"
 
 namespace Drive::Autoplay {
@@ -46,19 +46,11 @@ void Hands::Steer(DirectionNew direction) {
     if (const auto key = KeyOf(direction)) Press(*key);
 }
 
-bool Hands::CanTap(ObjectRef control) {
-    if (!control || !control->Rect() || control->WorldTransform().IsCollapsed()) return false;
-    const Vec2 centre = control->Rect()->ScreenBounds().Center();
-    if (!Bounds{Vec2(0), Device::ScreenSize()}.Contains(centre)) return false;
-    const ObjectRef target = Pointer::PressTargetAt(centre);
-    return target && target->IsInside(control);
-}
-
 bool Hands::Tap(ObjectRef control) {
-    if (_finger || _hasJustLifted || !CanTap(control)) return false;
-    _finger = control->Rect()->ScreenBounds().Center();
-    Input::QueueTouch(Finger, TouchPhase::Began, *_finger);
-    return true;
+    if (_finger || _hasJustLifted) return false;
+    _finger = Host::TouchPointOf(control);
+    if (_finger) Input::QueueTouch(Finger, TouchPhase::Began, *_finger);
+    return _finger.has_value();
 }
 
 }  // namespace Drive::Autoplay

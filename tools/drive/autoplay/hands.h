@@ -28,7 +28,6 @@ public:
     // False, with nothing done, when the control is missing, hidden or covered, or the finger is still down.
     bool Tap(ObjectRef control);
     bool Tap(std::string_view name) { return Tap(GameObject::Find(name)); }
-    static bool CanTap(ObjectRef control);
 
 private:
     std::vector<Key> _pressed;

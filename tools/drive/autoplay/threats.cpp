@@ -29,7 +29,7 @@ struct Missile {
 
 constexpr Missile Missiles[] = {
     {"plantBall", Plan::Deadly},    {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
-    {"jellyBall", Plan::Annoying},  {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
+    {"monsterJellyBall", Plan::Annoying},  {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
     {"thornBulite1", Plan::Deadly},
 };
 
