@@ -75,7 +75,10 @@ int RoleIndex(const std::string& id) {
 void BeginRun(Driver& driver, const std::string& role) {
     Await(driver, "the menu", [] { return Scenes::ActiveName() != SceneName::Loading && !Scenes::IsLoading(); });
     RoleIndex(role);
-    if (Scenes::ActiveName() == SceneName::Menu) Game().GameDataManager->ReadJsonData();
+    if (Scenes::ActiveName() == SceneName::Menu) {
+        Game().GameDataManager->ReadJsonData();
+        Game().FirstReadAndCreateRoleFaceData();
+    }
     if (Scenes::ActiveName() == SceneName::Game) GameSceneUiCtrl::LeaveRun();
     Game().Settings().IsTutorial = true;
     Game().Settings().IsGX = false;
