@@ -2,7 +2,9 @@
 
 #include "common/templates.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/device/back_key.h"
 #include "engine/ui/focus.h"
+#include "host/platform/sheet.h"
 #include "items/templates.h"
 #include "monsters/templates.h"
 #include "platform/sdk/sdk_manager.h"
@@ -33,6 +35,7 @@ DesktopHost::DesktopHost(const Options& options) {
     Runtime::Start(options.Runtime);
     if (!options.Language.empty()) Localization::SetLanguage(options.Language);
     Focus::SetFrame("ui_focus");
+    Input::BackKeyInterceptor = Sheet::DismissAny;
     RegisterAllTemplates();
     Scenes::FirstSceneCreated().Add(SdkManager::CreateAgent);
     Scenes::Load(SceneName::Loading);

@@ -64,6 +64,7 @@ public:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body->size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, ToText(*request.Body).data());
         }
+        if (!request.Method.empty()) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_multi_add_handle(multi, easy);
     }
@@ -121,12 +122,21 @@ public:
     Transport() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi.reset(curl_multi_init());
+    }
+
+    void FollowFrames() {
         Engine::Tasks::Polled().Add([this](bool waitForWork) { Poll(waitForWork); });
         Engine::Application::Quitting().Add([this] { transfers.clear(); });
     }
 
     Engine::Task<HttpResponse> Send(const HttpRequest& request) {
         return transfers.emplace_back(multi.get(), request).Task();
+    }
+
+    HttpResponse SendAndWait(const HttpRequest& request) {
+        const Engine::Task<HttpResponse> exchange = Send(request);
+        while (!exchange.IsDone()) Poll(true);
+        return exchange.Result();
     }
 
 private:
@@ -166,8 +176,13 @@ private:
 }  // namespace
 
 Engine::Task<HttpResponse> HttpTransport::Send(const HttpRequest& request) {
-    static Transport transport;
-    return transport.Send(request);
+    static std::optional<Transport> transport;
+    if (!transport) transport.emplace().FollowFrames();
+    return transport->Send(request);
+}
+
+HttpResponse HttpTransport::SendAndWait(const HttpRequest& request) {
+    return Transport().SendAndWait(request);
 }
 
 void HttpTransport::SetHeldTest(std::function<bool(int localPort)> isHeld) {

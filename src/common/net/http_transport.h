@@ -13,6 +13,7 @@ namespace Quorvane::Net::Http {
 struct HttpRequest {
     std::string Url;
     std::optional<Bytes> Body;  // with one it is a POST, without one a GET
+    std::string Method{};       // for any other, such as "PUT"
     std::string ContentType = "application/octet-stream";
     std::string Proxy;  // empty for none
     int TimeOutMilliseconds = 10000;
@@ -39,6 +40,9 @@ namespace HttpTransport {
 
 // The time-out runs on the engine's real time.
 Engine::Task<HttpResponse> Send(const HttpRequest& request);
+
+// Blocks the caller, and the frame, until the exchange has ended.
+HttpResponse SendAndWait(const HttpRequest& request);
 
 // A repeatable run waits for its transfers before each frame. It must not wait for one that its peer holds back until
 // the engine's clock has moved on; `isHeld` knows those by the local port of their connection.

@@ -14,9 +14,11 @@ static_assert(std::string_view(TESSIMAR_SAVE_KEY_DIGITS).size() == HalfKeyLength
 }  // namespace
 
 const SecurityTool& SecurityTool::GetInstance() {
-    static const SecurityTool instance(TESSIMAR_SAVE_KEY_DIGITS, Engine::Device::Info().Id);
+    static const SecurityTool instance(Engine::Device::Info().Id);
     return instance;
 }
+
+SecurityTool::SecurityTool(const std::string& deviceId) : SecurityTool(TESSIMAR_SAVE_KEY_DIGITS, deviceId) {}
 
 SecurityTool::SecurityTool(const std::string& privateKey, const std::string& deviceId)
     : _key(privateKey + (deviceId + privateKey).substr(0, HalfKeyLength)) {}

@@ -15,6 +15,8 @@ public:
 
     static const SecurityTool& GetInstance();
 
+    // With this build's half of the key, or with another.
+    explicit SecurityTool(const std::string& deviceId);
     SecurityTool(const std::string& privateKey, const std::string& deviceId);
 
     std::string RijndaelEncrypt(std::string_view text) const;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <deque>
 
+#include "engine/device/back_key.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 
@@ -53,6 +54,7 @@ bool IsTakenByTextField(Key key) {
 void ApplyKey(Key key, bool down) {
     const int bit = static_cast<int>(key);
     if ((down && IsTakenByTextField(key)) || (!down && !held[bit])) return;
+    if (down && key == Key::Escape && BackKeyInterceptor && BackKeyInterceptor()) return;
     held[bit] = down;
     if (down) pressed[bit] = true;
     KeyChanged().Raise(key, down);

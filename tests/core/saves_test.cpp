@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/config/game_config_manager.h"
+#include "core/data_manager.h"
+#include "core/save/game_data_manager.h"
+#include "core/save/save_file.h"
+#include "core/save/security_tool.h"
+#include "engine/device/files.h"
+#include "platform/store/monetize_manager.h"
+#include "player/roles/role_face.h"
+#include "support/game_test.h"
+#include "support/restart_test.h"
+
+using namespace Tessimar;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(SaveCipher, IsStandardAesUnderADeviceBoundKey) {
+    // From `openssl enc -aes-256-ecb -base64` with the key "0123456789012345abc0123456789012".
+    const std::string cipherText = "hejcgjgxcwWvTupEmc0n6QNKtK9UvCUlmdqefCyi8Eo=";
+    const SecurityTool tool("0123456789012345", "abc");
+    EXPECT_EQ(tool.RijndaelEncrypt(R"({"StarNum":7,"名":1})"), cipherText);
+    EXPECT_EQ(tool.RijndaelDecrypt(cipherText), R"({"StarNum":7,"名":1})");
+    EXPECT_ANY_THROW(SecurityTool("0123456789012345", "another device").RijndaelDecrypt(cipherText));
+}
+
+class SaveFiles : public RestartTest {
+protected:
+    static Json RowOf(const Json& list, const std::string& id) {
+        for (const Json& row : list)
+            if (row["Id"] == id) return row;
+        return {};
+    }
+
+    // Leaves something in each file that its default does not have.
+    void MakeProgress() {
+        Play("set stars 77");
+        Json progress = Saved("GD"), settings = Saved("GS");
+        progress["HighLevel"] = 9;
+        settings["CtrlModeIndex"] = 2;
+        Overwrite("GD", Enciphered(progress.dump()));
+        Overwrite("GS", Enciphered(settings.dump()));
+    }
+};
+
+TEST_F(SaveFiles, AFirstStartWritesTheKeysInTheirOrder) {
+    Play();
+    EXPECT_THAT(
+        Saved("GD").dump(),
+        testing::StartsWith(R"({"RealName":"","IdCard":"","NoticeAutoSetAgeInfo":false,"PlayerAge0Date":"",)"
+                            R"("RealNameCallServerLeaveTimes":5,"LastCallServerNetDate":"","Version":"1.0.0",)"));
+    EXPECT_EQ(Saved("GD")["JsonRole"][0].dump(),
+              R"({"Index":0,"Id":"Angel","AdTimes":0,"LockState":2,"GfLock":true,"NowSkin":"default"})");
+    EXPECT_EQ(Saved("GD")["JsonItem"].size(), 95u);
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 11u);
+}
+
+TEST_F(SaveFiles, OneLostOrDamagedFileCostsOnlyThatFile) {
+    MakeProgress();
+    std::map<std::string, std::string> good;
+    std::map<std::string, Json> content;
+    for (const char* file : {"GD", "GS", "MD"}) {
+        good[file] = *Files::Read(PathOf(file));
+        content[file] = Saved(file);
+    }
+
+    for (const auto& [file, bytes] : good) {
+        const std::vector<std::optional<std::string>> damages{
+            std::nullopt,
+            "",
+            bytes.substr(0, bytes.size() / 2),
+            "\x93\x01 noise",
+            Enciphered("null"),
+            Enciphered("[1]"),
+            Enciphered(R"({"HighLevel":"x","Music":{},"JsonIapProduct":[null]})")};
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(file + ": " + damage.value_or("missing").substr(0, 30));
+            damage ? Overwrite(file, *damage) : void(Files::Remove(PathOf(file)));
+            Play("tap BeginButton\nuntil /scene == Home");
+
+            EXPECT_EQ(Files::Read(PathOf(file) + ".damaged"), damage);
+            for (const auto& [other, expected] : content) EXPECT_EQ(Saved(other) == expected, other != file) << other;
+            Files::Remove(PathOf(file) + ".damaged");
+            Overwrite(file, bytes);
+        }
+    }
+}
+
+TEST_F(SaveFiles, AnOlderFileIsReconciledWithItsCountersKept) {
+    Overwrite("GD", Enciphered(R"({"Version":"0.9","HighLevel":7,"Unknown":1,
+        "JsonItem":[{"Id":"retired","LockState":2},{"Index":40,"Id":"saw","LockState":1,"UnlockTimes":3}],
+        "JsonRole":[{"Id":"Ghost","LockState":2,"GfLock":false}]})"));
+    Play("tap BeginButton\nuntil /scene == Home");
+
+    const Json progress = Saved("GD");
+    EXPECT_EQ(progress["Version"], "1.0.0");
+    EXPECT_EQ(progress["HighLevel"], 7);
+    EXPECT_TRUE(RowOf(progress["JsonItem"], "retired").is_null());
+    const Json saw = RowOf(progress["JsonItem"], "saw");
+    EXPECT_EQ(saw["UnlockTimes"], 3);
+    EXPECT_EQ(saw["LockState"], 1);
+    EXPECT_EQ(progress["JsonItem"][saw["Index"].get<int>()], saw);
+    EXPECT_EQ(progress["JsonRole"].size(), 8u);
+    EXPECT_EQ(progress["JsonRole"].back()["GfLock"], false);
+}
+
+TEST_F(SaveFiles, OfTwoRowsWithOneIdRolesAndProductsKeepTheLastAndTheRestTheFirst) {
+    Play();
+    Json progress = Saved("GD"), purchases = Saved("MD");
+    progress["JsonRole"].push_back({{"Id", "Ghost"}, {"AdTimes", 41}});
+    progress["JsonItem"].push_back({{"Id", "saw"}, {"UnlockTimes", 41}});
+    purchases["JsonIapProduct"].push_back({{"Id", "qb_relive_card"}, {"IsBuy", true}});
+    Overwrite("GD", Enciphered(progress.dump()));
+    Overwrite("MD", Enciphered(purchases.dump()));
+    Play();
+
+    EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
+    EXPECT_EQ(RowOf(Saved("GD")["JsonRole"], "Ghost")["AdTimes"], 41);
+    EXPECT_EQ(RowOf(Saved("GD")["JsonItem"], "saw")["UnlockTimes"], 0);
+    EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_relive_card")["IsBuy"], true);
+}
+
+TEST_F(SaveFiles, AKillAmongSavesLeavesEveryFileWhole) {
+    MakeProgress();
+    for (int milliseconds = 20; milliseconds < 60; milliseconds += 4) {
+        PlayAndKill("set stars 77", milliseconds);
+        EXPECT_EQ(Saved("GD")["HighLevel"], 9);
+        EXPECT_EQ(Saved("GS")["CtrlModeIndex"], 2);
+        EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 11u);
+    }
+}
+
+class Progress : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Run("until /scene == Menu\nstep 2\ntap BeginButton\nuntil /scene == Home");
+    }
+
+    static GameDataManager& Data() { return *Game().GameDataManager; }
+
+    static void SaveAndReadAgain() {
+        Data().SaveSetToJson();
+        Data().ReadJsonData();
+    }
+};
+
+TEST_F(Progress, ARefusedWriteKeepsTheOldFileAndTheNewProgress) {
+    const std::string obstacle = ProgressFile.Path() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    Run("allow-errors 2");
+    Game().SetLevelNum(5);
+    Data().ReadJsonData();
+    EXPECT_THAT(Run("save GD"), Not(HasSubstr(R"("HighLevel":5)")));
+
+    std::filesystem::remove(obstacle);
+    Data().ReadJsonData();
+    EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":5)"));
+}
+
+TEST_F(Progress, RolesHoldTheRowsThatAreSaved) {
+    Game().RoleFaceList.front()->UnlockRoleGf();
+    EXPECT_THAT(Run("save GD"), HasSubstr(R"("GfLock":false)"));
+    MonetizeManager::GetInstance().BuyRole("Ghost");
+    EXPECT_EQ(Game().RoleFaceList.back()->RoleAndGfState->LockState, LockState::Unlock);
+}
+
+TEST_F(Progress, EveryTableRowCanBeCreatedAndEveryDrawHasSomething) {
+    SaveAndReadAgain();
+    const GameConfigManager& config = GameConfigManager::GetInstance();
+    for (const auto& [id, row] : config.ItemConfigDataDic) EXPECT_TRUE(Data().ItemCreateDictionary.contains(id)) << id;
+    for (const auto& [id, row] : config.MonsterConfigDataDic)
+        EXPECT_TRUE(Data().MonsterCreateDictionary.contains(id)) << id;
+    for (const auto* table : {&Data().MonsterItemTable, &Data().StoneItemTable, &Data().StoreItemTable,
+                              &Data().ChestItemTable, &Data().FreshItemTable, &Data().GiftItemTable,
+                              &Data().OneStarTable, &Data().TwoStarTable, &Data().ThreeStarTable})
+        EXPECT_FALSE(table->empty());
+}
+
+TEST_F(Progress, AnItemIsDrawnByItsWeightsOnlyOnceItHasBeenSeen) {
+    ItemConfigData& config = GameConfigManager::GetInstance().ItemConfigDataDic.at("saw");
+    config.Level = 2;
+    config.Ratemonster = 3;
+    config.Ratestore = 0;
+    config.Ratecombo = 1;
+    Data().GetJsonItemByName("saw")->LockState = LockState::NoSee;
+    SaveAndReadAgain();
+    const auto saw = Data().GetJsonItemByName("saw");
+    EXPECT_THAT(Data().MonsterItemTable, Not(Contains(saw)));
+
+    Data().AddJustUnlockItemToOutTable(saw);
+    EXPECT_THAT(Data().MonsterItemTable, Contains(saw).Times(3));
+    EXPECT_THAT(Data().TwoStarTable, Contains(saw).Times(1));
+    EXPECT_THAT(Data().OneStarTable, Not(Contains(saw)));
+    EXPECT_THAT(Data().StoreItemTable, Not(Contains(saw)));
+}
+
+TEST_F(Progress, TheLastItemEarnsItsAchievementEvenWithUnseenOnesAbout) {
+    for (const auto& item : Game().Progress().JsonItem) item->LockState = LockState::NoSee;
+    for (const char* id : {"saw", "bow"}) Data().GetJsonItemByName(id)->LockState = LockState::Lock;
+    SaveAndReadAgain();
+
+    Data().UnlockOneItem("saw");
+    EXPECT_TRUE(Data().CheckAchievementLock("allItem"));
+    Data().UnlockOneItem("bow");
+    EXPECT_FALSE(Data().CheckAchievementLock("allItem"));
+}
+
+TEST_F(Progress, AchievementsFollowTheirCountsAndTheMonsters) {
+    const int needed = GameConfigManager::GetInstance().GetUnlockMaxUnlockTimes(ConfigType::AchievementConfig, "die20");
+    for (int deaths = 1; deaths <= needed; ++deaths) {
+        JsonAchievement::AddUnlockTimes("die20");
+        EXPECT_EQ(Data().CheckAchievementLock("die20"), deaths < needed);
+    }
+
+    Data().UnlockOneRandomLockedMonster();
+    EXPECT_FALSE(Data().CheckAchievementLock("firstMonster"));
+    EXPECT_TRUE(Data().CheckAchievementLock("allMonster"));
+    while (!Data().LockedMonsterunlockList.empty()) Data().UnlockOneRandomLockedMonster();
+    EXPECT_FALSE(Data().CheckAchievementLock("allMonster"));
+}
+
+TEST_F(Progress, StarsAreWorkedOutInSinglePrecision) {
+    struct Case {
+        int Level, Balls, Kills;
+        bool IsBossDead;
+        int Stars;
+    };
+    for (const Case& run : {Case{19, 750, 40, false, 342}, Case{19, 750, 40, true, 542}, Case{10, 10, 0, false, 0}}) {
+        Game().SetLevelNum(run.Level);
+        Game().SetAllBloodCount(run.Balls);
+        Game().KillMonsterNum = run.Kills;
+        Game().IsKilledFinalBoss = run.IsBossDead;
+        Game().FreshCoinNum();
+        EXPECT_EQ(Game().CoinNum, run.Stars);
+    }
+}

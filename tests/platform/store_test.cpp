@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "core/data_manager.h"
+#include "core/save/settings_data.h"
+#include "engine/device/files.h"
+#include "host/platform/desktop_bridge.h"
+#include "platform/channel.h"
+#include "platform/sdk/sdk_config.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/store/monetize_manager.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+#include "support/restart_test.h"
+
+using namespace Tessimar;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string GoHome = "until /scene == Menu\nstep 2\ntap BeginButton\nuntil /scene == Home\nwait 1\n";
+const std::string OpenShop = "tap OpenBuyPanel\nwait 0.6\n";
+
+std::string OrderWith(const std::string& button) {
+    return "tap " + button + "\nwait 0.3\ntap WeChatButton\n";
+}
+
+std::string BuyWith(const std::string& button) {
+    return OrderWith(button) + "tap HostPayButton\nwait 0.3\n";
+}
+
+// Turns the carousel from the first role to that one, and opens its unlock panel.
+std::string OfferRole(int row) {
+    std::string commands;
+    for (int turn = 0; turn < row; ++turn) commands += "tap RoleRightButton\nwait 0.8\n";
+    return commands + "tap BeginRoleButton\nwait 0.6\n";
+}
+
+// The first argument of each call of that operation so far.
+std::vector<std::string> CallsOf(const std::string& operation) {
+    std::vector<std::string> arguments;
+    for (const auto& call : dynamic_cast<Host::DesktopBridge&>(HostBridge::Current()).Calls())
+        if (call.Operation == operation) arguments.push_back(call.Arguments.at(0));
+    return arguments;
+}
+
+using Purchases = RestartTest;
+
+}  // namespace
+
+TEST_F(Purchases, EachIsGrantedOnceAndSurvivesARestart) {
+    const Json host =
+        Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + BuyWith("BuyStar2Button") + BuyWith("BuyStar3Button") +
+             BuyWith("BuyReliveCardButton") + "focus off\nfocus on\nwait 2\nhost");
+    EXPECT_THAT(host["calls"].dump(), HasSubstr(R"("args":["1002","500颗星星","6","wx","qb_star_coin_1"])"));
+    EXPECT_THAT(host["events"].dump(),
+                HasSubstr(R"("iap_id":"qb_relive_card","price":18,"pay_method":"wx","pay_result":true)"));
+
+    Play(GoHome + OfferRole(6) + BuyWith("ConfirmBuyButton"));
+    Play("wait 2\nexpect /stars == 6000");
+    EXPECT_EQ(Saved("MD")["PurchasedNum"], 6 + 12 + 30 + 18 + 6);
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"][0]["IsBuy"], true);
+    EXPECT_EQ(Saved("GD")["JsonRole"][6]["LockState"], 2);
+}
+
+TEST_F(Purchases, AnOrderPaidAsTheGameEndsIsGrantedAtTheNextStartOnly) {
+    Play(GoHome + OpenShop + OrderWith("BuyStar1Button") + "tap HostPayButton\nexpect /stars == 0");
+    Play("wait 1\nexpect /stars == 500");
+    Play("wait 1\nexpect /stars == 500");
+}
+
+TEST_F(Purchases, TheHistoryBringsBackWhatALostFileHeld) {
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + BuyWith("BuyReliveCardButton"));
+    Files::Remove(PathOf("MD"));
+    Play("tap Setting\nwait 0.5\ntap RestoreButton\nstep 2\ntap HostRestoreButton\nwait 1\nexpect /stars == 0");
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"][0]["IsBuy"], true);
+}
+
+TEST_F(Purchases, AStarUnlockIsChargedOnceAndATrialIsCountedDown) {
+    Play(GoHome + "set stars 500\n" + OfferRole(1) + "tap ConfirmBuyButton\ntap ConfirmBuyButton\nwait 1\n" +
+         OfferRole(1) + "tap FreeToUseButton\nwait 1\ntap HostAdCloseButton\nwait 1");
+    Play("expect /stars == 300");
+    const Json roles = Saved("GD")["JsonRole"];
+    EXPECT_EQ(roles[1]["LockState"], 2);
+    EXPECT_EQ(roles[2]["LockState"], 0);
+    EXPECT_EQ(roles[2]["AdTimes"], 2);
+}
+
+class Store : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Run(GoHome);
+    }
+};
+
+TEST_F(Store, CancelledOrdersAndMalformedMessagesGrantNothing) {
+    Run(OpenShop + "tap BuyStar1Button\nwait 0.3\ndown 20 1200\nstep 1\nup\nstep 1");
+    EXPECT_THAT(CallsOf("requestOrder"), ElementsAre());
+    Run(OrderWith("BuyStar1Button") + "tap HostCancelButton\nwait 0.3\n" + OrderWith("BuyStar2Button") +
+        "key Escape\nwait 0.3");
+    EXPECT_THAT(Run("host"), HasSubstr(R"("pay_result":false)"));
+
+    for (const char* message : {"onPayCheckSuccess", "onPayCheckSuccess 1002", "onPayCheckSuccess a;1002;c",
+                                "onPayCheckSuccess a;99", "onRestoreOrders 1002", "onPayFail a;1002"})
+        Run(std::string("host send ") + message);
+    Run("expect /stars == 0\nexpect /scene == Home");
+}
+
+TEST_F(Store, APaymentReportedBeforeAnyOrderIsGranted) {
+    Run("host send onPayCheckSuccess earlier;1003\nexpect /stars == 1500");
+    EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre("earlier"));
+}
+
+TEST_F(Store, ThePayPanelPlacesOneOrderAndStaysShut) {
+    for (const char* product : ProductId::StarPacks) SdkManager::Instance().requestOrder(product, "", "", "", "");
+    Run("step 6\ntap AliPayButton\nwait 0.5");
+    EXPECT_THAT(CallsOf("requestOrder"), ElementsAre("1004"));
+    EXPECT_EQ(GameObject::Require("SelectePayChannel")->LocalScale().x, 0);
+}
+
+TEST_F(Store, TheShopWorksAgainInALaterScene) {
+    Run(OpenShop + BuyWith("BuyStar1Button") + "set stars 0");
+    Run("start 2\nset blood 1\nhurt\nwait 3\ntap RelifeByStarButton\nwait 2.5\n" + BuyWith("BuyStar1Button"));
+    Run("expect /stars == 500\ntap CloseBuyPanelButton\nwait 0.5\ntap RelifeByStarButton\nuntil /blood > 0 3");
+}
+
+TEST_F(Store, TheGuardRefusesASecondPurchaseAndOutlastsNoSceneChange) {
+    MonetizeManager& store = MonetizeManager::GetInstance();
+    EXPECT_TRUE(store.BuyIap("qb_role_eye"));
+    EXPECT_FALSE(store.BuyIap("qb_role_bomber"));
+    Run("key Escape\nuntil /scene == Menu\nwait 0.25");
+    EXPECT_TRUE(store.BuyIap("qb_role_bomber"));
+    EXPECT_EQ(store.MonetizeJsonData.PurchasedNum, 0);
+}
+
+TEST_F(Store, EveryFourthRestoreClearsAndFocusAsksOnce) {
+    for (int call = 0; call < 5; ++call) SdkManager::Instance().restoreAllOrders("x");
+    EXPECT_THAT(CallsOf("restoreAllOrders"), ElementsAre("x", "x", "x", "clear", "x"));
+    Run("focus on\nwait 0.5\nfocus on\nwait 0.9");
+    EXPECT_EQ(CallsOf("restorePayingOrders").size(), 0u);
+    Run("wait 2");
+    EXPECT_EQ(CallsOf("restorePayingOrders").size(), 1u);
+}
+
+TEST_F(Store, MinutesAreCountedWhileTimeRuns) {
+    Wait(61);
+    Time::SetScale(0);
+    Wait(61);
+    EXPECT_EQ(Game().Settings().DurationMinute, 1);
+    EXPECT_THAT(Run("host"), HasSubstr(R"("game_length":1)"));
+}
+
+class BrokenChannel : public EngineTest {
+protected:
+    void ExpectNoPurchasesOrAds() {
+        SdkManager::CreateAgent();
+        Step();
+        SdkManager& sdk = SdkManager::Instance();
+        sdk.initPay("");
+        sdk.requestOrder("qb_star_coin_1", "", "", "", "");
+        sdk.onPayCheckSuccess("order;1002");
+        EXPECT_FALSE(sdk.canShowAd("Reward_2", ""));
+        EXPECT_THAT(CallsOf("requestOrder"), ElementsAre());
+        EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre());
+        EXPECT_EQ(ChannelManager::Instance().Channel, emChannel::None);
+    }
+
+    Host::DesktopBridge host;
+};
+
+TEST_F(BrokenChannel, UnknownNamesSwitchPurchasesOff) {
+    SdkConfigManager_RunTime::config().agentName = "Nobody";
+    SdkConfigManager_RunTime::config().channelName = "Nowhere";
+    ExpectErrors(2);
+    ExpectNoPurchasesOrAds();
+}
+
+TEST_F(BrokenChannel, MissingFilesSwitchPurchasesOff) {
+    DeviceInfo device = Device::Info();
+    device.Profile = "missing";
+    Device::Configure(device);
+    ExpectErrors(4);
+    ExpectNoPurchasesOrAds();
+}
+
+TEST(ChinaPolicy, FollowsTheChannelAndOnIosTheLanguage) {
+    const auto applies = [](const char* channel, const char* language) {
+        return CountryAndChanelManager(channel, language).IsUseChinaPolicy;
+    };
+    EXPECT_TRUE(applies("china", "en"));
+    EXPECT_TRUE(applies("ios", "zh-Hans"));
+    EXPECT_FALSE(applies("ios", "zh-Hant"));
+    EXPECT_FALSE(applies("China", "zh-Hans"));
+}

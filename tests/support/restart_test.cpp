@@ -1,0 +1,91 @@
+#include "support/restart_test.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/save/security_tool.h"
+#include "engine/device/files.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* DeviceId = "restart-test-device";
+constexpr const char* AwaitMenu = "until /scene == Menu\nstep 2\n";
+
+Tessimar::SecurityTool Cipher() {
+    return Tessimar::SecurityTool(DeviceId);
+}
+
+// The driver's answers go to the file "answers".
+pid_t StartDriver(const std::string& folder, const std::string& commands) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessimar-drive";
+    const std::string script = folder + "/commands";
+    Files::Write(script, AwaitMenu + commands + "\n");
+    const int answers = open((folder + "/answers").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(answers, STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), script.c_str(), nullptr);
+        _exit(127);
+    }
+    close(answers);
+    return child;
+}
+
+}  // namespace
+
+void RestartTest::SetUp() {
+    DataFolder = std::filesystem::temp_directory_path() / "tessimar-restart-XXXXXX";
+    ASSERT_NE(mkdtemp(DataFolder.data()), nullptr);
+    Files::Write(DataFolder + "/device-id", DeviceId);
+}
+
+void RestartTest::TearDown() {
+    std::filesystem::remove_all(DataFolder);
+}
+
+RestartTest::Json RestartTest::Play(const std::string& commands) {
+    int status = 0;
+    waitpid(StartDriver(DataFolder, commands), &status, 0);
+    std::ifstream answers(DataFolder + "/answers");
+    std::string last;
+    for (std::string line; std::getline(answers, line);) last = line;
+    if (status != 0) throw std::runtime_error("the game failed; its last answer was " + last);
+    return Json::parse(last);
+}
+
+void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseconds) {
+    constexpr int Repeats = 20000;
+    std::string commands;
+    for (int repeat = 0; repeat < Repeats; ++repeat) commands += repeatedCommands + "\n";
+
+    const pid_t child = StartDriver(DataFolder, commands);
+    while (std::filesystem::file_size(DataFolder + "/answers") == 0) {
+        ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the game did not start";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
+}
+
+RestartTest::Json RestartTest::Saved(const std::string& file) const {
+    return Json::parse(Cipher().RijndaelDecrypt(Files::Read(PathOf(file)).value()));
+}
+
+std::string RestartTest::Enciphered(const std::string& json) const {
+    return Cipher().RijndaelEncrypt(json);
+}
+
+void RestartTest::Overwrite(const std::string& file, const std::string& bytes) const {
+    Files::Write(PathOf(file), bytes);
+}

@@ -1,0 +1,29 @@
+// The fixture for tests that start the game more than once on the same saves. Each start is a process of the driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+class RestartTest : public testing::Test {
+protected:
+    using Json = nlohmann::ordered_json;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // One start: waits for the menu, runs the commands and returns the last answer. A failure ends the test.
+    Json Play(const std::string& commands = "");
+
+    // Starts the game with commands that never end, and kills it that long after it has reached the menu.
+    void PlayAndKill(const std::string& repeatedCommands, int milliseconds);
+
+    // A save file, such as "GD", read and written as the game would on this device.
+    std::string PathOf(const std::string& file) const { return DataFolder + "/" + file + ".json"; }
+    Json Saved(const std::string& file) const;
+    std::string Enciphered(const std::string& json) const;
+    void Overwrite(const std::string& file, const std::string& bytes) const;
+
+    std::string DataFolder;
+};
