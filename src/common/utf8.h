@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/utf8.h"
+
 namespace Quorvane::Utf8 {
 
+using Engine::Utf8::Decode;
+using Engine::Utf8::Encode;
+
 // Each invalid sequence becomes U+FFFD.
-std::u32string Decode(std::string_view text);
-std::string Encode(std::u32string_view characters);
 std::string Repair(std::string_view text);
 
 std::u16string ToUtf16(std::string_view text);

@@ -5,6 +5,7 @@
 #include "engine/device/back_key.h"
 #include "engine/ui/focus.h"
 #include "host/platform/sheet.h"
+#include "identity/templates.h"
 #include "items/templates.h"
 #include "monsters/templates.h"
 #include "platform/sdk/sdk_manager.h"
@@ -21,6 +22,7 @@ namespace {
 
 void RegisterAllTemplates() {
     OstraCommon::RegisterCommonTemplates();
+    OstraRealName::RegisterIdentityTemplates();
     RegisterWorldTemplates();
     RegisterPlayerTemplates();
     RegisterMonsterTemplates();
@@ -34,6 +36,7 @@ void RegisterAllTemplates() {
 DesktopHost::DesktopHost(const Options& options) {
     Runtime::Start(options.Runtime);
     if (!options.Language.empty()) Localization::SetLanguage(options.Language);
+    Accounts.emplace(options.Accounts);
     Focus::SetFrame("ui_focus");
     Input::BackKeyInterceptor = Sheet::DismissAny;
     RegisterAllTemplates();
@@ -47,6 +50,7 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::Step(float realSeconds) {
+    Accounts->KeepTime();
     Runtime::Step(realSeconds);
     _keys.Update();
 }

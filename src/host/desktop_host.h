@@ -2,10 +2,12 @@
 // The real program and the driver both run the game through one of these.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/runtime.h"
 #include "host/key_router.h"
+#include "host/local_accounts.h"
 #include "host/platform/desktop_bridge.h"
 
 namespace Host {
@@ -17,6 +19,9 @@ public:
 
         // Overrides the language that the player chose, unless empty.
         std::string Language;
+
+        // Which account server the game talks to: see LocalAccounts.
+        std::string Accounts = "local";
     };
 
     // Leaves the loading scene standing.
@@ -28,6 +33,7 @@ public:
     void SetFocus(bool hasFocus);
 
     DesktopBridge Bridge;
+    std::optional<LocalAccounts> Accounts;  // made once the engine knows the profile
 
 private:
     KeyRouter _keys;

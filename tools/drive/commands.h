@@ -28,6 +28,9 @@ void AddMonkeyCommand(Driver& driver);
 // save, host
 void AddPlatformCommands(Driver& driver);
 
+// accounts
+void AddAccountsCommand(Driver& driver);
+
 // Everything that "state" answers but "ok".
 Json DescribeState();
 

@@ -46,7 +46,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     if (!Files::CreateFolders(launch.DataFolder))
         throw std::runtime_error("cannot keep the saves in " + launch.DataFolder);
 
-    Host::DesktopHost::Options host{{launch.ToDeviceInfo(), options.Seed, true}, launch.Language};
+    Host::DesktopHost::Options host{{launch.ToDeviceInfo(), options.Seed, true}, launch.Language, options.Accounts};
     host.Runtime.Device.Id = DeviceIdIn(launch.DataFolder);
     Time::Reset();
     WallClock::SetVirtual(clock, UtcOffsetSeconds);
@@ -65,6 +65,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     AddSetupCommands(*this);
     AddMonkeyCommand(*this);
     AddPlatformCommands(*this);
+    AddAccountsCommand(*this);
 }
 
 Driver::~Driver() {

@@ -23,6 +23,13 @@ void ReadMember(const Json& object, const char* name, T& value) {
     member->get_to(value);
 }
 
+// Reads a tuple, which is stored as an object of "Item1", "Item2" and so on. An item that is absent is zero.
+template <class... T>
+void ReadItems(const Json& object, T&... items) {
+    int position = 0;
+    (ReadMember(object, ("Item" + std::to_string(++position)).c_str(), items = T{}), ...);
+}
+
 }  // namespace Quorvane
 
 namespace Quorvane::Utils {

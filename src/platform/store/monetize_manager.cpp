@@ -8,6 +8,8 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/save_file.h"
+#include "identity/agent/easy_real_name_agent.h"
+#include "identity/records/play_time_purchase_data.h"
 #include "platform/channel.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/store/star_store_ctrl.h"
@@ -52,14 +54,14 @@ void PlayRewardSound(const char* objectName, const char* sound) {
     speaker->Destroy(Lifetime);
 }
 
-bool MaySpend(int /*price*/) {
+bool MaySpend(int price) {
     if (!CountryAndChanelManager::Instance().IsUseChinaPolicy) return true;
-    NotBuiltYet("EasyRealNameAgent::CanPurchase(price, true)");
-    return true;
+    return Quorvane::RealName::EasyRealNameAgent::CanPurchase(static_cast<float>(price), true).allowed;
 }
 
-void RecordSpending(int /*price*/) {
-    if (CountryAndChanelManager::Instance().IsUseChinaPolicy) NotBuiltYet("PlayTimePurchaseData::AddPay(price, now)");
+void RecordSpending(int price) {
+    if (!CountryAndChanelManager::Instance().IsUseChinaPolicy) return;
+    Quorvane::RealName::PlayTimePurchaseData::AddPay(static_cast<float>(price));
 }
 
 }  // namespace

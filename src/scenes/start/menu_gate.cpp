@@ -11,6 +11,7 @@
 #include "core/save/game_set_manager.h"
 #include "core/save/save_bootstrap.h"
 #include "core/tools/my_scene_manager.h"
+#include "identity/real_name_program.h"
 #include "items/last_item_manager.h"
 #include "platform/channel.h"
 #include "platform/sdk/sdk_manager.h"
@@ -121,7 +122,7 @@ void MenuGate::OnStart() {
 
 void MenuGate::StartServices() {
     if (IsChinaPolicy())
-        NotBuiltYet("RealNameProgram::Instance().Init()");
+        OstraRealName::Example::RealNameProgram::Instance().Init();
     else
         GameObject::Require("NameAgeSetting")->SetActive(false);
     GameLifeManager::GetInstance();

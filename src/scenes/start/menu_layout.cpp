@@ -1,5 +1,6 @@
 #include "common/style/widgets.h"
 #include "core/audio_manager.h"
+#include "identity/views/real_name_info_btn.h"
 #include "player/movement/camera.h"
 #include "scenes/start/menu_gate.h"
 #include "scenes/ui/scene_parts.h"
@@ -128,7 +129,7 @@ void BuildIdentityPanel(ObjectRef canvas) {
     const ObjectRef window =
         AddSheet(canvas, "SetNameAndAgePanel", "setting_identity", "SetNameButtonCancel", Palette::Shade.a);
     AddLabel(window, "IdentityHint", {{0, 56}, {260, 70}}, "identity_hint", Sized(Body, 14));
-    if (Device::Info().Profile != "global") NotBuiltYet("the identity status button, at {{0, -26}, MainButtonSize}");
+    OstraRealName::UI::BuildRealNameInfoButton(window, {{0, -26}, MainButtonSize});
 }
 
 void BuildPrivacyPanel(ObjectRef canvas, Handle<MenuGate> gate) {

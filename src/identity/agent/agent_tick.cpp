@@ -1,0 +1,164 @@
+// EasyRealNameAgent: the periodic tick, and the pauses that end a period of play.
+#include "identity/agent/easy_real_name_agent.h"
+#include "identity/agent/real_name_ui_util.h"
+#include "identity/agent/real_name_wrapper.h"
+#include "identity/prelude.h"
+#include "identity/records/play_time_purchase_data.h"
+
+namespace Quorvane::RealName {
+
+using UI::RealNameUiUtil;
+
+namespace {
+
+constexpr auto LastLocalTimeKey = "_LastLocalTime";
+constexpr auto LastHeartTimeKey = "_LastHeartTime";
+
+// A reminder comes this much before its minute, so that it still shows that minute when a tick notices it.
+constexpr int ReminderLeadSeconds = 30;
+constexpr float ReminderToastSeconds = 6;
+
+// The entries have 32 bits. Read as unsigned they last until 2106 instead of 2038.
+DateTime StoredTime(const char* key) {
+    return TimeUtil::ToDateTime(static_cast<std::uint32_t>(Storage().GetInt(key, 0)));
+}
+
+void StoreTime(const char* key, DateTime time) {
+    Storage().SetInt(key, static_cast<int>(TimeUtil::Unix(time)));
+}
+
+bool CountsPlayTime() {
+    return Settings().LimitsPlayTime() && !PlayerBirthNameData::IsAdult();
+}
+
+bool AwaitsChannelData() {
+    return Settings().IsFromChannel() && !RealNameWrapper::Wrapper().IsHasChannelRealNameData;
+}
+
+void ReportClockRollback() {
+    const std::string lastSeen = EasyRealNameAgent::LastLocalTime().ToString();
+    if (PlayerBirthNameData::CanChangeRealName()) {
+        EasyRealNameAgent::Toast(
+            fmt::format("检测到时间异常，请输入实名信息或者将系统时间恢复到上个记录时间:{0}", lastSeen));
+        RealNameUiUtil::ShowRealNameWindow();
+    } else {
+        RealNameUiUtil::ShowPlayAdditionWindow(
+            fmt::format("检测到时间异常，请将系统时间恢复到上个记录时间:{0}", lastSeen));
+    }
+}
+
+void RefusePlay(const std::string& message) {
+    LogInfo("Check {0} PlayTimeAdditon {1}", NameOf(PlayerBirthNameData::PlayerType()), message);
+    Guard("AdditionEvent", [] { EasyRealNameAgent::AdditionEvent.Raise(); });
+    if (!PlayerBirthNameData::IsVerified()) RealNameUiUtil::ShowRealNameWindow();
+    RealNameUiUtil::ShowPlayAdditionWindow(message);
+}
+
+}  // namespace
+
+void EasyRealNameAgent::Update(int /*passSeconds*/) {
+    CheckHeartBeat();
+    if (IsGotoHistoryTime()) return ReportClockRollback();
+    if (NeedUpdateLog) {
+        LogInfo("RealNameAgent account:{} started:{} paused:{} awaitsChannel:{} useChannelTime:{}",
+                RealNameSundry::AccountId().ToString(), StartLogic, isPauseLogic, AwaitsChannelData(),
+                Settings().UseChannelTime);
+    }
+    SolvePending();
+    RefreshChangeCount();
+    if (!IsRunning()) return;
+
+    const PlayVerdict verdict = CanPlay();
+    if (!verdict.allowed) return RefusePlay(verdict.message);
+    Remind(verdict.secondsLeft);
+    if (CountsPlayTime() && !Settings().UseChannelTime) PlayTimePurchaseData::AddPlayTime();
+}
+
+void EasyRealNameAgent::PauseLogic() {
+    if (NeedUpdateLog) LogInfo("实名制暂停逻辑");
+    PlayTimePurchaseData::CutOffTime();
+    isPauseLogic = true;
+}
+
+void EasyRealNameAgent::ResumeLogic() {
+    if (NeedUpdateLog) LogInfo("实名制继续逻辑");
+    isPauseLogic = false;
+    if (CountsPlayTime()) PlayTimePurchaseData::AddPlayTime();
+}
+
+void EasyRealNameAgent::OnApplicationPause(bool pauseStatus) {
+    if (!IsRunning() || !CountsPlayTime()) return;
+    if (pauseStatus) {
+        PlayTimePurchaseData::CutOffTime();
+    } else {
+        PlayTimePurchaseData::AddPlayTime();
+    }
+}
+
+void EasyRealNameAgent::Destroy() {
+    // Time after a refusal is never counted.
+    if (CountsPlayTime()) PlayTimePurchaseData::End(/*updateTime=*/CanPlay().allowed);
+}
+
+DateTime EasyRealNameAgent::LastLocalTime() {
+    return StoredTime(LastLocalTimeKey);
+}
+
+void EasyRealNameAgent::SetLastLocalTime(DateTime time) {
+    StoreTime(LastLocalTimeKey, time);
+}
+
+DateTime EasyRealNameAgent::LastHeartTime() {
+    return StoredTime(LastHeartTimeKey);
+}
+
+void EasyRealNameAgent::SetLastHeartTime(DateTime time) {
+    StoreTime(LastHeartTimeKey, time);
+}
+
+bool EasyRealNameAgent::IsRunning() {
+    return StartLogic && !isPauseLogic && !AwaitsChannelData();
+}
+
+void EasyRealNameAgent::CheckHeartBeat() {
+    const auto [isOn, minutes] = Settings().HeartBeatData;
+    const DateTime now = RealNameSundry::Now();
+    if (!isOn || (now >= LastHeartTime() && now - LastHeartTime() < std::chrono::minutes{minutes})) return;
+    LogInfo("执行心跳，上次心跳{0}", LastHeartTime().ToString());
+    RealNameApi::Instance().HeartBeat(RealNameSundry::AccountId().Text);
+    SetLastHeartTime(now);
+    Storage().Save();
+}
+
+bool EasyRealNameAgent::IsGotoHistoryTime() {
+    if (!Settings().IsOpenRealNameTotalFunction || !Settings().IsFromOwnForm() || PlayerBirthNameData::IsAdult())
+        return false;
+    const DateTime now = RealNameSundry::Now();
+    if (now < LastLocalTime()) return true;
+    SetLastLocalTime(now);
+    return false;
+}
+
+Engine::Task<> EasyRealNameAgent::SolvePending() {
+    const Record record = PlayerBirthNameData::Data();
+    if (!record->PendingData.IsPending) co_return;
+    const std::int64_t now = TimeUtil::Unix(RealNameSundry::Now());
+    const std::int64_t waited = now - record->PendingData.LastQueryUnix;
+    if (waited >= 0 && waited <= std::int64_t{Settings().PendingRequestInterval} * 60) co_return;
+
+    record->PendingData.LastQueryUnix = now;
+    PlayerBirthNameData::Save();
+    co_await GetRealNameInfo();
+}
+
+void EasyRealNameAgent::Remind(std::int64_t secondsLeft) {
+    for (const Config::Reminder& reminder : Settings().RemindMinutes) {
+        const std::int64_t threshold = std::int64_t{reminder.Minutes} * 60 + ReminderLeadSeconds;
+        if (!reminder.IsEnabled || secondsLeft > threshold || lastRemainSecond <= threshold) continue;
+        Toast(fmt::format("还剩余{0}分钟游戏时间，请合理安排游戏时间", secondsLeft / 60), ReminderToastSeconds);
+        Guard("RemindMinuteEvent", [&] { RemindMinuteEvent.Raise(reminder.Minutes); });
+    }
+    lastRemainSecond = secondsLeft;
+}
+
+}  // namespace Quorvane::RealName

@@ -1,0 +1,25 @@
+// What every part of the identity library uses of the common one, under short names.
+#pragma once
+
+#include "common/data/data_helper.h"
+#include "common/data/localization.h"
+#include "common/log/log_helper.h"
+#include "common/time/time_util.h"
+#include "identity/config/real_name_config.h"
+
+namespace Quorvane::RealName {
+
+namespace TimeUtil = Utils::TimeUtil;
+using Config::RealNameConfig;
+using Localize::NetText;
+
+// The configuration in force.
+inline const RealNameConfig& Settings() {
+    return RealNameConfig::Config();
+}
+
+inline Data::DataHelper& Storage() {
+    return Data::DataHelper::Instance();
+}
+
+}  // namespace Quorvane::RealName

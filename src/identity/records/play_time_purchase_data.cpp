@@ -1,0 +1,223 @@
+#include "identity/records/play_time_purchase_data.h"
+
+#include "identity/records/record_store_impl.h"
+
+namespace Quorvane::RealName {
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+constexpr int PurchaseRetentionDays = 31;
+
+int VisitorWindowDays() {
+    return Settings().VisitorPlayDayLimitData.WindowDays;
+}
+
+int MonthOrCurrent(int month) {
+    return month == 0 ? RealNameSundry::Now().Month() : month;
+}
+
+}  // namespace
+
+static void to_json(Json& json, const PlayedTimeData& period) {
+    json = {{"Alive", period.Alive},
+            {"StartUnix", period.StartUnix},
+            {"EndUnix", period.EndUnix},
+            {"LaunchUnix", period.LaunchUnix},
+            {"IsCrossDay", period.IsCrossDay()},
+            {"TotalPlaySeconds", period.TotalPlaySeconds()},
+            {"LastdayPlaySeconds", period.LastdayPlaySeconds()}};
+}
+
+static void from_json(const Json& json, PlayedTimeData& period) {
+    ReadMember(json, "Alive", period.Alive);
+    ReadMember(json, "StartUnix", period.StartUnix);
+    ReadMember(json, "EndUnix", period.EndUnix);
+    ReadMember(json, "LaunchUnix", period.LaunchUnix);
+    for (const std::int64_t time : {period.StartUnix, period.EndUnix, period.LaunchUnix}) RequirePossibleTime(time);
+}
+
+static void to_json(Json& json, const PurchaseData& payment) {
+    json = {{"PayTotalMount", payment.PayTotalMount}, {"PayUnix", payment.PayUnix}, {"ExtraData", payment.ExtraData}};
+}
+
+static void from_json(const Json& json, PurchaseData& payment) {
+    ReadMember(json, "PayTotalMount", payment.PayTotalMount);
+    ReadMember(json, "PayUnix", payment.PayUnix);
+    ReadMember(json, "ExtraData", payment.ExtraData);
+    RequirePossibleTime(payment.PayUnix);
+}
+
+static void to_json(Json& json, const PlayTimePurchaseData& record) {
+    const PlayedTimeData* current = record.CurrectPlayTime();
+    json = {{"PlayedTime", record.PlayedTime},
+            {"PurchaseDatas", record.PurchaseDatas},
+            {"CurrectPlayTime", current ? Json(*current) : Json()}};
+}
+
+static void from_json(const Json& json, PlayTimePurchaseData& record) {
+    ReadMember(json, "PlayedTime", record.PlayedTime);
+    ReadMember(json, "PurchaseDatas", record.PurchaseDatas);
+
+    // A period that is still current was cut short by the end of the process. It ends where it was last extended to:
+    // going on with it would count the time away as play.
+    const Json current = json.value("CurrectPlayTime", Json());
+    if (current.is_null()) return;
+    const auto interrupted = current.get<PlayedTimeData>();
+    if (!record.PlayedTime.empty() && record.PlayedTime.back().StartUnix == interrupted.StartUnix) {
+        record.PlayedTime.pop_back();
+    }
+    record.PlayedTime.push_back(interrupted);
+    record.PlayedTime.back().Alive = false;
+}
+
+template class RecordStore<PlayTimePurchaseData>;
+
+std::int64_t PlayedTimeData::TotalPlaySeconds() const {
+    return std::max<std::int64_t>(0, EndUnix - StartUnix);
+}
+
+bool PlayedTimeData::IsCrossDay() const {
+    return TimeUtil::ToDateTime(EndUnix).DayOfYear() > TimeUtil::ToDateTime(StartUnix).DayOfYear();
+}
+
+std::int64_t PlayedTimeData::LastdayPlaySeconds() const {
+    return IsCrossDay() ? EndUnix - TimeUtil::Unix(TimeUtil::ToDateTime(EndUnix).Date()) : TotalPlaySeconds();
+}
+
+std::vector<std::vector<PlayedTimeData>> RealNameConst::Throttle(const std::vector<PlayedTimeData>& dateTimes,
+                                                                 int day) {
+    std::vector<std::vector<PlayedTimeData>> groups;
+    for (const PlayedTimeData& period : dateTimes) {
+        if (groups.empty() || period.StartUnix - groups.back().front().StartUnix > day * SecondsPerDay)
+            groups.emplace_back();
+        groups.back().push_back(period);
+    }
+    return groups;
+}
+
+std::string PlayTimePurchaseData::DataKey() {
+    return Settings().IsSavePlayTimePurchaseSingle ? "DefaultPlayTimePurchaseData" : RealNameSundry::AccountId().Text;
+}
+
+void PlayTimePurchaseData::AddPlayTime(DateTime now) {
+    const auto record = Data();
+    const std::int64_t time = TimeUtil::Unix(now);
+    if (!record->isPlaying) record->BeginPeriod(time, time);
+    record->PlayedTime.back().EndUnix = time;
+    Save();
+}
+
+void PlayTimePurchaseData::End(bool updateTime) {
+    const auto record = Data();
+    if (std::exchange(record->isPlaying, false)) {
+        record->PlayedTime.back().Alive = false;
+        if (updateTime) record->PlayedTime.back().EndUnix = TimeUtil::Unix(RealNameSundry::Now());
+    }
+    LogInfo("PlayTimePurchaseData End");
+    Save();
+}
+
+void PlayTimePurchaseData::CutOffTime() {
+    LogInfo("CutOffTime");
+    End(false);
+}
+
+void PlayTimePurchaseData::SetPlayTime(int playSeconds, DateTime startDate) {
+    const auto record = Data();
+    const std::int64_t end = TimeUtil::Unix(startDate);
+    RequirePossibleTime(end - playSeconds);
+    record->PlayedTime.clear();
+    record->BeginPeriod(end - playSeconds, end);
+    Save();
+}
+
+int PlayTimePurchaseData::GetDailyPlayTime(DateTime date) {
+    const int day = TimeUtil::Subtract2000_01_01Day(date);
+    const auto record = Data();
+    std::int64_t seconds = 0;
+    for (const PlayedTimeData& period : record->PlayedTime) {
+        if (TimeUtil::Subtract2000_01_01Day(period.EndUnix) == day) seconds += period.LastdayPlaySeconds();
+    }
+    return static_cast<int>(seconds);
+}
+
+int PlayTimePurchaseData::GetVisitorIntervalPlayTime(DateTime now) {
+    const auto groups = RealNameConst::Throttle(Data()->PlayedTime, VisitorWindowDays());
+    if (groups.empty()) return 0;
+    if ((TimeUtil::Unix(now) - groups.back().front().StartUnix) / SecondsPerDay >= VisitorWindowDays()) return 0;
+    std::int64_t seconds = 0;
+    for (const PlayedTimeData& period : groups.back()) seconds += period.TotalPlaySeconds();
+    return static_cast<int>(seconds);
+}
+
+std::int64_t PlayTimePurchaseData::GetLastGameTime() {
+    const auto record = Data();
+    std::vector<std::int64_t> launches;
+    std::map<std::int64_t, std::int64_t> secondsByLaunch;
+    for (const PlayedTimeData& period : record->PlayedTime) {
+        if (!secondsByLaunch.contains(period.LaunchUnix)) launches.push_back(period.LaunchUnix);
+        secondsByLaunch[period.LaunchUnix] += period.TotalPlaySeconds();
+    }
+    if (PlayedTimeData::ThisTimeLaunchUnix != 0 && !launches.empty()) launches.pop_back();
+    return launches.empty() ? 0 : secondsByLaunch[launches.back()];
+}
+
+void PlayTimePurchaseData::AddPay(float payTotalMount, DateTime now) {
+    AddPayWithExtra(payTotalMount, "", now);
+}
+
+void PlayTimePurchaseData::AddPayWithExtra(float payTotalMount, std::string extraData, DateTime now) {
+    LogInfo("PlayTimePurchaseData AddPay {0},{1}", TimeUtil::Unix(now), payTotalMount);
+    Data()->PurchaseDatas.push_back({payTotalMount, TimeUtil::Unix(now), std::move(extraData)});
+    Save();
+}
+
+float PlayTimePurchaseData::GetMonthPay(int month) {
+    const auto record = Data();
+    float total = 0;
+    for (const PurchaseData& payment : record->PurchaseDatas) {
+        const DateTime paid = TimeUtil::ToDateTime(payment.PayUnix);
+        if (paid.Year() == RealNameSundry::Now().Year() && paid.Month() == MonthOrCurrent(month)) {
+            total += payment.PayTotalMount;
+        }
+    }
+    return total;
+}
+
+void PlayTimePurchaseData::SetMonthPay(float pay, int month) {
+    const DateTime firstDay(DateTime::Now().Year(), MonthOrCurrent(month), 1);
+    Data()->PurchaseDatas.clear();
+    AddPay(pay, firstDay);
+}
+
+void PlayTimePurchaseData::FixRemoveOldData(const std::shared_ptr<PlayTimePurchaseData>& data, DateTime now) {
+    if (!data) return;
+    data->isPlaying = false;
+    auto& periods = data->PlayedTime;
+    for (PlayedTimeData& period : periods) period.Alive = false;
+
+    // The first period stays even when it is empty: it marks the start of the visitor's window.
+    const auto isEmpty = [](const PlayedTimeData& period) { return period.StartUnix == period.EndUnix; };
+    if (!periods.empty()) periods.erase(std::remove_if(periods.begin() + 1, periods.end(), isEmpty), periods.end());
+    RemoveMaxSaveDayData(*data, now);
+    RemoveMaxSavePurchaseData(*data, now);
+}
+
+void PlayTimePurchaseData::RemoveMaxSaveDayData(PlayTimePurchaseData& data, DateTime now) {
+    const std::int64_t oldest = TimeUtil::Unix(now) - 2 * VisitorWindowDays() * SecondsPerDay;
+    if (data.isPlaying && data.PlayedTime.back().StartUnix < oldest) data.isPlaying = false;
+    std::erase_if(data.PlayedTime, [=](const PlayedTimeData& period) { return period.StartUnix < oldest; });
+}
+
+void PlayTimePurchaseData::RemoveMaxSavePurchaseData(PlayTimePurchaseData& data, DateTime now) {
+    const std::int64_t oldest = TimeUtil::Unix(now) - PurchaseRetentionDays * SecondsPerDay;
+    std::erase_if(data.PurchaseDatas, [=](const PurchaseData& payment) { return payment.PayUnix < oldest; });
+}
+
+void PlayTimePurchaseData::BeginPeriod(std::int64_t startUnix, std::int64_t endUnix) {
+    if (PlayedTimeData::ThisTimeLaunchUnix == 0) PlayedTimeData::ThisTimeLaunchUnix = endUnix;
+    PlayedTime.push_back({true, startUnix, endUnix, PlayedTimeData::ThisTimeLaunchUnix});
+    isPlaying = true;
+}
+
+}  // namespace Quorvane::RealName

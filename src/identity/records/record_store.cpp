@@ -1,0 +1,28 @@
+#include "identity/records/record_store.h"
+
+#include "identity/prelude.h"
+
+namespace Quorvane::RealName::RealNameDataSavePath {
+namespace {
+
+std::string chosenRoot;
+
+}  // namespace
+
+std::string RootPath() {
+    return chosenRoot.empty() ? Storage().InternalPersistentPath() + "/" + RealNameConst::REALNAME : chosenRoot;
+}
+
+void SetSavePath(std::string path) {
+    chosenRoot = std::move(path);
+}
+
+std::string PlayerBirthNameDataPath() {
+    return RootPath() + "/" + RealNameConst::PLAYERBIRTHNAMEDATA;
+}
+
+std::string PlayTimePurchaseDataPath() {
+    return RootPath() + "/" + RealNameConst::PLAYTIMEPURCHASEDATA;
+}
+
+}  // namespace Quorvane::RealName::RealNameDataSavePath

@@ -1,0 +1,61 @@
+// Where the identity library keeps its records: a JSON file for each kind, holding a map from a key to one record. The
+// map is cached from its first use on, and written whole after every change.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Quorvane::RealName {
+
+namespace RealNameConst {
+inline constexpr auto JSONSUFFIX = ".json";
+inline constexpr auto REALNAME = "RealName";
+inline constexpr auto PLAYERBIRTHNAMEDATA = "PlayerBirthNameData";
+inline constexpr auto PLAYTIMEPURCHASEDATA = "PlayTimePurchaseData";
+}  // namespace RealNameConst
+
+namespace RealNameDataSavePath {
+
+std::string RootPath();
+
+// Does not move the file of a store that is already in use.
+void SetSavePath(std::string path);
+std::string PlayerBirthNameDataPath();
+std::string PlayTimePurchaseDataPath();
+
+}  // namespace RealNameDataSavePath
+
+// The base of a record class, which supplies `Folder`, `FileName`, `SeedKey` and `DataKey`. Change a record's fields
+// in place, then `Save`. The bodies are in record_store_impl.h.
+template <class Record>
+class RecordStore {
+public:
+    using Map = std::map<std::string, std::shared_ptr<Record>>;
+
+    // A file that cannot be read is set aside, and a fresh store takes its place.
+    static Map& AllData();
+    static void SetAllData(Map records);
+
+    // The record of the current key, made when there is none.
+    static std::shared_ptr<Record> Data() { return RecordOf(Record::DataKey()); }
+    static void SetData(std::shared_ptr<Record> record) { SetRecord(Record::DataKey(), std::move(record)); }
+
+    static const std::string& SaveFolder();
+    static std::string AllDataPath();
+    static void Save();
+
+    // Deletes the file and forgets its records.
+    static void Clear();
+
+protected:
+    static std::shared_ptr<Record> RecordOf(const std::string& key);
+    static void SetRecord(const std::string& key, std::shared_ptr<Record> record);
+
+private:
+    static std::unique_ptr<Map> Load();
+
+    static inline std::unique_ptr<Map> cache;
+};
+
+}  // namespace Quorvane::RealName

@@ -1,0 +1,85 @@
+// The bodies of RecordStore, for the one source file of each record class that instantiates them.
+#pragma once
+
+#include "common/data/json.h"
+#include "engine/device/files.h"
+#include "identity/prelude.h"
+#include "identity/records/record_store.h"
+
+namespace Quorvane::RealName {
+
+// For `from_json`: a time that no clock can have shown makes the file unreadable.
+inline void RequirePossibleTime(std::int64_t unixSeconds) {
+    if (!TimeUtil::TryToDateTime(unixSeconds)) throw std::invalid_argument("a time is outside the calendar");
+}
+
+template <class Record>
+typename RecordStore<Record>::Map& RecordStore<Record>::AllData() {
+    if (!cache) cache = Load();
+    if (!cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
+    return *cache;
+}
+
+template <class Record>
+void RecordStore<Record>::SetAllData(Map records) {
+    cache = std::make_unique<Map>(std::move(records));
+    Save();
+}
+
+template <class Record>
+const std::string& RecordStore<Record>::SaveFolder() {
+    static const std::string folder = Record::Folder();
+    return folder;
+}
+
+template <class Record>
+std::string RecordStore<Record>::AllDataPath() {
+    return SaveFolder() + "/" + Record::FileName + RealNameConst::JSONSUFFIX;
+}
+
+template <class Record>
+void RecordStore<Record>::Save() {
+    Json records = Json::object();
+    for (const auto& [key, record] : AllData()) records[key] = *record;
+    Storage().WriteObject(records, AllDataPath());
+}
+
+template <class Record>
+void RecordStore<Record>::Clear() {
+    Storage().DeleteFile(AllDataPath());
+    cache.reset();
+}
+
+template <class Record>
+std::shared_ptr<Record> RecordStore<Record>::RecordOf(const std::string& key) {
+    if (!AllData().contains(key)) SetRecord(key, std::make_shared<Record>());
+    return AllData().at(key);
+}
+
+template <class Record>
+void RecordStore<Record>::SetRecord(const std::string& key, std::shared_ptr<Record> record) {
+    AllData()[key] = std::move(record);
+    Save();
+}
+
+template <class Record>
+std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
+    const std::string path = AllDataPath();
+    if (!Storage().Exists(path)) {
+        LogInfo("{} does not exist yet", path);
+        return nullptr;
+    }
+    try {
+        const auto stored = Storage().ReadObject<std::map<std::string, Record>>(path);
+        if (!stored) throw std::invalid_argument("it holds nothing");
+        auto records = std::make_unique<Map>();
+        for (const auto& [key, record] : *stored) records->emplace(key, std::make_shared<Record>(record));
+        return records;
+    } catch (const std::exception& failure) {
+        LogError("cannot read {}: {}", path, failure.what());
+        Engine::Files::SetAside(path);
+        return nullptr;
+    }
+}
+
+}  // namespace Quorvane::RealName

@@ -1,0 +1,8 @@
+// The templates and stored assets of the identity feature's views.
+#pragma once
+
+namespace OstraRealName {
+
+void RegisterIdentityTemplates();
+
+}  // namespace OstraRealName

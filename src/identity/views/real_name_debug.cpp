@@ -1,0 +1,315 @@
+#include "identity/views/real_name_debug.h"
+
+#include <cmath>
+
+#include "common/config/common_config.h"
+#include "common/config/common_wrapper.h"
+#include "common/net/base_api.h"
+#include "common/text.h"
+#include "identity/records/play_time_purchase_data.h"
+#include "identity/views/addition_info_view.h"
+
+namespace OstraRealName::Example {
+
+using Quorvane::LogInfo;
+using Quorvane::ParseNumber;
+using Quorvane::Base::BaseApi;
+using Quorvane::Base::ServerType;
+
+namespace {
+
+constexpr Color ReadyColor{0.30588236f, 0.5529412f, 0.4862745f};
+constexpr float RowWidth = 276, RowHeight = 32, HalfRow = 136, FontSize = 12;
+constexpr TextStyle ReadoutStyle{
+    .Size = FontSize, .Horizontal = Align::Left, .Vertical = VerticalAlign::Top, .IsRich = false};
+
+Place Cell(float width) {
+    return {{0, 0}, {width, RowHeight}};
+}
+
+// A rectangle at the screen's left edge, in pixels, `y` below the middle.
+Place EdgePlace(float x, float y, Vec2 size) {
+    const float unitsPerPixel = InterfaceHeight / Device::ScreenSize().y;
+    return {Vec2(x, -y) * unitsPerPixel, size * unitsPerPixel, Anchor::Left, Anchor::TopLeft};
+}
+
+template <class Control>
+Handle<Control> Captioned(Handle<Control> control, const std::string& caption) {
+    const Handle<Text> label = control->Object->template GetInChildren<Text>();
+    label->SetContent(caption);
+    label->Style.Size = FontSize;
+    return control;
+}
+
+Handle<Button> AddAction(ObjectRef row, std::string name, const std::string& caption, Action action,
+                         float width = HalfRow) {
+    const auto button = Captioned(Style::AddButton(row, std::move(name), Cell(width), ""), caption);
+    button->OnClick.Add(std::move(action));
+    return button;
+}
+
+Handle<Toggle> AddSwitch(ObjectRef row, std::string name, const std::string& caption, float width = HalfRow) {
+    return Captioned(Style::AddToggle(row, std::move(name), Cell(width), ""), caption);
+}
+
+Handle<TextField> AddField(ObjectRef row, std::string name, float width) {
+    const auto field = Style::AddTextField(row, std::move(name), Cell(width), "");
+    field->Label->Style.Size = FontSize;
+    field->Label->Object->Rect()->SetPlacement(Place::Fill(5));
+    return field;
+}
+
+Handle<Image> AddEdgeButton(ObjectRef canvas, std::string name, float y, const std::string& caption, Action action) {
+    const auto button = Style::AddImageButton(canvas, std::move(name), EdgePlace(0, y, {100, 100}), {});
+    button->Navigation.Kind = Navigation::Mode::None;
+    button->OnClick.Add(std::move(action));
+    Style::AddLabel(button->Object, "Text", Place::Fill(), "", Style::Sized(Style::Body, 14))->SetContent(caption);
+    return button->Object->Get<Image>();
+}
+
+int NumberIn(Handle<TextField> field) {
+    return ParseNumber<int>(field->Content()).value_or(0);
+}
+
+void TryPayment(float amount) {
+    if (!std::isfinite(amount) || amount <= 0) return;
+    const PurchaseVerdict verdict = EasyRealNameAgent::CanPurchase(amount, true);
+    LogInfo("支付结果：({}, {}, {})", verdict.allowed, verdict.message, verdict.yuanLeft);
+    if (!verdict.allowed) return;
+    EasyRealNameAgent::AddPurchase(amount);
+    LogInfo("增加消费 {0}", amount);
+}
+
+// Saves only when there is something to change, since it is asked every frame.
+void HoldPlayTime(int seconds) {
+    const auto record = PlayTimePurchaseData::Data();
+    const std::int64_t now = TimeUtil::Unix(RealNameSundry::Now());
+    const bool isHeld = record->PlayedTime.size() == 1 && record->PlayedTime[0].EndUnix == now &&
+                        record->PlayedTime[0].StartUnix == now - seconds;
+    if (!isHeld && TimeUtil::TryToDateTime(now - seconds)) PlayTimePurchaseData::SetPlayTime(seconds);
+}
+
+std::string FileText(const std::string& path) {
+    return Storage().Exists(path) ? Storage().ReadFile(path) : "";
+}
+
+std::string ServersText() {
+    const BaseApi& servers = BaseApi::Instance();
+    const std::string login = servers.LoginIP().empty()
+                                  ? ""
+                                  : fmt::format("当前连接登陆服：{0}:{1}\n", servers.LoginIP(), servers.LoginPort());
+    return login + fmt::format("sdk服：{0}\n账户类型{1}", BaseApi::GetSvrIP_Port(servers.SdkSvr()),
+                               RealNameSundry::AccountId().ToString());
+}
+
+std::string IdentityText() {
+    const auto& config = Quorvane::Common::CommonConfig::Config();
+    return fmt::format("实名数据：\n{}\n设备码：{}\n渠道名：{}\n游戏名：{}\n版本号：{}",
+                       FileText(PlayerBirthNameData::AllDataPath()),
+                       Quorvane::Common::CommonWrapper::Wrapper().ChannelName_DeviceId(), config.ChannelName,
+                       config.GameName, config.GameVersion);
+}
+
+}  // namespace
+
+void RealNameDebug::OnCreate() {
+    if (!Settings().OpenDebugWindow) return;
+    Object->Add<Canvas>(OstraRealNameUiUtil::CanvasSortOrder + 1)->IsFiltered = false;
+    BuildEdgeButtons();
+
+    toolArea = Style::AddBlocker(Object, "DebugArea", Palette::Night)->Object;
+    toolArea->Rect()->SetPlacement({{0, 0}, {304, -120}, Anchor::BottomRight, Anchor::Right, {0, 1}});
+    rows = Style::AddScrollView(toolArea, "DebugScroll", Place::Fill(6))->Content;
+    rows->Add<VerticalLayout>(5.0f)->FitsHeight = true;
+    BuildPaymentRow();
+    BuildRecordRows();
+    BuildClockRows();
+    BuildServerRows();
+    AddReadout("DebugIdentityFile", IdentityText);
+    AddReadout("DebugPlayFile",
+               [] { return "游戏时间和购买数据：\n" + FileText(PlayTimePurchaseData::AllDataPath()); });
+    toolArea->SetActive(false);
+}
+
+void RealNameDebug::OnUpdate() {
+    StepClock();
+    for (const Action& draw : edgeDraws) draw();
+    if (!toolArea || !toolArea->IsActive()) return;
+    for (const Action& draw : toolDraws) draw();
+}
+
+void RealNameDebug::SetAge(int age) {
+    const auto birthday = RealNameSundry::Now().Date().TryAddYears(-std::max(age, 0));
+    if (!birthday) return;
+    const std::int64_t birthUnix = age <= 0 ? PlayerBirthNameData::DefaultBirthUnix : TimeUtil::Unix(*birthday);
+    if (std::exchange(PlayerBirthNameData::Data()->BirthUnix, birthUnix) != birthUnix) PlayerBirthNameData::Save();
+}
+
+Task<> RealNameDebug::SetLoginSvrFetchSdkSvr(std::string address) {
+    const auto login = Quorvane::Utils::IPUtil::ParseToIP_Port(address);
+    if (!login || login->ip.empty()) co_return;
+    BaseApi::Instance().SetSvrData(ServerType::login, *login);
+    const auto sdk = co_await BaseApi::Instance().GetSvrIpFromLogin(ServerType::sdk, nullptr);
+    if (sdk) BaseApi::Instance().SetSvrData(ServerType::sdk, *sdk);
+}
+
+void RealNameDebug::BuildEdgeButtons() {
+    const auto tools = AddEdgeButton(Object, "RealNameDebugButton", 100, "实名\nDebug",
+                                     [this] { toolArea->SetActive(!toolArea->IsActive()); });
+    const auto status =
+        AddEdgeButton(Object, "RealNameStatusButton", -152, "实名\n状态", [] { AdditionInfoView::ToggleInfo(""); });
+    const auto mark = Style::AddImage(Object, "UnverifiedMark", EdgePlace(98, -152, {8, 8}), {}, Colors::Red);
+    const auto timeLeft = Style::AddLabel(Object, "DebugRemainTime", EdgePlace(0, -252, {300, 100}), "",
+                                          Style::Aligned(Style::Sized(Style::Outlined, FontSize), Align::Left));
+    edgeDraws.push_back([=] {
+        tools->Tint = status->Tint = EasyRealNameAgent::IsInit() ? ReadyColor : Colors::Red;
+        mark->Object->SetActive(!PlayerBirthNameData::IsVerified());
+        const bool countsDown = Settings().LimitsPlayTime() && Settings().IsShowCountDown;
+        timeLeft->SetContent(countsDown ? RemainingTimeText().value_or("") : "");
+    });
+}
+
+void RealNameDebug::BuildPaymentRow() {
+    const ObjectRef row = AddRow();
+    const auto amount = AddField(row, "DebugPayAmount", 82);
+    AddAction(
+        row, "DebugPay", "尝试消费（默认消费成功）",
+        [=] { TryPayment(ParseNumber<float>(amount->Content()).value_or(0)); }, 190);
+}
+
+void RealNameDebug::BuildRecordRows() {
+    AddOverride("DebugAge", "设置年龄", PlayerBirthNameData::Age, SetAge);
+    AddOverride(
+        "DebugPlayTime", "设置游戏时间", [] { return PlayTimePurchaseData::GetDailyPlayTime(); }, HoldPlayTime);
+    AddOverride(
+        "DebugVisitorTime", "设置游客游戏时间", [] { return PlayTimePurchaseData::GetVisitorIntervalPlayTime(); },
+        HoldPlayTime);
+
+    ObjectRef row = AddRow();
+    const auto pending = AddSwitch(row, "DebugPending", "是否实名中");
+    toolDraws.push_back([=] { pending->SetOnSilently(PlayerBirthNameData::IsPending()); });
+    pending->OnChanged.Add([](bool isOn) {
+        PlayerBirthNameData::Data()->PendingData.IsPending = isOn;
+        PlayerBirthNameData::Save();
+    });
+    AddAction(row, "DebugClearIdentity", "清空实名缓存", PlayerBirthNameData::Clear);
+
+    row = AddRow();
+    AddAction(row, "DebugClearChanges", "清空本地检测计次缓存", [] { RealNameSundry::SetLocalCheckChangedCount(0); });
+    AddAction(row, "DebugClearPlay", "清空时间和支付缓存", PlayTimePurchaseData::Clear);
+
+    row = AddRow();
+    AddAction(row, "DebugClearMaxAge", "清空本地缓存最大年龄", [] { PlayerBirthNameData::SetMaxCacheAge(0); });
+    AddAction(row, "DebugClearRollback", "清除检测时间回退缓存",
+              [] { EasyRealNameAgent::SetLastLocalTime(RealNameSundry::Now()); });
+}
+
+void RealNameDebug::BuildClockRows() {
+    AddReadout("DebugClockLabel", [this] {
+        return continueCustomTime ? "设定流动时间：" : normalRunTime ? "当前时间：" : "暂停时间：";
+    });
+    ObjectRef row = AddRow();
+    for (const std::string part : {"Year", "Month", "Day", "Hour", "Minute", "Second"}) {
+        if (!clockFields.empty()) Style::AddLabel(row, "Colon", Cell(4), "", Style::Note)->SetContent(":");
+        clockFields.push_back(AddField(row, "Debug" + part, clockFields.empty() ? 51 : 33));
+        clockFields.back()->OnChanged.Add([this](const std::string&) { ApplyClock(); });
+    }
+
+    row = AddRow();
+    const auto normal = AddSwitch(row, "DebugNormalTime", "", 96);
+    const auto running = AddSwitch(row, "DebugContinueTime", "继续暂停时间", 96);
+    const auto speedLabel = Style::AddLabel(row, "DebugSpeedLabel", Cell(38), "", Style::Sized(Style::Note, FontSize));
+    speedLabel->SetContent("流速：");
+    const auto speed = AddField(row, "DebugSpeed", 34);
+    speed->SetContent("1");
+    speed->OnChanged.Add([=, this](const std::string&) { setTimeSpeed = std::max(1, NumberIn(speed)); });
+
+    normal->OnChanged.Add([this](bool isOn) {
+        normalRunTime = isOn;
+        continueCustomTime = false;
+        RealNameSundry::SetNow(isOn ? DateTime::MaxValue() : RealNameSundry::Now());
+    });
+    running->OnChanged.Add([this](bool isOn) {
+        normalRunTime = false;
+        continueCustomTime = isOn;
+        lastClockStep = Time::RealNow();
+        RealNameSundry::SetNow(RealNameSundry::Now());
+    });
+    toolDraws.push_back([=, this] {
+        ShowClock();
+        Captioned(normal, normalRunTime ? "暂停时间" : "正常流动时间")->SetOnSilently(normalRunTime);
+        running->SetOnSilently(continueCustomTime);
+        speedLabel->Object->SetActive(continueCustomTime);
+        speed->Object->SetActive(continueCustomTime);
+    });
+}
+
+void RealNameDebug::BuildServerRows() {
+    ObjectRef row = AddRow();
+    AddAction(row, "DebugCloseForm", "关闭实名界面", RealNameUiUtil::HideRealNameWindow);
+    const auto pause = AddAction(row, "DebugPauseLogic", "", [] {
+        EasyRealNameAgent::IsPauseLogic() ? EasyRealNameAgent::ResumeLogic() : EasyRealNameAgent::PauseLogic();
+    });
+    toolDraws.push_back([=] { Captioned(pause, EasyRealNameAgent::IsPauseLogic() ? "继续实名逻辑" : "暂停实名逻辑"); });
+
+    AddReadout("DebugServers", ServersText);
+    row = AddRow();
+    const auto address = AddField(row, "DebugLoginAddress", 106);
+    AddAction(
+        row, "DebugSetLogin", "设置登陆服并重新拉取sdk服", [=] { SetLoginSvrFetchSdkSvr(address->Content()); }, 166);
+}
+
+ObjectRef RealNameDebug::AddRow() {
+    const ObjectRef row = AddRect(rows, "Row", Cell(RowWidth));
+    row->Add<HorizontalLayout>(4.0f);
+    return row;
+}
+
+void RealNameDebug::AddReadout(std::string name, std::function<std::string()> text) {
+    const auto label = Style::AddLabel(rows, std::move(name), Cell(RowWidth), "", ReadoutStyle);
+    toolDraws.push_back([=] { label->SetContent(text()); });
+}
+
+void RealNameDebug::AddOverride(const std::string& name, const std::string& caption, std::function<int()> read,
+                                std::function<void(int)> apply) {
+    const ObjectRef row = AddRow();
+    const auto toggle = AddSwitch(row, name + "Toggle", caption, 160);
+    const auto field = AddField(row, name, 112);
+    toolDraws.push_back([=] {
+        if (toggle->IsOn()) {
+            apply(NumberIn(field));
+        } else {
+            field->SetContent(std::to_string(read()));
+        }
+    });
+}
+
+void RealNameDebug::ShowClock() {
+    const DateTime now = RealNameSundry::Now();
+    const int parts[] = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
+    isShowingClock = true;
+    for (std::size_t i = 0; i < clockFields.size(); ++i) {
+        if (normalRunTime || clockFields[i] != TextField::Editing())
+            clockFields[i]->SetContent(std::to_string(parts[i]));
+    }
+    isShowingClock = false;
+}
+
+// Fields that make no date leave the clock as it was.
+void RealNameDebug::ApplyClock() {
+    if (isShowingClock || normalRunTime) return;
+    const auto part = [this](std::size_t i) { return std::max(0, NumberIn(clockFields[i])); };
+    const auto date = DateTime::TryDate(part(0), std::max(1, part(1) % 13), std::max(1, part(2) % 32));
+    if (!date) return;
+    using namespace std::chrono;
+    RealNameSundry::SetNow(*date + (hours{part(3) % 24} + minutes{part(4) % 60} + seconds{part(5) % 60}));
+}
+
+void RealNameDebug::StepClock() {
+    const auto seconds = static_cast<std::int64_t>(Time::RealNow() - lastClockStep);
+    if (!continueCustomTime || seconds < 1) return;
+    lastClockStep += static_cast<double>(seconds);
+    if (const auto later = RealNameSundry::Now().TryAddSeconds(seconds * setTimeSpeed)) RealNameSundry::SetNow(*later);
+}
+
+}  // namespace OstraRealName::Example
