@@ -15,20 +15,21 @@ using Ease = std::function<float(float current, float initialValue, float totalC
 using AnimationCurve = std::function<float(float time)>;
 
 // Every style but Linear, in the order of their numbers. Each has an enumerator, a formula and a shared function.
-#define TESSIMAR_EASE_FAMILY(STYLE, Family) STYLE(Family##EaseIn) STYLE(Family##EaseOut) STYLE(Family##EaseInOut)
-#define TESSIMAR_EASE_STYLES(STYLE)      \
-    TESSIMAR_EASE_FAMILY(STYLE, Linear)  \
-    TESSIMAR_EASE_FAMILY(STYLE, Back)    \
-    TESSIMAR_EASE_FAMILY(STYLE, Bounce)  \
-    TESSIMAR_EASE_FAMILY(STYLE, Circle)  \
-    TESSIMAR_EASE_FAMILY(STYLE, Cubic)   \
-    TESSIMAR_EASE_FAMILY(STYLE, Elastic) \
-    TESSIMAR_EASE_FAMILY(STYLE, Expo)    \
-    TESSIMAR_EASE_FAMILY(STYLE, Quad)    \
-    TESSIMAR_EASE_FAMILY(STYLE, Quart)   \
-    TESSIMAR_EASE_FAMILY(STYLE, Quint)   \
-    TESSIMAR_EASE_FAMILY(STYLE, Sine)    \
-    TESSIMAR_EASE_FAMILY(STYLE, Strong)
+// clang-format off
+#define TESSIMAR_EASE_STYLES(STYLE)                                       \
+    STYLE(LinearEaseIn) STYLE(LinearEaseOut) STYLE(LinearEaseInOut)       \
+    STYLE(BackEaseIn) STYLE(BackEaseOut) STYLE(BackEaseInOut)             \
+    STYLE(BounceEaseIn) STYLE(BounceEaseOut) STYLE(BounceEaseInOut)       \
+    STYLE(CircleEaseIn) STYLE(CircleEaseOut) STYLE(CircleEaseInOut)       \
+    STYLE(CubicEaseIn) STYLE(CubicEaseOut) STYLE(CubicEaseInOut)          \
+    STYLE(ElasticEaseIn) STYLE(ElasticEaseOut) STYLE(ElasticEaseInOut)    \
+    STYLE(ExpoEaseIn) STYLE(ExpoEaseOut) STYLE(ExpoEaseInOut)             \
+    STYLE(QuadEaseIn) STYLE(QuadEaseOut) STYLE(QuadEaseInOut)             \
+    STYLE(QuartEaseIn) STYLE(QuartEaseOut) STYLE(QuartEaseInOut)          \
+    STYLE(QuintEaseIn) STYLE(QuintEaseOut) STYLE(QuintEaseInOut)          \
+    STYLE(SineEaseIn) STYLE(SineEaseOut) STYLE(SineEaseInOut)             \
+    STYLE(StrongEaseIn) STYLE(StrongEaseOut) STYLE(StrongEaseInOut)
+// clang-format on
 
 #define TESSIMAR_EASE_ENUMERATOR(Style) Style,
 enum class EaseStyle { Linear, TESSIMAR_EASE_STYLES(TESSIMAR_EASE_ENUMERATOR) };
