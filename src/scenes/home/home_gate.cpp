@@ -180,7 +180,9 @@ void HomeGate::PressTab(HomeUiState state) {
 void HomeGate::ShowTab(HomeUiState state) {
     if (state == _state) return;
     for (const Tab& tab : Tabs) {
-        Named<Image>(tab.Button)->Tint = tab.State == state ? PressedTabColor : Colors::White;
+        const auto button = Named<Image>(tab.Button);
+        button->Tint = tab.State == state ? PressedTabColor : Colors::White;
+        button->Object->RequireChild("Rim")->SetActive(tab.State == state);
         const ObjectRef page = GameObject::Require(tab.Page);
         if (tab.State == _state) SlidePage(page, -PageSlideDistance);
         if (tab.State != state) continue;

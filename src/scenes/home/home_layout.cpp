@@ -64,6 +64,7 @@ void BuildTabs(ObjectRef canvas) {
     for (const Tab& tab : tabs) {
         const Place place{{0, 0}, {-6, 0}, {left, 0}, Anchor::Center, {share, 1}};
         const ObjectRef button = AddImageButton(bar, tab.Name, place, "home_tab")->Object;
+        AddImage(button, "Rim", Place::Fill(), "home_tab_rim");
         AddImage(button, "Icon", {{0, 10}, Vec2(32)}, tab.Icon);
         AddLabel(button, "Text", Place::Row(-15, 16), tab.Term, Sized(Body, 12));
         if (&tab != tabs)

@@ -154,7 +154,7 @@ void GameSceneUiCtrl::PauseGame() {
     AudioManager::GetInstance().PlaySound(uiAudioSource, "sfx_pause");
     AudioManager::GetInstance().PauseMusic();
     if (NoLastItemNoticeGameObject) NoLastItemNoticeGameObject->SetActive(PanelItemList.empty());
-    ItemText->SetContent(PanelItemList.empty() ? "" : Localization::Translate("pause_item_hint"));
+    ItemText->SetTerm(PanelItemList.empty() ? "pause_keys_hint" : "pause_item_hint");
 }
 
 void GameSceneUiCtrl::PlayGame() {

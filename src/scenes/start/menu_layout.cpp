@@ -115,8 +115,8 @@ void BuildHueSlider(ObjectRef canvas) {
 }
 
 void BuildPalettePanel(ObjectRef canvas) {
-    // Not dimmed: the title screen is the preview.
-    const ObjectRef window = AddSheet(canvas, "PalettePanel", "setting_palette", "PaletteExit", 0);
+    // Only half dimmed: the title screen is the preview.
+    const ObjectRef window = AddSheet(canvas, "PalettePanel", "setting_palette", "PaletteExit", 0.45f);
     AddLabel(window, "PaletteHint", {{0, 82}, {280, 30}}, "palette_hint", Sized(Note, 12));
     for (int i = 0; i < ColorPalette::ColorCount; ++i) {
         const Vec2 position{54 * (i - ColorPalette::ColorCount / 2), 36};
@@ -140,7 +140,7 @@ void BuildPrivacyPanel(ObjectRef canvas, Handle<MenuGate> gate) {
     const auto layout = content->Add<VerticalLayout>();
     layout->Padding = {8, 4};
     layout->FitsHeight = true;
-    const auto text = AddLabel(content, "PrivacyText", {}, "privacy_text", Sized(Paragraph, 13));
+    const auto text = AddLabel(content, "PrivacyText", {}, "privacy_text", Sized(Paragraph, 15));
     text->CatchesPointer = true;
     text->Object->Add<TmpLinkOpener>();
     AddButton(panel, "PrivacyDeclineButton", {{-68, -218}, HalfButtonSize}, "privacy_decline")->OnClick.Add([gate] {
