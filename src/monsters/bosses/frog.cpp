@@ -11,7 +11,7 @@ namespace Tessimar {
 namespace {
 
 constexpr BossKind Frog{"frog", "popBoss", "boss_frog_leave", "FrogMultiple_0"};
-constexpr float FrogRadius = 0.17f;
+constexpr float FrogRadius = 0.19f;
 constexpr float BubbleCatchTime = 0.2f, StopRoleTime = 1;
 constexpr Vec3 OverTheWall{0, 0, -0.5f};
 

@@ -30,7 +30,7 @@ constexpr Color ScaleGreen = Color::Hex(0x4FE07A);
 constexpr float SegmentDepth = Monster::Depth + 0.1f;
 
 constexpr int AddEggNumPerRound = 2;
-constexpr float CrazyTime = 10, WaitBeforeNewEggs = 1, MonsterEggTime = 12;
+constexpr float CrazyTime = 10, CreatEggAfterEatUpWaitTime = 1, MonsterEggTime = 12;
 constexpr float FuryRate = 14;
 constexpr std::size_t LongestTrail = 100;
 
@@ -157,7 +157,7 @@ void SnakeBoss::EndRoundIfEggsAreGone() {
     --roundNum;
     Animator->Play(Moods[std::max(roundNum, 0)]);
     MoveCrazy();
-    GameObject->After(CrazyTime + WaitBeforeNewEggs, [this] {
+    GameObject->After(CrazyTime + CreatEggAfterEatUpWaitTime, [this] {
         if (roundNum < 0) return Die();
         firstRoundEggNum += AddEggNumPerRound;
         CreateEgg(firstRoundEggNum);

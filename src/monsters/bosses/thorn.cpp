@@ -19,21 +19,21 @@ namespace Tessimar {
 namespace {
 
 constexpr BossKind Thorn{"thorn", "thornBoss", "boss_thorn_leave", "ThornMultiple_11"};
-constexpr float BodyRadius = 0.15f;
+constexpr float BodyRadius = 0.17f;
 constexpr const char* SplintersName = "lastBloodPartical";
 
 constexpr float DefaultFightDelay = 2.5f, BetweenPerShootTime = 1.2f;
 
 // A dart is sent further than any room reaches: only a wall or the role ends it.
-constexpr float DartCells = 20, DartTimePerCell = 0.4f;
+constexpr float DartCells = 20, thornBuliteSpeedPerBlockTime = 0.4f;
 
-constexpr float RageTime = 10, RageTimePerCell = 0.2f, RageAnimationSpeed = 2, RageSplinterRate = 10;
-constexpr float BigThornLifetime = RageTime - 1, BigThornSpeed = 1;
+constexpr float firstHalfTime = 10, RageTimePerCell = 0.2f, RageAnimationSpeed = 2, RageSplinterRate = 10;
+constexpr float BigThornLifetime = firstHalfTime - 1, BigThornSpeed = 1;
 constexpr Vec3 BigThornScale{2, 2, 1};
 constexpr int BigThornDamage = 2;
 
 // Thorns are drawn pointing up.
-void PointAlong(ObjectRef thorn, Vec2 way) {
+void SetRotate(ObjectRef thorn, Vec2 way) {
     thorn->SetRotation(Degrees(std::atan2(way.y, way.x)) - 90);
 }
 
@@ -82,9 +82,11 @@ void ThornBoss::ShootThorn() {
     for (const Point step : _isShoot8Direction ? Steps::Diagonals : Steps::Sides) {
         const Vec2 cells = Vec2(step.X, step.Y) * DartCells;
         const ObjectRef dart = ObjectPool::GetInstance().GetObeject("smallThornBulite", from, Rome->RomeGameObject);
-        PointAlong(dart, cells);
+        SetRotate(dart, cells);
         dart->Tweens().Kill();
-        dart->Tweens().Move(from + Vec3(cells * CellPitch, 0), glm::length(cells) * DartTimePerCell).Ease(Ease::Linear);
+        dart->Tweens()
+            .Move(from + Vec3(cells * CellPitch, 0), glm::length(cells) * thornBuliteSpeedPerBlockTime)
+            .Ease(Ease::Linear);
     }
 }
 
@@ -114,7 +116,7 @@ void ThornBoss::FirstSkillCast() {
     Animator->Play("thornRun" + std::to_string(roundNum));
     CreateFollowBigThron();
     SetRage(true);
-    GameObject->After(RageTime, [this] { SetRage(false); });
+    GameObject->After(firstHalfTime, [this] { SetRage(false); });
 }
 
 void ThornBoss::SetRage(bool isRaging) {
@@ -149,7 +151,7 @@ void ThornBoss::ChangeAllEmptyBlockToThornRune() {
 void thornBuliteCtrl::OnUpdate() {
     if (!ParentFlowerGameObject) return;
     const Vec3 here = Object->Position(), there = ParentFlowerGameObject->Position();
-    PointAlong(Object, there - here);
+    SetRotate(Object, there - here);
     Object->SetPosition(MoveTowards(here, there, BigThornSpeed * Time::Delta()));
 }
 

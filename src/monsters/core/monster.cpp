@@ -14,7 +14,7 @@
 namespace Tessimar {
 namespace {
 
-constexpr float ChargeSpeed = 4;
+constexpr float speedUpValue = 4;
 constexpr Vec3 StretchedSideways{2, 0.5f, 1}, StretchedUpright{0.5f, 2, 1};
 constexpr Vec3 BubblePlace{0.21f, 0.21f, -1.2f};
 constexpr float BubbleScale = 2;
@@ -92,7 +92,7 @@ void Monster::TurnRoadToPoint(Point point) {
 void Monster::SetSpeedUpBlockNum(int cells) {
     _speedUpNum = cells;
     if (cells > 0) {
-        Speed = ChargeSpeed;
+        Speed = speedUpValue;
         GameObject->SetLocalScale(MoveDirection.x != 0 ? StretchedSideways : StretchedUpright);
         return;
     }

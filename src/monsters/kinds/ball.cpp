@@ -20,7 +20,7 @@ constexpr int CrashShakes = 2;
 class BallMonster final : public OrdinaryMonster, IMonsterSkill, IOnMoveDo {
 public:
     explicit BallMonster(const MonsterSite& site)
-        : OrdinaryMonster(BallKind, site), _dust(Instantiate(DustPath, GameObject)->Get<Particles>()) {
+        : OrdinaryMonster(BallKind, site), _popEmissionModule(Instantiate(DustPath, GameObject)->Get<Particles>()) {
         StartWith<FollowMoveBehaviour>();
         Monster::IMonsterSkill = this;
         Monster::IOnMoveDo = this;
@@ -41,7 +41,7 @@ private:
         if (cells <= 1) return Fsm->ChangeState(MonsterState::Normal);
         SetSpeedUpBlockNum(cells);
         ThisMonsterCtrl->FreshToPointRoadList(NowX + heading.x * cells, NowY + heading.y * cells);
-        _dust->Style.Rate = DustRate;
+        _popEmissionModule->Style.Rate = DustRate;
         AudioManager::GetInstance().PlaySound(afxDieLive, "sfx_whoosh");
     }
 
@@ -49,7 +49,7 @@ private:
         if (SpeedUpBlockNum() > 0) SetSpeedUpBlockNum(SpeedUpBlockNum() - 1);
     }
 
-    void EndSkill_0() override { _dust->Style.Rate = 0; }
+    void EndSkill_0() override { _popEmissionModule->Style.Rate = 0; }
 
     void AfterCast() override {
         Animator->Play("BallDizzy");
@@ -57,7 +57,7 @@ private:
         CameraLerpFollow::ShakeCamera(CrashShake, CrashShakeTime, CrashShakes);
     }
 
-    Handle<Particles> _dust;
+    Handle<Particles> _popEmissionModule;
 };
 
 void BuildDust(ObjectRef object) {

@@ -124,13 +124,13 @@ void EyeLaserCtrl::OnUpdate() {
     for (const RayHit& hit : Contacts::CastRay(origin, _direction, RayLength)) {
         const bool isRole = hit.Object == Game().RoleGameObject;
         if (!isRole && !IsObstacle(hit.Object) && hit.Object->Tag() != MonsterTag::Hurts) continue;
-        DrawTo(hit.Point + Vec2(0, _direction.y > 0 ? UpwardOverlap : 0));
+        SetLineRender(hit.Point + Vec2(0, _direction.y > 0 ? UpwardOverlap : 0));
         if (isRole) TryToBlind();
         return;
     }
 }
 
-void EyeLaserCtrl::DrawTo(Vec2 end) {
+void EyeLaserCtrl::SetLineRender(Vec2 end) {
     _width = glm::min(_width + Time::Delta() * WideningSpeed, FullWidth);
     const auto line = Object->Get<LineRenderer>();
     line->StartWidth = line->EndWidth = _width * BeamThickness;

@@ -22,7 +22,7 @@ public:
     Handle<Tessimar::Monster> Monster;
 
 private:
-    void DrawTo(Vec2 end);
+    void SetLineRender(Vec2 end);
     void TryToBlind();
 
     ObjectRef _laserHeadGameObject;

@@ -16,7 +16,7 @@ constexpr float SparkleRate = 12;
 class fatAngelMonster final : public OrdinaryMonster, IMonsterSkill {
 public:
     explicit fatAngelMonster(const MonsterSite& site)
-        : OrdinaryMonster(FatAngelKind, site), _sparkles(GameObject->Get<Particles>()) {
+        : OrdinaryMonster(FatAngelKind, site), _saveEmissionModule(GameObject->Get<Particles>()) {
         StartWith<FrontMoveBehaviour>();
         Monster::IMonsterSkill = this;
         RestIn("idle");
@@ -27,7 +27,7 @@ private:
 
     void Cast() override {
         if (IsArrest) return;
-        _sparkles->Style.Rate = SparkleRate;
+        _saveEmissionModule->Style.Rate = SparkleRate;
         auto& dead = Rome->MonstersBehaviour->MonstersDeadList;
         MyStaticTools::Shuffle(dead);
 
@@ -40,9 +40,9 @@ private:
         AudioManager::GetInstance().PlaySound(afxDieLive, "sfx_relive");
     }
 
-    void EndSkill_0() override { _sparkles->Style.Rate = 0; }
+    void EndSkill_0() override { _saveEmissionModule->Style.Rate = 0; }
 
-    Handle<Particles> _sparkles;
+    Handle<Particles> _saveEmissionModule;
 };
 
 void AddSparkles(ObjectRef object) {

@@ -31,8 +31,8 @@ public:
 
     void OnCreate() override {
         _lineRenderer = Object->Get<LineRenderer>();
-        _mark = Object->RequireChild("target");
-        _head = Object->RequireChild("headTarget");
+        _lineMonsterTargetGameObject = Object->RequireChild("target");
+        _headGameObject = Object->RequireChild("headTarget");
         IsDisplayLaser(false);
     }
 
@@ -40,17 +40,17 @@ public:
         if (!_targetMonster || !_targetMonster->isAlive) return IsDisplayLaser(false);
         const Vec3 end = _targetMonster->GameObject->Position() + InFront;
         _targetScale = glm::max(_targetScale - Time::Delta() * MarkShrinkSpeed, 0.0f);
-        _mark->SetLocalScale(_targetScale);
-        _mark->SetPosition(end);
+        _lineMonsterTargetGameObject->SetLocalScale(_targetScale);
+        _lineMonsterTargetGameObject->SetPosition(end);
         if (_targetScale == 0) CastLaser(end);
     }
 
 private:
     void IsDisplayLaser(bool on) {
-        _head->SetActive(on);
+        _headGameObject->SetActive(on);
         _lineRenderer->SetEnabled(on);
         Object->Get<SpriteRenderer>()->SetEnabled(on);
-        if (!on) _mark->SetLocalScale(0);
+        if (!on) _lineMonsterTargetGameObject->SetLocalScale(0);
     }
 
     void CastLaser(Vec3 end) {
@@ -60,7 +60,7 @@ private:
         if (isBurning && !wasBurning) PlaySfx("sfx_zap");
 
         IsDisplayLaser(true);
-        _head->SetPosition(end);
+        _headGameObject->SetPosition(end);
         _lineRenderer->StartWidth = _lineRenderer->EndWidth = _laserWidth * ThicknessPerWidth;
         _lineRenderer->Tint.a = isBurning ? 1 : HarmlessAlpha;
         _lineRenderer->Points = {Object->Position(), end};
@@ -75,7 +75,7 @@ private:
 
     Handle<Monster> _targetMonster;
     Handle<LineRenderer> _lineRenderer;
-    ObjectRef _mark, _head;
+    ObjectRef _lineMonsterTargetGameObject, _headGameObject;
     float _targetScale = 0;
     float _laserWidth = 0;
 };

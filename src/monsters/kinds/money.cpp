@@ -11,7 +11,7 @@ namespace Tessimar {
 namespace {
 
 constexpr const char* BallPath = "bloodBack";
-constexpr int BallsPerTheft = 5;
+constexpr int perTimeGetRoleBloodNum = 5;
 constexpr float FlightTimePerUnit = 0.64f;
 
 class MoneyMonster final : public OrdinaryMonster {
@@ -24,7 +24,7 @@ public:
 private:
     void Happy_Enter() {
         const int freeCells = static_cast<int>(Map->realEmptyPointsList.size());
-        const int stolen = std::min({BallsPerTheft, freeCells, Game().AllBloodCount()});
+        const int stolen = std::min({perTimeGetRoleBloodNum, freeCells, Game().AllBloodCount()});
         Game().SetAllBloodCount(Game().AllBloodCount() - stolen);
         for (int i = 0; i < stolen; ++i)
             ThrowBack(Map->Blocks[MyTools::GetOneRandomElement(Map->realEmptyPointsList, true)]);

@@ -9,7 +9,7 @@
 namespace Tessimar {
 namespace {
 
-constexpr int SeedsPerVolley = 5;
+constexpr int shootBuliteNumPerTime = 5;
 
 // Between two seeds, and for a seed to cross a cell.
 constexpr float ShootStepTime = 0.3f;
@@ -74,11 +74,12 @@ private:
         if (GetLoneNum(heading.x, heading.y) <= 1) MoveDirection = -MoveDirection;
         for (const Aim& aim : Aims)
             if (aim.Heading == MoveDirection)
-                _volley =
-                    GameObject->After(ShootStepTime, {}).Loops(SeedsPerVolley).OnLoop([this, &aim] { Shoot(aim); });
+                _shootSequence = GameObject->After(ShootStepTime, {}).Loops(shootBuliteNumPerTime).OnLoop([this, &aim] {
+                    Shoot(aim);
+                });
     }
 
-    void EndSkill_0() override { _volley.Kill(); }
+    void EndSkill_0() override { _shootSequence.Kill(); }
     void AfterCast() override { Withdraw(); }
 
     // Also after a skill that was cut short, so that a plant never looks dangerous while it is not.
@@ -109,7 +110,7 @@ private:
     }
 
     ObjectRef _shadowGameObject;
-    Tween _volley;
+    Tween _shootSequence;
     bool _isAboveGround = false;
 };
 

@@ -12,7 +12,7 @@ constexpr FloatRange TimePerCell{0.4f, 0.6f};
 class SkullMonster final : public OrdinaryMonster, IMonsterSkill {
 public:
     explicit SkullMonster(const MonsterSite& site)
-        : OrdinaryMonster(SkullKind, site), _fog(Instantiate(FogPath, GameObject)->Get<Particles>()) {
+        : OrdinaryMonster(SkullKind, site), Emission(Instantiate(FogPath, GameObject)->Get<Particles>()) {
         PerBlockTime = RealBlockTime = Random::Range(TimePerCell.Min, TimePerCell.Max);
         StartWith<FrontMoveBehaviour>();
         Monster::IMonsterSkill = this;
@@ -24,12 +24,12 @@ private:
 
     void Cast() override {
         Animator->Play("cast");
-        _fog->Style.Rate = FogRate;
+        Emission->Style.Rate = FogRate;
     }
 
-    void EndSkill_0() override { _fog->Style.Rate = 0; }
+    void EndSkill_0() override { Emission->Style.Rate = 0; }
 
-    Handle<Particles> _fog;
+    Handle<Particles> Emission;
 };
 
 // Just behind the creatures, so that the skull and the role stay in sight.

@@ -18,7 +18,7 @@ namespace Tessimar {
 namespace {
 
 constexpr const char *BodyName = "spiderBody", *CircleName = "spiderCircle", *ThreadName = "monsterSpiderLine";
-constexpr float BodyUp = 5, BodyDown = 0.05f, CircleScale = 0.8f;
+constexpr float spiderBodyLocalUp = 5, spiderBodyLocalDown = 0.05f, CircleScale = 0.8f;
 constexpr Vec2 BodySize{0.22f, 0.22f}, ThreadSize{0.02f, 8};
 constexpr float BaseCooldown = 3;
 
@@ -29,7 +29,7 @@ constexpr float SettleTime = 0.1f;
 class SpiderMonster final : public OrdinaryMonster, IMonsterSkill {
 public:
     explicit SpiderMonster(const MonsterSite& site)
-        : OrdinaryMonster(SpiderKind, site), _circle(GameObject->RequireChild(CircleName)) {
+        : OrdinaryMonster(SpiderKind, site), spiderCircleGameObject(GameObject->RequireChild(CircleName)) {
         InitCdTime(BaseCooldown);
         StartWith<RandomMoveBehaviour>();
         Monster::IMonsterSkill = this;
@@ -48,9 +48,9 @@ private:
     void BeforeCast() override {
         const float seconds = MonsterConfigData->Beforeskilltime - SettleTime;
         SpiderBodyGameObject->SetActive(true);
-        SpiderBodyGameObject->Tweens().LocalMoveY(BodyDown, seconds).Ease(Ease::InOutQuart);
-        _circle->SetActive(true);
-        _circle->Tweens().Scale(CircleScale, seconds).Ease(Ease::OutQuart);
+        SpiderBodyGameObject->Tweens().LocalMoveY(spiderBodyLocalDown, seconds).Ease(Ease::InOutQuart);
+        spiderCircleGameObject->SetActive(true);
+        spiderCircleGameObject->Tweens().Scale(CircleScale, seconds).Ease(Ease::OutQuart);
         AudioManager::GetInstance().PlaySound(afxDieLive, "sfx_whoosh");
     }
 
@@ -59,23 +59,23 @@ private:
     void AfterCast() override {
         const float seconds = MonsterConfigData->Afterskilltime - SettleTime;
         SetBiting(false);
-        SpiderBodyGameObject->Tweens().LocalMoveY(BodyUp, seconds).Ease(Ease::InQuart);
-        _circle->Tweens().Scale(0, seconds).Ease(Ease::InQuart);
+        SpiderBodyGameObject->Tweens().LocalMoveY(spiderBodyLocalUp, seconds).Ease(Ease::InQuart);
+        spiderCircleGameObject->Tweens().Scale(0, seconds).Ease(Ease::InQuart);
     }
 
     void SetBiting(bool isBiting) { SpiderBodyGameObject->Get<BoxCollider>()->SetEnabled(isBiting); }
 
     void Stow() {
         SetBiting(false);
-        for (const ObjectRef& part : {SpiderBodyGameObject, _circle}) {
+        for (const ObjectRef& part : {SpiderBodyGameObject, spiderCircleGameObject}) {
             part->Tweens().Kill();
             part->SetActive(false);
         }
-        SpiderBodyGameObject->SetLocalPosition({0, BodyUp, -0.5f});
-        _circle->SetLocalScale(0);
+        SpiderBodyGameObject->SetLocalPosition({0, spiderBodyLocalUp, -0.5f});
+        spiderCircleGameObject->SetLocalScale(0);
     }
 
-    ObjectRef _circle;
+    ObjectRef spiderCircleGameObject;
 };
 
 void BuildSpider(ObjectRef object) {

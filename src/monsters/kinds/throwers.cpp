@@ -16,7 +16,7 @@ namespace {
 
 struct Missile {
     const char* Template;
-    float PerBlockTime;
+    float snowBallPerBlockTime;
     bool FacesRole;
 };
 
@@ -46,7 +46,7 @@ private:
         const ObjectRef ball = MyTools::CreateGameObject(_missile.Template, from, Rome->RomeGameObject);
         if (_missile.FacesRole) ball->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
         const Point cells = Rome->NowOnBlock->GetPoint() - NowPoint();
-        const float seconds = _missile.PerBlockTime * glm::length(Vec2(cells.X, cells.Y));
+        const float seconds = _missile.snowBallPerBlockTime * glm::length(Vec2(cells.X, cells.Y));
         ball->Tweens().Move(to, seconds).OnComplete([ball] { MyTools::KillGameObject(ball); });
         AudioManager::GetInstance().PlaySound(afxDieLive, "sfx_whoosh");
     }
