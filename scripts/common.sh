@@ -40,5 +40,5 @@ build_release() {
     install_packages "${build_packages[@]}"
     [[ -f $root/build/build.ninja ]] || echo "The first build takes a few minutes." >&2
     configure release
-    cmake --build "$root/build" --target assets "$@" >&2
+    (cd "$root" && cmake --build --preset release --target assets "$@" >&2)
 }
