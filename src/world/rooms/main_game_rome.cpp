@@ -65,6 +65,7 @@ std::vector<Point> MainGameRomeMap::RandomMapXandY(int needNum, const std::vecto
 }
 
 MainGameRomeMonters::MainGameRomeMonters(Handle<Tessimar::Rome> rome) : MonstersBehaviour(rome) {
+    Monster::AddMonsterNameToListByMoveType();
     const int columns = rome->GetMap()->MaxNumX, rows = rome->GetMap()->MaxNumY;
     const int count = std::min({columns * rows / CellsPerMonster, columns / 2, rows / 2}) - CurrentDifficulty().Eggnum;
     for (const MonsterMoveType type : ChooseMoveTypes(count)) {

@@ -204,6 +204,7 @@ void Rome::CreateFloorPanel() {
         panel->Get<SpriteRenderer>()->DrawnSize = size;
         panel->RequireChild("pattern")->Get<SpriteRenderer>()->DrawnSize = size - 2 * CellPitch;
     }
+    if (!BackDoorBlock) AddFloorBackdrop(floor);
     AddWeather(fmt::format("Floor/weatherLevel{}", floor));
 }
 

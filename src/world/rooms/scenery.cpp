@@ -11,16 +11,24 @@ constexpr Vec2 Corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 constexpr int CornerCount = std::size(Corners);
 constexpr int QuadCorners[] = {0, 1, 2, 0, 2, 3};
 
+// Reaches beyond every room of a level, on any screen.
+constexpr Vec2 BackdropSize{30, 36};
+constexpr Vec3 BackdropPosition{2, 9, 200};
+
 constexpr float SignDepth = 0.5f, SignHeightInLines = 3.2f;
 
-void AddQuad(Mesh& mesh, Vec2 cell) {
+// The floor fades out under the outer wall, so that no square edge shows around its rounded one.
+void AddQuad(Mesh& mesh, Vec2 cell, Vec2 gridSize) {
     RandomGenerator& random = Random::Cosmetic();
     const Vec2 tile{random.Range(0, TilesAcross), random.Range(0, TilesAcross)};
     const int turns = random.Range(0, CornerCount);
     for (const int corner : QuadCorners) {
+        const Vec2 at = cell + Corners[corner];
+        const bool isOnEdge = at.x == 0 || at.y == 0 || at.x == gridSize.x || at.y == gridSize.y;
         mesh.Triangles.push_back(static_cast<int>(mesh.Vertices.size()));
-        mesh.Vertices.push_back({.Position = (cell + Corners[corner]) * CellPitch,
-                                 .Uv = (tile + Corners[(corner + turns) % CornerCount]) / float{TilesAcross}});
+        mesh.Vertices.push_back({.Position = at * CellPitch,
+                                 .Uv = (tile + Corners[(corner + turns) % CornerCount]) / float{TilesAcross},
+                                 .Tint = Colors::White.WithAlpha(isOnEdge ? 0 : 1)});
     }
 }
 
@@ -29,7 +37,7 @@ void AddQuad(Mesh& mesh, Vec2 cell) {
 void FloorMeshMapping::GeneratePanel() {
     Mesh mesh;
     for (int y = 0; y < MeshGridNumY; ++y)
-        for (int x = 0; x < MeshGridNumX; ++x) AddQuad(mesh, {x, y});
+        for (int x = 0; x < MeshGridNumX; ++x) AddQuad(mesh, {x, y}, {MeshGridNumX, MeshGridNumY});
     Object->Get<MeshRenderer>()->Mesh = std::move(mesh);
 }
 
@@ -56,6 +64,14 @@ void BuildWeather(ObjectRef object, Sprite speck, Color color, float direction, 
                                          .Direction = direction,
                                          .Spread = 60,
                                          .Spin = 60});
+}
+
+void AddFloorBackdrop(int floor) {
+    const ObjectRef backdrop = GameObject::Create("Backdrop");
+    backdrop->SetPosition(BackdropPosition);
+    const auto picture = backdrop->Add<SpriteRenderer>(fmt::format("floorBackdrop{}", floor));
+    picture->DrawnSize = BackdropSize;
+    picture->IsTiled = true;
 }
 
 void AddSign(ObjectRef room, Vec2 position, float width, const std::string& term, float textSize) {

@@ -21,6 +21,9 @@ void BuildSkyFloor(ObjectRef object);
 // Slow specks that appear all over a room and drift in one direction, in degrees.
 void BuildWeather(ObjectRef object, Sprite speck, Color color, float direction, float speed, float rate);
 
+// The dim scenery around all rooms of a level.
+void AddFloorBackdrop(int floor);
+
 // A board with two lines of text, centred on a place in a room. Sizes are in world units.
 void AddSign(ObjectRef room, Vec2 position, float width, const std::string& term, float textSize);
 
