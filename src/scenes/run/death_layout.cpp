@@ -36,10 +36,10 @@ void BuildRevivePage(ObjectRef page, Handle<DieUiPanel> panel) {
     AddImage(page, "ReviveTomb", {{0, 192}, TombSize}, "run_ended");
 
     const ObjectRef window = AddPanel(page, "ReviveWindow", {{0, 24}, {WindowWidth, 258}});
-    AddLabel(window, "ReviveTitle", {{0, 100}, {164, 30}}, "revive_title", Sized(Title, 22));
+    AddLabel(window, "ReviveTitle", {{0, 100}, {156, 30}}, "revive_title", Sized(Title, 22));
     AddLabel(window, "ReviveStarsHeld", {{0, 74}, {160, 20}}, "", Note);
-    Bind(AddIconButton(window, "DieMainMenuButton", {{-104, 98}, Vec2(38)}, "icon_home"), panel, &DieUiPanel::MainMenu);
-    AddIconButton(window, "GiveUpButton", {{104, 98}, Vec2(38)}, "icon_close");
+    Bind(AddIconButton(window, "DieMainMenuButton", {{-103, 97}, Vec2(42)}, "icon_home"), panel, &DieUiPanel::MainMenu);
+    AddIconButton(window, "GiveUpButton", {{103, 97}, Vec2(42)}, "icon_close");
 
     const auto byStars = AddButton(window, "RelifeByStarButton", {{0, 30}, ChoiceSize}, "", ButtonKind::Main);
     byStars->Object->GetInChildren<Text>()->SetContent(TranslateWith("revive_for_stars", DieUiPanel::ReliveUseStarNum));

@@ -116,6 +116,9 @@ void GameSceneUiCtrl::ShowAudioSettings() {
 void GameSceneUiCtrl::FitToScreen() {
     const float width = CanvasGameObject->Rect()->Size().x, scale = Game().UiScaleToFitLongScreen;
     _pauseUI->Rect()->SetWidth(width);
+
+    // The panel's own scale is reckoned for a canvas of the usual height; a taller one would shrink it twice.
+    _pauseUI->RequireChild("PauseWindow")->SetLocalScale(CanvasGameObject->Rect()->Size().y / InterfaceHeight);
     for (const char* page : {"Count", "ReLife"}) GameObject::Require(page)->SetLocalScale({scale, scale, 1});
     IrregularScreenFitManager::Instance().SetUpGameObjectPosition(_itemInfoPanelGameObject);
     _itemInfoPanelGameObject->Rect()->SetWidth(width);

@@ -22,11 +22,11 @@ void BuildTitle(ObjectRef canvas) {
         AddImage(roles, role, {{0, 0}, Vec2(50)}, "HdRole" + role);
 
     AddImage(canvas, "Logo", {{0, 0}, {324, 115}, {0.5f, 0.83f}}, "title_logo")->Object->Add<Animator>("Ui/Float");
-    const auto begin = AddButton(canvas, "BeginButton", {{0, -166}, {150, 62}}, "menu_play", ButtonKind::Main);
+    const auto begin = AddButton(canvas, "BeginButton", {{0, -166}, {132, 60}}, "menu_play", ButtonKind::Main);
     begin->Object->GetInChildren<Text>()->Style.Size = 26;
     AddLabel(canvas, "VersionNumber", {{12, -16}, {100, 18}, Anchor::TopLeft, Anchor::Left}, "",
              Aligned(Sized(Note, 12), Align::Left));
-    AddLabel(canvas, "DownNotice", {{0, 0}, {130, 34}, Anchor::Bottom}, "menu_tagline", Sized(Note, 12));
+    AddLabel(canvas, "DownNotice", {{0, 0}, {130, 34}, Anchor::Bottom}, "menu_tagline", Sized(Outlined, 13));
 }
 
 void AddLinks(ObjectRef canvas, Handle<MenuGate> gate) {
