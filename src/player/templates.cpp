@@ -29,7 +29,6 @@ void AddShadow(ObjectRef creature) {
 
 void BuildRole(ObjectRef role) {
     role->SetTag("Player");
-    role->Add<TrailRenderer>(0.2f, 0.45f, Palette::Diamond.WithAlpha(0.6f))->SetEnabled(false);
     role->Add<SpriteRenderer>();
     const Handle<RoleFace> face = Game().NowRoleFace;
     role->Add<Animator>(face ? face->GetAnimaPath() : "");
@@ -37,6 +36,9 @@ void BuildRole(ObjectRef role) {
     role->Add<MoveCtrl>();
 
     AddShadow(role);
+    AddChild(role, "trail", {0, 0, 1})
+        ->Add<TrailRenderer>(0.2f, 0.45f, Palette::Diamond.WithAlpha(0.6f))
+        ->SetEnabled(false);
     AddChild(role, "roleFace", {0.12f, 0.28f, -3})->Add<SpriteRenderer>();
 
     const ObjectRef light = AddChild(role, "lightCircle", {0, 0, 2.1f});

@@ -361,6 +361,7 @@ TEST_F(PlayerTest, EveryRoleCastsItsSkillForExactlyItsPrice) {
         }
         Run(fmt::format("set diamonds {}\ntap FirstSkillButton\nexpect /diamonds == 0", price));
         EXPECT_TRUE(hasActed());
+        EXPECT_THAT(Game().RoleSpriteRenderer->Sprite.Name(), testing::StartsWith(std::string("role_") + role));
         EXPECT_TRUE(HasTemplate("Girl/_Prefab/" + Game().NowRoleFace->GetGfId()));
     }
 }

@@ -30,6 +30,10 @@ public:
     void TwoHandButtonClickFunc() { SelectScheme(ControlScheme::TwoHands); }
     void SlideButtonClickFunc() { SelectScheme(ControlScheme::Slide); }
 
+    void UseWholeCtrlDataToPanel() { PlaceControls(_previews, ControlScheme::OneHand, true); }
+    void UseScatterCtrlDataToPanel() { PlaceControls(_previews, ControlScheme::TwoHands, true); }
+    void UseSlideCtrlDataToPanel() { PlaceControls(_previews, ControlScheme::Slide, true); }
+
     void PressImageButton(int index);
     // Selects a preview and puts its scale on the slider.
     void SelectPreview(int index);

@@ -126,7 +126,7 @@ void MoveCtrl::StopToNowPoint() {
 }
 
 Handle<TrailRenderer> MoveCtrl::GeTrailRenderer() {
-    return Object->Get<TrailRenderer>();
+    return Object->RequireChild("trail")->Get<TrailRenderer>();
 }
 
 void MoveCtrl::OnUpdate() {
