@@ -37,7 +37,7 @@ protected:
 
     // Leaves something in each file that its default does not have.
     void MakeProgress() {
-        Play("set stars 77");
+        Play("set stars 77\ntap BeginButton\nuntil /scene == Home");
         Json progress = Saved("GD"), settings = Saved("GS");
         progress["HighLevel"] = 9;
         settings["CtrlModeIndex"] = 2;

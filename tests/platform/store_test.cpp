@@ -18,7 +18,8 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string GoHome = "until /scene == Menu\nstep 2\ntap BeginButton\nuntil /scene == Home\nwait 1\n";
+// By way of a run, which leaves the story and the tutorial behind.
+const std::string GoHome = "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
 const std::string OpenShop = "tap OpenBuyPanel\nwait 0.6\n";
 
 std::string OrderWith(const std::string& button) {

@@ -91,7 +91,7 @@ void DesktopStore::Pay(Order order) {
     order.Id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), _orders.size() + 1);
     order.PaidAt = Tessimar::LocalTimeText();
     _orders.push_back(order);
-    if (Save()) return Report("onPayCheckSuccess", order, "");
+    if (Save()) return Report("onPayCheckSuccess", order);
     _orders.pop_back();
     SendSoon("onPayFail", order.ProductId);
 }
@@ -104,20 +104,16 @@ void DesktopStore::Confirm(const std::string& orderId) {
 
 void DesktopStore::RestoreUnconfirmed() {
     for (const Order& order : _orders)
-        if (!order.IsConfirmed) Restore(order);
+        if (!order.IsConfirmed) Report("onRestoreOrders", order);
 }
 
 void DesktopStore::ForgetUnconfirmed() {
     if (std::erase_if(_orders, [](const Order& order) { return !order.IsConfirmed; }) > 0) Save();
 }
 
-void DesktopStore::Restore(const Order& order) {
-    Report("onRestoreOrders", order, Localization::Translate("host_restored"));
-}
-
-void DesktopStore::Report(const char* operation, const Order& order, const std::string& toast) {
+void DesktopStore::Report(const char* operation, const Order& order) {
     if (!_beingReported.insert(order.Id).second) return;
-    SendSoon(operation, order.Id + ";" + order.ProductId + (toast.empty() ? "" : ";" + toast));
+    SendSoon(operation, order.Id + ";" + order.ProductId);
 }
 
 void DesktopStore::ShowHistory() {
@@ -136,7 +132,8 @@ void DesktopStore::ShowHistory() {
     sheet->CloseWith(AddButton(window, "HostRestoreButton", RightButton, "host_orders_restore", ButtonKind::Main),
                      [this] {
                          for (const Order& order : _orders)
-                             if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId)) Restore(order);
+                             if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId))
+                                 Report("onRestoreOrders", order);
                      });
 }
 

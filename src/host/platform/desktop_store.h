@@ -35,8 +35,7 @@ public:
 
 private:
     void Pay(Order order);
-    void Restore(const Order& order);
-    void Report(const char* operation, const Order& order, const std::string& toast);
+    void Report(const char* operation, const Order& order);
     bool Save() const;
 
     std::vector<Order> _orders;

@@ -1,12 +1,14 @@
 #include "platform/sdk/tap_agent.h"
 
 #include "core/config/game_config_manager.h"
+#include "core/data_manager.h"
 #include "platform/ads/rewarded_ad_caller.h"
 #include "platform/analytics/analytics_kit.h"
 #include "platform/analytics/event_analytics_manager.h"
 #include "platform/local_time.h"
 #include "platform/store/monetize_manager.h"
 #include "platform/store/pay_channel_panel.h"
+#include "scenes/start/menu_gate.h"
 
 namespace Tessimar::SdkAgent {
 namespace {
@@ -62,7 +64,10 @@ std::string TapAgent::GetFullPriceTag(Arg iapId) {
 }
 
 void TapAgent::initOrder(Arg) {
-    SdkCallback::onRestoreSuccess = OnRestoreSuccess;
+    SdkCallback::onRestoreSuccess = [](Arg itemId) {
+        OnRestoreSuccess(itemId);
+        if (Game().MenuGate) Game().MenuGate->DisplayRestoreDoneEf();
+    };
     // An order paid before the last start is reported before any is placed in this one.
     if (!SdkCallback::onPaySuccess) SdkCallback::onPaySuccess = OnRestoreSuccess;
 }

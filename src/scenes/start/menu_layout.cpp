@@ -52,9 +52,7 @@ void BuildSettingsBar(ObjectRef canvas, Handle<MenuGate> gate) {
     layout->Padding = {0, 28};
     layout->FitsHeight = true;
 
-    AddBarButton(tray, "RestoreButton", "icon_restore", "setting_restore")->OnClick.Add([gate] {
-        gate->DisplayRestoreDoneEf();
-    });
+    AddBarButton(tray, "RestoreButton", "icon_restore", "setting_restore");
     AddBarButton(tray, "PrivacyButton", "icon_privacy", "setting_privacy");
     AddBarButton(tray, "NameAgeSetting", "icon_identity", "setting_identity")->OnClick.Add([gate] {
         gate->OpenSetAgePanel(true);
