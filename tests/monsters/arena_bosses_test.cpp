@@ -92,6 +92,7 @@ TEST_F(ArenaBossTest, TheThornFallsToTheSixthPairOfScissors) {
         Wait(10);
         ASSERT_EQ(BossCells().size(), 3u);
         CollectBossCells();
+        Wait(1);
         const auto scissors =
             std::ranges::find_if(Room()->UnUseItemList, [](auto item) { return item->ItemName == "scissors"; });
         ASSERT_NE(scissors, Room()->UnUseItemList.end());

@@ -6,6 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
+#include "monsters/core/monster_ctrl.h"
 #include "monsters/core/monster_parts.h"
 #include "world/cells/boss_cells.h"
 #include "world/cells/eggs.h"
@@ -202,11 +203,11 @@ void SnakeBoss::PlaceExit() {
     if (!Rome->BackDoorBlock) PlaceExitAtCentre();
 }
 
-// Its brood goes with it. A snail takes two blows.
+// Its brood goes with it.
 void SnakeBoss::AfterDeath() {
     KillSegments();
-    const auto& brood = Rome->MonstersBehaviour->MonstersAliveList;
-    while (!brood.empty()) brood.front()->Die();
+    for (const auto& hatchling : std::vector(Rome->MonstersBehaviour->MonstersAliveList))
+        hatchling->ThisMonsterCtrl->KillOutright();
 }
 
 void RegisterSnakeTemplates() {

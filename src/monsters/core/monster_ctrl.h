@@ -19,6 +19,9 @@ public:
     void ForceStateToHappyState();
     void EndCastSkill();
 
+    // Kills even a snail that still has its shell.
+    void KillOutright();
+
     // A new road: to a target chosen by the kind's move type, or to column x, row y.
     void FreshToRealemptyRoadList();
     void FreshToPointRoadList(int x, int y);
@@ -96,7 +99,6 @@ private:
     void OnRoleTouch(ObjectRef role);
     void Roll(ObjectRef role);
     void Crash();
-    void KillOutright();
     void Transform(MonsterForm form, Sprite sprite, float seconds);
 
     std::optional<Ticker> NormalStateTicker, SleepStateTicker, HappyStateTicker, SkillCdStateTicker;

@@ -75,7 +75,6 @@ void monsterCtrl::Crash() {
     if (thisMonster->Id() != "snail") Game().MoneySystem->ChangeNum(1);
 }
 
-// The first blow only takes a snail's shell.
 void monsterCtrl::KillOutright() {
     thisMonster->Die();
     if (thisMonster->isAlive) thisMonster->Die();
