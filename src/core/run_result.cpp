@@ -72,6 +72,10 @@ void DataManager::DiePanelDown() {
 
     IsLifeUiCenter = true;
     IsDown = true;
+
+    // The panel may still be on its way up, and would vanish on arriving there.
+    DieUiPanelRectTransform->Tweens().Kill();
+    if (IsLeft) JumpToCountPage(DieUiPanelRectTransform);
     DieUiPanelRectTransform->Object->SetLocalScale(PanelScale);
     UiBackgroundFadeIn();
     MoveCtrl::State = MoveState::Ready;
@@ -101,7 +105,6 @@ void DataManager::DiePanelUp() {
 
 void DataManager::DirectCountPanel() {
     IsLeft = true;
-    JumpToCountPage(DieUiPanelRectTransform);
     DiePanelDown();
 }
 

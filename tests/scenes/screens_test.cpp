@@ -184,7 +184,7 @@ TEST_F(Screens, TooFewStarsOpenTheShopAndClosingItFreesTheChoices) {
 }
 
 TEST_F(Screens, DebugPanelDropsItemsAndIsMadeAnewEachLevel) {
-    Run("start 2");
+    Run("start 2\nremove monsters\nautoplay 3\nwait 3");
     DebugPanel::DisplayDebugPanel();
     EXPECT_EQ(GameObject::Require("ItemCtrl")->Children().size(), Game().Progress().JsonItem.size());
     const auto& freeCells = Game().NowRome->GetMap()->realEmptyPointsList;
