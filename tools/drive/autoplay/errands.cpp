@@ -24,9 +24,11 @@ constexpr std::string_view Shunned[] = {"chiZaoPill", "bookFlower", "curseChest"
 constexpr std::string_view Healing[] = {"blood", "bloodFull", "bloodBag", "strawberry", "plum"};
 constexpr int MostBalloons = 3;
 // In cells of detour.
-constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, DoorDetour = 60;
+constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30;
 
 bool IsHarmful(const Item& item) {
+    // In a challenge room, mines may be the only weapon.
+    if (item.ItemName == "boomber" && item.Rome->BackDoorBlock && item.Rome->BackDoorBlock->IsLocked()) return false;
     if (item.ItemName == "balloon") return Game().LastItemManager->BalloonNum() >= MostBalloons;
     return std::ranges::count(Shunned, item.ItemName) > 0;
 }
@@ -88,25 +90,38 @@ void RunErrands(Plan& plan) {
     GoForChest(plan);
 
     std::optional<Point> exit;
-    for (const Point cell : map.Blocks.Points()) {
-        const std::string& code = map.BlocksData[cell];
-        if (code == CellCode::Exit || map.Blocks[cell]->Object->Tag() == CellTag::Exit) exit = cell;
-        if (code == CellCode::Door && plan.Rome->BackDoorBlock != map.Blocks[cell]) plan.Avoid(cell, DoorDetour);
-    }
+    for (const Handle<Block>& block : map.Blocks)
+        if (block->Object->Tag() == CellTag::Exit) exit = block->GetPoint();
     if (plan.HasGoal()) {
         if (exit) plan.Avoid(*exit, 3);
         return;
     }
     if (exit && plan.Goal(*exit)) return;
-    if (plan.Rome->BackDoorBlock && plan.Goal(plan.Rome->BackDoorBlock->GetPoint())) return;
+    if (plan.Rome->BackDoorBlock && plan.GoalThrough(plan.Rome->BackDoorBlock->GetPoint())) return;
     GoForBarrier(plan);
 }
 
-DirectionNew WayThroughBackDoor(const Plan& plan) {
-    const Handle<Block> door = plan.Rome->BackDoorBlock;
-    if (!door || door->GetPoint() != plan.RoleCell()) return {};
-    const Vec2 way = door->GetDoorDirection();
-    return {int(way.x), int(way.y)};
+void VisitSideRoom(Plan& plan) {
+    for (const Handle<Block>& door :
+         {Handle<Block>(plan.Rome->DoorOfStoreBlock), Handle<Block>(plan.Rome->DoorOfZaoXingBlock)}) {
+        const Handle<Rome> behind = door && door->EnterBlockBehaviour ? door->EnterBlockBehaviour->Rome : nullptr;
+        if (behind && behind->isNewRome && (behind->IsStoreRome || behind->Kind() == "ZaoXingRome"))
+            plan.GoalThrough(door->GetPoint(), ItemWorth);
+    }
+}
+
+void Shop(Plan& plan, Hands& hands) {
+    const auto onButton = Game().LastItemManager->GetNowActiveNowSkillStruct();
+    for (const Handle<Block>& shelf : plan.Rome->GetMap()->Blocks) {
+        const Handle<Item> item = shelf->Item;
+        if (!item || item->IsAddToRealEmptyListAfterGetThis || !item->IsActive) continue;
+        if (IsHarmful(*item) || item->Price > Game().MoneySystem->MoneyNum()) continue;
+        // The offer is made on stepping onto the shelf; without one, the role has to come again.
+        if (shelf->GetPoint() != plan.RoleCell())
+            plan.Goal(shelf->GetPoint());
+        else if (onButton && onButton->Name == "diamond" && plan.Goal(shelf->GetPoint()))
+            hands.Press(Key::Space);
+    }
 }
 
 }  // namespace Drive::Autoplay

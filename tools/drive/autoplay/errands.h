@@ -1,6 +1,7 @@
 // Where the reference player wants to go: items, balls, the switch, a boss's chest, and at last the way out.
 #pragma once
 
+#include "drive/autoplay/hands.h"
 #include "drive/autoplay/plan.h"
 
 namespace Drive::Autoplay {
@@ -11,7 +12,10 @@ void WeighItems(Plan& plan, bool hasTime);
 // The goals of a room in which no boss is being fought.
 void RunErrands(Plan& plan);
 
-// The way out of a side room, when the role stands in its door; otherwise no direction.
-DirectionNew WayThroughBackDoor(const Plan& plan);
+// Goes once into a shop or a treasure room whose door is open. The other side rooms are not worth their risk.
+void VisitSideRoom(Plan& plan);
+
+// Buys whatever it can afford.
+void Shop(Plan& plan, Hands& hands);
 
 }  // namespace Drive::Autoplay

@@ -135,6 +135,11 @@ bool Plan::GoalBeside(Point cell, float worth) {
     return Goal(cell, worth);
 }
 
+bool Plan::GoalThrough(Point door, float worth) {
+    if (door == RoleCell()) _wayOut = {(door.X == _width / 2) - (door.X == 0), (door.Y == _height / 2) - (door.Y == 0)};
+    return Goal(door, worth);
+}
+
 // A cell is entered at its edge, so the edges carry the toll too.
 void Plan::Avoid(Point cell, float cells) {
     if (!Rome->GetMap()->Contains(cell)) return;
@@ -243,14 +248,14 @@ std::vector<float> Plan::CostsToGoal() const {
 
 // Works back from the last tick. Each node has two values: the cost of merely surviving from there, and the cost of
 // reaching a goal and surviving afterwards.
-DirectionNew Plan::Choose() const {
+DirectionNew Plan::Choose(float caution) const {
     std::vector<float> seeking = CostsToGoal(), surviving(_nodes.size());
     std::vector<float> nextSeeking(_nodes.size()), nextSurviving(_nodes.size());
     for (int tick = Ticks; tick >= 1; --tick) {
         std::swap(seeking, nextSeeking);
         std::swap(surviving, nextSurviving);
         // What lies far ahead is less certain.
-        const float trust = tick <= _shelteredTicks ? 0 : 1 - 0.7f * float(tick) / Ticks;
+        const float trust = tick <= _shelteredTicks ? 0 : caution * (1 - 0.7f * float(tick) / Ticks);
         for (const int index : _reach) {
             const Node& node = _nodes[index];
             if (node.Distance > tick) break;
@@ -280,7 +285,7 @@ DirectionNew Plan::Choose() const {
         lowest = cost;
         best = Sides[side];
     }
-    return best;
+    return best == DirectionNew() ? _wayOut : best;
 }
 
 }  // namespace Drive::Autoplay

@@ -43,6 +43,8 @@ public:
     bool Goal(Point cell, float worth = 0);
     // For what is taken from the cell's edge, as a ball is.
     bool GoalBeside(Point cell, float worth = 0);
+    // The role walks into that door and out through it.
+    bool GoalThrough(Point door, float worth = 0);
     bool HasGoal() const { return _hasGoal; }
     // The role walks a detour of up to `cells` rather than cross that cell.
     void Avoid(Point cell, float cells);
@@ -58,8 +60,8 @@ public:
     // Nothing can hurt the role for so long.
     void Shelter(float seconds);
 
-    // No direction means: stay at Place().
-    DirectionNew Choose() const;
+    // No direction means: stay at Place(). With a caution below 1, every danger weighs that much less.
+    DirectionNew Choose(float caution = 1) const;
     Vec2 Place() const { return NodePosition(_start); }
 
 private:
@@ -92,6 +94,7 @@ private:
     float _tickTime;
     int _shelteredTicks = 0;
     bool _hasGoal = false;
+    DirectionNew _wayOut;
     std::vector<Node> _nodes;
     // The nodes that the role can reach, nearest first.
     std::vector<int> _reach;

@@ -1,5 +1,8 @@
 #include "drive/autoplay/reference_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
 #include "drive/autoplay/errands.h"
@@ -17,7 +20,8 @@ namespace {
 
 constexpr int DecisionFrames = 6, PanelCheckFrames = 20;
 // After so many seconds without progress the player takes more risks, bombs walls, and at last forgoes items.
-constexpr float PatienceTime = 8, StuckTime = 25, GiveUpItemsTime = 30;
+constexpr float PatienceTime = 10, StuckTime = 25, GiveUpItemsTime = 30;
+constexpr float CautionHalfLife = 6;
 // The role has reached the next place at which it could turn.
 constexpr float NodeReach = CellPitch / 4;
 constexpr float HoverReach = 0.015f;
@@ -57,18 +61,17 @@ void ReferencePlayer::Decide() {
     const float stalled = StalledTime();
 
     Plan plan;
-    WeighItems(plan, stalled < GiveUpItemsTime || _visit.Tactics);
-    SetGoals(plan);
-    _visit.Threats.Warn(plan, stalled < PatienceTime ? 1 : PatienceTime / stalled);
+    SetGoals(plan, stalled < GiveUpItemsTime);
+    _visit.Threats.Warn(plan);
     _arsenal.Use(plan, _hands, stalled > StuckTime && !_visit.Rome->IsBossRome);
     if (!_visit.Tactics || Game().LastItemManager->IsForceStopByShootGun()) _hands.Hold(Arsenal::AimGun(plan));
 
     _place = plan.Place();
-    _way = plan.Choose();
-    if (_way == DirectionNew()) _way = WayThroughBackDoor(plan);
+    _way = plan.Choose(std::min(1.0f, std::exp2((PatienceTime - stalled) / CautionHalfLife)));
 }
 
-void ReferencePlayer::SetGoals(Plan& plan) {
+void ReferencePlayer::SetGoals(Plan& plan, bool hasTime) {
+    WeighItems(plan, hasTime);
     const Handle<Monster> boss = plan.Rome->MonstersBehaviour->BossMonster;
     if (!boss || !boss->isAlive)
         _visit.Tactics.reset();
@@ -79,6 +82,7 @@ void ReferencePlayer::SetGoals(Plan& plan) {
         _visit.Tactics->Advise(plan, _hands);
         _visit.LastProgress = Time::Now();
     } else {
+        if (hasTime) plan.Rome->IsStoreRome ? Shop(plan, _hands) : VisitSideRoom(plan);
         RunErrands(plan);
     }
 }

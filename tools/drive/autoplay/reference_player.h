@@ -29,7 +29,7 @@ private:
     };
 
     void Decide();
-    void SetGoals(Plan& plan);
+    void SetGoals(Plan& plan, bool hasTime);
     // Seconds since the room last came nearer to being cleared.
     float StalledTime();
     void Steer();

@@ -28,12 +28,12 @@ struct Missile {
 };
 
 constexpr Missile Missiles[] = {
-    {"plantBall", Plan::Deadly},    {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
-    {"monsterJellyBall", Plan::Annoying},  {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
+    {"plantBall", Plan::Deadly},          {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
+    {"monsterJellyBall", Plan::Annoying}, {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
     {"thornBulite1", Plan::Deadly},
 };
 
-constexpr float MonsterRadius = 0.1f, CellRadius = 0.14f;
+constexpr float MonsterRadius = 0.1f, SkillRadius = 0.14f, RuneRadius = 0.07f;
 constexpr float FlightTime = 1.5f, BurnTime = 1.1f;
 constexpr float ThornBeat = 2.3f, ThornUpTime = 0.3f, TimingSlack = 0.15f;
 // A little less than the protections really last.
@@ -71,10 +71,10 @@ void WarnOfSkill(Plan& plan, const Monster& monster) {
     const float after = state == MonsterState::BeforeSkill ? 0.3f : 0;
     const Vec2 at(monster.GameObject->Position());
     const std::string& id = monster.Id();
-    if (id == "plant" || id == "spider") plan.Danger(at, CellRadius, after);
+    if (id == "plant" || id == "spider") plan.Danger(at, SkillRadius, after);
     if (id == "plant" || id == "ball") WarnOfCorridor(plan, at, monster.MoveDirection, after, 2);
     if (id == "plant") WarnOfCorridor(plan, at, -monster.MoveDirection, after, 2);
-    if (id == "dragon") plan.Danger(at, CellPitch + CellRadius, 2 * after, 2, Plan::Deadly / 3);
+    if (id == "dragon") plan.Danger(at, CellPitch + SkillRadius, 2 * after, 2, Plan::Deadly / 3);
     if (id != "rush") return;
     for (const Handle<LineRenderer>& beam : monster.GameObject->GetAllInChildren<LineRenderer>())
         if (beam->IsLive() && beam->Points.size() == 2)
@@ -83,11 +83,11 @@ void WarnOfSkill(Plan& plan, const Monster& monster) {
 
 }  // namespace
 
-void Threats::Warn(Plan& plan, float caution) {
+void Threats::Warn(Plan& plan) {
     WarnOfRunes(plan);
     for (const Handle<Monster>& monster : plan.Rome->MonstersBehaviour->MonstersAliveList)
         if (monster->Fsm && monster->isAlive) WarnOfSkill(plan, *monster);
-    WarnOfColliders(plan, caution);
+    WarnOfColliders(plan);
     NoteShelter(plan);
 }
 
@@ -98,7 +98,7 @@ Vec2 Threats::VelocityOf(ObjectRef object, Vec2 position) const {
     return (position - seen->second.Position) / elapsed;
 }
 
-void Threats::WarnOfColliders(Plan& plan, float caution) {
+void Threats::WarnOfColliders(Plan& plan) {
     std::map<const GameObject*, Sighting> sightings;
     std::vector<std::pair<Vec2, float>> prowlers;
     for (const auto& [object, extent] : Contacts::All()) {
@@ -124,7 +124,7 @@ void Threats::WarnOfColliders(Plan& plan, float caution) {
             plan.DangerFlying(at, velocity, radius, FlightTime, weight);
         }
     }
-    for (const auto& [at, speed] : prowlers) plan.Prowler(at, speed, caution);
+    for (const auto& [at, speed] : prowlers) plan.Prowler(at, speed);
     _sightings = std::move(sightings);
     _lastLook = Time::Now();
 }
@@ -134,11 +134,11 @@ void Threats::WarnOfRunes(Plan& plan) {
     const Map& map = *plan.Rome->GetMap();
     for (const Handle<Block>& rune : map.FireRuneBlocks) {
         if (rune->Object->Tag() == CellTag::Fire)
-            plan.Danger(plan.PositionOf(rune->GetPoint()), CellRadius, 0, BurnTime);
+            plan.Danger(plan.PositionOf(rune->GetPoint()), RuneRadius, 0, BurnTime);
         if (rune->Code() != CellCode::FireRune || !carried.CanFireRune || carried.isFlying) continue;
         // It flares up soon after it is entered: a role can hurry across, but not linger.
         plan.Avoid(rune->GetPoint(), 4);
-        if (rune->GetPoint() == plan.RoleCell()) plan.Danger(plan.PositionOf(rune->GetPoint()), CellRadius, 0.2f, 2);
+        if (rune->GetPoint() == plan.RoleCell()) plan.Danger(plan.PositionOf(rune->GetPoint()), RuneRadius, 0.2f, 2);
     }
 
     if (map.ThornRuneBlocks.empty() || !carried.CanThornRune || carried.isFlying) return;
@@ -148,9 +148,9 @@ void Threats::WarnOfRunes(Plan& plan) {
     const float sinceRise = _thornsRoseAt ? std::fmod(float(Time::Now() - *_thornsRoseAt), ThornBeat) : 0;
     for (const Handle<Block>& thorn : map.ThornRuneBlocks) {
         const Vec2 at = plan.PositionOf(thorn->GetPoint());
-        if (!_thornsRoseAt) plan.Danger(at, CellRadius);
+        if (!_thornsRoseAt) plan.Danger(at, RuneRadius);
         for (const float rise : {-sinceRise, ThornBeat - sinceRise})
-            plan.Danger(at, CellRadius, rise - TimingSlack, rise + ThornUpTime + TimingSlack / 2);
+            plan.Danger(at, RuneRadius, rise - TimingSlack, rise + ThornUpTime + TimingSlack / 2);
     }
 }
 

@@ -13,8 +13,7 @@ namespace Drive::Autoplay {
 
 class Threats {
 public:
-    // `caution` is 1 at first, and falls as the player loses patience.
-    void Warn(Plan& plan, float caution);
+    void Warn(Plan& plan);
 
 private:
     struct Sighting {
@@ -22,7 +21,7 @@ private:
         Vec2 Position;
     };
 
-    void WarnOfColliders(Plan& plan, float caution);
+    void WarnOfColliders(Plan& plan);
     void WarnOfRunes(Plan& plan);
     void NoteShelter(Plan& plan);
     Vec2 VelocityOf(ObjectRef object, Vec2 position) const;
