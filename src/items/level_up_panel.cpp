@@ -9,7 +9,7 @@ namespace {
 constexpr int CardCount = 3;
 constexpr float CardPitch = 94;
 constexpr Vec2 CardSize{86, 104};
-constexpr float SelectedScale = 1.1f;
+constexpr float SelectedScale = 1.05f;
 
 // The button is the item's picture, so its card lies behind it as a sibling.
 void AddChoice(ObjectRef layout, int index) {

@@ -107,10 +107,11 @@ void BuildNeedDiamondText(ObjectRef object) {
     object->SetLocalScale(0);
 }
 
+// It hangs down from its anchor, to clear the level's number.
 void BuildCountdown(ObjectRef object) {
-    object->Add<RectTransform>(Place{{0, 0}, {38, 22}, Anchor::TopLeft, Anchor::TopRight});
-    object->Add<Text>(Style::Tinted(Style::Outlined, Palette::Danger));
-    Style::AddImage(object, "Icon", {{-12, 0}, {22, 22}, Anchor::Left}, "chiZaoPill");
+    object->Add<RectTransform>(Place{{0, 0}, {38, 44}, Anchor::TopLeft, Anchor::TopRight});
+    object->Add<Text>(Style::Tinted(Style::Outlined, Palette::Danger))->Style.Vertical = VerticalAlign::Bottom;
+    Style::AddImage(object, "Icon", {{-12, 11}, {22, 22}, Anchor::BottomLeft}, "chiZaoPill");
 }
 
 }  // namespace

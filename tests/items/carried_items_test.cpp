@@ -1,8 +1,10 @@
 // What the role carries from level to level, the level-up choice, and the unlocking of items.
 #include "item_fixture.h"
 #include "items/passive_prop_pool.h"
+#include "player/stats/combo_system.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
 #include "world/cells/balls.h"
+#include "world/cells/exit.h"
 
 namespace Tessimar {
 namespace {
@@ -21,6 +23,62 @@ TEST_F(ItemTest, APassiveIsCarriedOnceAndGoneInTheNextRun) {
     EXPECT_TRUE(Carried().CanLightEye);
     EXPECT_EQ(Carried().MesslastTime, 3);
     EXPECT_EQ(Diamonds(), 0);
+}
+
+// Each mishap counts toward unlocking the item that prevents it, which shows whether it happened.
+TEST_F(ItemTest, AProtectionPreventsItsMishap) {
+    const auto role = [] { return Game().RoleGameObject->Get<MoveCtrl>(); };
+    const auto standOn = [this](const char* tag) {
+        const ObjectRef ground = GameObject::Create("ground");
+        ground->SetTag(tag);
+        ground->SetPosition(RolePosition());
+        ground->Add<CircleCollider>(0.1f);
+        Wait(0.1f);
+        ground->Destroy();
+    };
+    const auto meetThief = [this] {
+        Run(fmt::format("set diamonds 5\nplace monster money {} {}\nwait 0.2\nremove monsters", RoleCell().Y,
+                        RoleCell().X));
+    };
+    const std::pair<const char*, Action> mishaps[] = {
+        {"snowHat", [&] { role()->Frozen(0.1f); }},
+        {"staticPill", [&] { role()->Mess(0.1f); }},
+        {"poisonPill", [&] { role()->Poison(0.1f); }},
+        {"ironShoe", [&] { standOn(CellTag::RaisedThorn); }},
+        {"piggyBank", meetThief},
+    };
+    for (const auto& [id, befall] : mishaps) {
+        Start();
+        const int& count = Data().GetJsonItemByName(id)->UnlockTimes;
+        befall();
+        EXPECT_GT(count, 0) << id;
+        Use(id);
+        Wait(4);
+        const int before = count;
+        befall();
+        EXPECT_EQ(count, before) << id;
+    }
+}
+
+TEST_F(ItemTest, ALevelLeftUnhurtPaysTheMedalAndTheMightyHeart) {
+    for (const bool isHurt : {false, true}) {
+        Start();
+        for (const char* id : {"goodMove", "heartStrong", "bloodCard"}) Use(id);
+        Run("set blood 2");
+        if (isHurt) Run("hurt");
+        NextFloorEnterBehaviour::GoToNextLevel();
+        Run("until /level == 3");
+        // The donor card pays for the hurt.
+        EXPECT_EQ(Diamonds(), isHurt ? 1 : 3);
+        EXPECT_EQ(Blood(), isHurt ? 1 : 3);
+    }
+}
+
+TEST_F(ItemTest, LuckyPoopPaysForAboutOneCellInFifty) {
+    Start();
+    Use("dogShit");
+    for (int i = 0; i < 1000; ++i) Game().ComboSystem->AddBall(0, Room()->NowOnBlock);
+    EXPECT_NEAR(Diamonds(), 20, 14);
 }
 
 TEST_F(ItemTest, BloodFrenzyHealsOnKillsAndLeavesThePanelWithItsLevel) {

@@ -14,6 +14,11 @@ namespace {
 
 enum class Mishap { None, Pause, Death, Exit };
 
+void PrintTo(Mishap mishap, std::ostream* out) {
+    constexpr const char* Names[] = {"None", "Pause", "Death", "Exit"};
+    *out << Names[static_cast<int>(mishap)];
+}
+
 class EveryItem : public ItemTest, public testing::WithParamInterface<Mishap> {};
 
 TEST_P(EveryItem, IsTakenByAStepAndRunsWithoutError) {
@@ -30,7 +35,7 @@ TEST_P(EveryItem, IsTakenByAStepAndRunsWithoutError) {
         if (GetParam() == Mishap::Death) Die();
         Wait(0.9f);
         if (GetParam() == Mishap::Pause) Run("key Escape\nwait 0.5\nkey Escape");
-        if (GetParam() == Mishap::Exit) Use("nextLevel");
+        if (GetParam() == Mishap::Exit) Item::CreateOneItemByName("nextLevel", RoleCell(), Room())->UseItem();
         Wait(2);
         EXPECT_FALSE(item && item->G);
         EXPECT_EQ(Log::ErrorCount(), errors);

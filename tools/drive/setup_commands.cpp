@@ -124,6 +124,8 @@ void PlaceItem(const std::string& id, Point cell) {
     if (block->Item) throw std::runtime_error("that cell already holds an item");
     if (block->Code() == CellCode::Ball) {
         block->ToEmptyBlock();
+        std::erase(room->GetMap()->BloodBlocksList, block);
+        std::erase(room->GetMap()->allBallList, cell);
         room->GetMap()->SetBallNum(room->GetMap()->BallNum() - 1);
     }
     Item::CreateOneItemByName(id, cell, room);
