@@ -1,0 +1,105 @@
+#include <SDL.h>
+
+#include <deque>
+#include <set>
+
+#include "core/data_manager.h"
+#include "core/save/settings_data.h"
+#include "engine/ui/focus.h"
+#include "host/window_input.h"
+#include "scenes/ui/utilities.h"
+#include "support/game_test.h"
+
+namespace Tessimar {
+namespace {
+
+class Navigating : public GameTest {
+protected:
+    // Arrows must lead from the focus to every control that a finger could hit, and Enter is then pressed on one.
+    void Choose(const std::string& name) {
+        Wait(0.7f);
+        Focus::Show();
+        ASSERT_TRUE(Focus::Selected()) << "nothing has the focus on the way to " << name;
+        std::set<GameObject*> reached{Focus::Selected().Get()};
+        for (std::deque<ObjectRef> open{Focus::Selected()}; !open.empty(); open.pop_front()) {
+            for (const Direction arrow : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+                Focus::Select(open.front());
+                Focus::Move(arrow);
+                if (reached.insert(Focus::Selected().Get()).second) open.push_back(Focus::Selected());
+            }
+        }
+        for (const auto& control : FindComponents<Selectable>())
+            EXPECT_TRUE(!Focus::IsReachable(*control) || reached.contains(control->Object.Get()))
+                << "no arrow leads to " << Common::GetGameObjectPath(control->Object);
+
+        const ObjectRef target = GameObject::Require(name);
+        ASSERT_TRUE(reached.contains(target.Get())) << name;
+        Focus::Select(target);
+        Run("key Enter");
+    }
+
+    void ChooseInTurn(std::initializer_list<const char*> names) {
+        for (const char* name : names) Choose(name);
+    }
+
+    void OpenMenuAsVeteran() {
+        Run("until /scene == Menu");
+        Game().Settings().IsTutorial = true;
+    }
+};
+
+TEST_F(Navigating, TheMenuAndTheHomeSceneNeedOnlyArrowsAndEnter) {
+    OpenMenuAsVeteran();
+    ChooseInTurn({"Setting", "Language", "LanguageExit", "Palette", "C3Color", "PaletteExit", "PrivacyButton",
+                  "PrivacyAcceptButton", "BeginButton"});
+    ChooseInTurn({"RoleRightButton", "BeginRoleButton", "CloseUnlockRolePanel", "RoleLeftButton", "ItemButton",
+                  "Ui/ItemImage", "jumpInfoClose", "MonsterButton", "AchievementButton", "RoleButton",
+                  "BeginRoleButton"});
+    Run("until /scene == Game 1\nexpect /role/id == Angel");
+    EXPECT_EQ(Game().Settings().NowColorIndex, 3);
+}
+
+TEST_F(Navigating, SoDoThePanelsOfARun) {
+    Run("start 2\nremove monsters\nset balls 50\nkey Escape");
+    ChooseInTurn({"music", "CtrlSettingButton", "ExitAndSaveCtrlSetting", "Play"});
+    Run("until /time_scale == 1 1\nset blood 1\nhurt\nwait 1");
+    ChooseInTurn({"GiveUpButton", "ConfirmGameOver", "DieReStartButton"});
+    Run("until /scene == Home 1\nexpect /stars == 1");
+    EXPECT_EQ(Game().Settings().Music, 0);
+}
+
+TEST_F(Navigating, AGamepadStartsSteersPausesAndLeavesARun) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Host::WindowInput input;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* const pad = SDL_JoystickOpen(index);
+    input.Poll(Device::ScreenSize(), 1);
+    const auto press = [&](SDL_GameControllerButton button) {
+        for (const int state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(pad, button, state);
+            input.Poll(Device::ScreenSize(), 1);
+            Step(3);
+        }
+        Wait(0.6f);
+    };
+
+    OpenMenuAsVeteran();
+    press(SDL_CONTROLLER_BUTTON_A);
+    press(SDL_CONTROLLER_BUTTON_A);
+    Run("expect /scene == Game\nremove monsters\nwait 2");
+    for (const auto arrow : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                             SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN})
+        press(arrow);
+    Run("expect /balls > 0");
+    press(SDL_CONTROLLER_BUTTON_START);
+    Run("expect /time_scale == 0");
+    EXPECT_TRUE(Focus::IsShown());
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_A);
+    Run("expect /scene == Home");
+}
+
+}  // namespace
+}  // namespace Tessimar
