@@ -102,14 +102,14 @@ Handle<CtrlSetting> BuildQuickButtons(ObjectRef canvas) {
 
 void BuildSettingsTools(ObjectRef panel) {
     for (int scheme = 0; scheme < ControlScheme::Count; ++scheme)
-        AddSchemeTile(panel, SchemeKinds[scheme].PanelButton, AtBottom({-130 + 80 * scheme, 280}, {72, 54}), scheme);
-    Style::AddButton(panel, "ExitAndSaveCtrlSetting", AtBottom({122, 280}, {92, 50}), "ctrl_save",
+        AddSchemeTile(panel, SchemeKinds[scheme].PanelButton, AtBottom({-124 + 78 * scheme, 280}, {72, 54}), scheme);
+    Style::AddButton(panel, "ExitAndSaveCtrlSetting", AtBottom({118, 280}, {86, 50}), "ctrl_save",
                      Style::ButtonKind::Main);
-    Style::AddButton(panel, "CtrlSettingResetButton", AtBottom({122, 222}, {92, 46}), "ctrl_reset");
+    Style::AddButton(panel, "CtrlSettingResetButton", AtBottom({118, 222}, {86, 46}), "ctrl_reset");
 
-    Style::AddIconButton(panel, "MinusSliderButton", AtBottom({-146, 222}, {44, 44}), "ctrl_smaller");
+    Style::AddIconButton(panel, "MinusSliderButton", AtBottom({-140, 222}, {44, 44}), "ctrl_smaller");
     Style::AddIconButton(panel, "AddSliderButton", AtBottom({46, 222}, {44, 44}), "ctrl_larger");
-    const auto slider = Style::AddSlider(panel, "ScaleSlider", AtBottom({-50, 222}, {132, 44}));
+    const auto slider = Style::AddSlider(panel, "ScaleSlider", AtBottom({-47, 222}, {128, 44}));
     slider->MinValue = 0.7f;
     slider->MaxValue = 1.3f;
     slider->SetValue(1);

@@ -1,5 +1,6 @@
 #include "player/roles/bomb.h"
 
+#include "common/style/palette.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
@@ -29,6 +30,25 @@ constexpr float RayReach = 1.5f;
 void KillMonsterOf(ObjectRef object) {
     const auto ctrl = object->Get<monsterCtrl>();
     if (ctrl && ctrl->thisMonster) ctrl->thisMonster->Die();
+}
+
+// A white heart inside the coloured flames, and a puff that outlasts them.
+void AddBlastEffects(ObjectRef bomb) {
+    constexpr float CoreScale = 0.62f;
+    const ObjectRef core = GameObject::Create("core", bomb);
+    core->SetLocalPosition({0, 0, -0.1f});
+    core->SetLocalScale(CoreScale);
+    core->Add<SpriteRenderer>(bomb->Get<SpriteRenderer>()->Sprite, Palette::Cream);
+
+    const ObjectRef smoke = GameObject::Create("smoke");
+    smoke->SetPosition(core->Position());
+    smoke->Add<Particles>(ParticleStyle{.Sprite = "fx_puff",
+                                        .StartColor = Palette::Cream,
+                                        .Burst = 16,
+                                        .Speed = {0.5f, 1.5f},
+                                        .Size = {0.12f, 0.24f},
+                                        .Drag = 3,
+                                        .DestroyWhenDone = true});
 }
 
 // Turns a step around when it would lead to the room's rim.
@@ -110,6 +130,7 @@ void FireBoomber::BoomAnima() {
 
 void FireBoomber::Booming() {
     _isCastRay = true;
+    AddBlastEffects(Object);
     Object->After(_boomLastTime, [this] { Object->Destroy(); });
     const std::vector<Point> boomArrivePoint = CellsToBreak();
     for (const Point cell : boomArrivePoint) _rome->BlockAt(cell)->BlockBreak();

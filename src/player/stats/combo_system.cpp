@@ -63,7 +63,9 @@ Color ColorOfLevel(int level) {
 }
 
 void ShowNumber(Handle<Block> block, int number, int level, float scale) {
-    constexpr float GrowTime = 0.3f, Depth = -3, RiseTime = 0.1f, StayTime = 1, ShrinkTime = 1;
+    constexpr float GrowTime = 0.3f, RiseTime = 0.1f, StayTime = 1, ShrinkTime = 1;
+    // Over the monsters, but just behind the role, whose face it would hide.
+    constexpr float Depth = -2.99f;
     const ObjectRef font =
         ObjectPool::GetInstance().GetObeject("ComboFont", block->Position(), block->Rome->RomeGameObject);
     const auto text = font->Get<Text>();

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/data_manager.h"
+#include "core/save/game_data_manager.h"
 #include "items/components/big_chest.h"
 #include "items/item.h"
 #include "items/last_item_manager.h"
+#include "monsters/core/monster.h"
+#include "monsters/core/monster_ctrl.h"
 #include "player/roles/role_face.h"
 #include "player/stats/heart_system.h"
 #include "player/stats/money_system.h"
@@ -28,7 +31,7 @@ constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30;
 
 bool IsHarmful(const Item& item) {
     // In a challenge room, mines may be the only weapon.
-    if (item.ItemName == "boomber" && item.Rome->BackDoorBlock && item.Rome->BackDoorBlock->IsLocked()) return false;
+    if (item.ItemName == "boomber" && IsLockedIn()) return false;
     if (item.ItemName == "balloon") return Game().LastItemManager->BalloonNum() >= MostBalloons;
     return std::ranges::count(Shunned, item.ItemName) > 0;
 }
@@ -52,6 +55,19 @@ void GoForChest(Plan& plan) {
         if (const auto chest = child->Get<BigChestCtrl>(); chest && !chest->IsOpen()) plan.Goal(chest->P);
 }
 
+// A monster that has become a diamond is picked up, and one that has become a snowball is pushed away. A role that is
+// locked in and armed hunts the others too.
+void GoForSpoils(Plan& plan) {
+    const Handle<Item> weapon = Game().GameDataManager->AttackItem;
+    const bool isHunting = IsLockedIn() && weapon && weapon->AttachAttackGameObject;
+    for (const Handle<Monster>& monster : plan.Rome->MonstersBehaviour->MonstersAliveList) {
+        const Handle<monsterCtrl> ctrl = monster->ThisMonsterCtrl;
+        const bool isSnowball = ctrl && ctrl->SnowDegreeNum() == monsterCtrl::FullSnowDegree;
+        if (isHunting || isSnowball || monster->state == MonsterForm::Diamond)
+            plan.Goal(plan.CellAt(Vec2(monster->GameObject->Position())), isHunting ? ShunDetour : ItemWorth);
+    }
+}
+
 // With balls left and none in reach, a switch may open the way; failing that, the role walks as near to one as it
 // can get, where a bomb will do the rest.
 void GoForBarrier(Plan& plan) {
@@ -66,6 +82,11 @@ void GoForBarrier(Plan& plan) {
 }
 
 }  // namespace
+
+bool IsLockedIn() {
+    const Handle<DoorBlock> door = Game().NowRome->BackDoorBlock;
+    return door && door->IsLocked();
+}
 
 void WeighItems(Plan& plan, bool hasTime) {
     for (const Handle<Item>& item : plan.Rome->UnUseItemList) {
@@ -88,6 +109,7 @@ void RunErrands(Plan& plan) {
     }
     for (const Handle<Block>& egg : plan.Rome->EggBlockList) plan.Avoid(egg->GetPoint(), 2);
     GoForChest(plan);
+    GoForSpoils(plan);
 
     std::optional<Point> exit;
     for (const Handle<Block>& block : map.Blocks)

@@ -6,6 +6,9 @@
 
 namespace Drive::Autoplay {
 
+// In a challenge room whose monsters still live.
+bool IsLockedIn();
+
 // Makes the items worth having goals, unless the player has no time for them, and keeps it off the harmful ones.
 void WeighItems(Plan& plan, bool hasTime);
 

@@ -58,7 +58,7 @@ void ReferencePlayer::Act() {
 void ReferencePlayer::Decide() {
     _framesToDecision = DecisionFrames;
     if (_visit.Rome != Game().NowRome) _visit = {.Rome = Game().NowRome, .LastProgress = Time::Now()};
-    const float stalled = StalledTime();
+    const float stalled = IsLockedIn() ? 0 : StalledTime();
 
     Plan plan;
     SetGoals(plan, stalled < GiveUpItemsTime);
