@@ -8,8 +8,8 @@
 #include "core/tools/my_tools.h"
 #include "core/tools/state_machine.h"
 #include "items/components/followers.h"
+#include "items/item_tools.h"
 #include "items/kinds/passive_items.h"
-#include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
 #include "monsters/core/monster_ctrl.h"
 #include "player/movement/role_speed_system.h"
@@ -33,10 +33,6 @@ constexpr float FlowerHurtPause = 0.8f, MucusSlowTime = 0.3f;
 constexpr int LastFreezingLevel = 17;
 constexpr int DeepestFreeze = 3;
 constexpr float MarkDepth = -1;
-
-LastItemManager& Carried() {
-    return *Game().LastItemManager;
-}
 
 // The hearts are gone once the player has chosen to leave the run, while the scene still stands.
 void LoseHeart() {
