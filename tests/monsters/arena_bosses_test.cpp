@@ -96,7 +96,7 @@ TEST_F(ArenaBossTest, TheThornFallsToTheSixthPairOfScissors) {
         const auto scissors =
             std::ranges::find_if(Room()->UnUseItemList, [](auto item) { return item->ItemName == "scissors"; });
         ASSERT_NE(scissors, Room()->UnUseItemList.end());
-        (*scissors)->UseItem();
+        (*scissors)->Block->Enter();
         ASSERT_TRUE(Until(1, [&] { return thorn->DisplayBloodNum() == 6 - pair; }));
         EXPECT_EQ(thorn->PerBlockTime, pair < 6 ? 0.2f : 0.4f);
     }
