@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
+#include "drive/options.h"
 #include "engine/device/files.h"
 #include "host/platform/desktop_bridge.h"
 #include "platform/channel.h"
@@ -150,6 +151,28 @@ TEST_F(Store, MinutesAreCountedWhileTimeRuns) {
     Wait(61);
     EXPECT_EQ(Game().Settings().DurationMinute, 1);
     EXPECT_THAT(Run("host"), HasSubstr(R"("game_length":1)"));
+}
+
+TEST_F(Store, AFailedAdIsLoadedAgainLater) {
+    Run("host ads off");
+    SdkManager::Instance().initAd("");
+    Run("step 2\nhost ads on\nwait 3.2");
+    SdkManager::Instance().showAd("Reward_9", "");
+    Run("wait 6\ntap HostAdClaimButton\nexpect /stars == 0");
+    EXPECT_THAT(Run("host"), testing::ContainsRegex("ad_click_play.*ad_play_finish.*ad_claim_rewards.*ad_close"));
+}
+
+class DevelopmentStore : public GameTest {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Profile = "dev"; }
+};
+
+TEST_F(DevelopmentStore, GrantsAtOnceAndReportsNothing) {
+    Run("until /scene == Menu\nwait 1");
+    SdkManager::Instance().requestOrder("qb_star_coin_2", "", "", "", "");
+    Run("expect /stars == 1500");
+    EXPECT_THAT(Run("host"), HasSubstr(R"("events":[])"));
+    EXPECT_EQ(ChannelManager::Instance().Channel, emChannel::Dev);
 }
 
 class BrokenChannel : public EngineTest {
