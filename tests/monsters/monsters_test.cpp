@@ -239,11 +239,13 @@ TEST_F(MonsterTest, ThrownBallsFreezeAndConfuseButTakeNoHeart) {
 
 TEST_F(MonsterTest, TheDragonLightsItsNeighboursButNotTheExitCell) {
     EnterArena();
+    Floor()->Blocks(7, 4)->SetIsBloodBig(true);
     Post("dragon", {7, 5})->Fsm->ChangeState(MonsterState::Skill);
     Wait(0.35f);
     for (const Point cell : {Point(7, 4), Point(6, 5), Point(8, 5)})
         EXPECT_EQ(Floor()->BlocksData[cell], CellCode::FireRune);
     EXPECT_EQ(Floor()->BlocksData(7, 6), CellCode::Empty);
+    EXPECT_EQ(Floor()->Blocks(7, 4)->Object->LocalScale().x, 1) << "a fire is no larger where a big ball has lain";
 }
 
 TEST_F(MonsterTest, TheSpiderBitesOnlyOnceItHasDroppedAndComesBackStowed) {

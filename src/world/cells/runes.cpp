@@ -20,6 +20,8 @@ constexpr float ThornLoweredTime = 1.5f, ThornWarningTime = 0.5f, ThornRaisedTim
 }  // namespace
 
 Handle<FireRuneEnterBehaviour> FireRuneEnterBehaviour::LayOn(Handle<Block> block) {
+    // The cell may once have held a big ball, and still have its size.
+    block->SetIsBloodBig(false);
     block->Object->SetActive(true);
     block->GetSpriteRenderer()->Material = Game().DefaultSpriteMaterial;
     block->GetSpriteRenderer()->Tint = Colors::White;

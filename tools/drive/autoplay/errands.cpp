@@ -103,7 +103,13 @@ void WeighItems(Plan& plan, bool hasTime) {
 
 void RunErrands(Plan& plan) {
     const Map& map = *plan.Rome->GetMap();
+    std::optional<Point> exit;
+    for (const Handle<Block>& block : map.Blocks)
+        if (block->Object->Tag() == CellTag::Exit) exit = block->GetPoint();
+
     for (const Handle<Block>& ball : map.BloodBlocksList) {
+        // A thief can throw balls back for ever.
+        if (exit) break;
         // A diamond is not always eaten from afar.
         ball->Code() == CellCode::Ball ? plan.GoalBeside(ball->GetPoint()) : plan.Goal(ball->GetPoint());
     }
@@ -111,9 +117,6 @@ void RunErrands(Plan& plan) {
     GoForChest(plan);
     GoForSpoils(plan);
 
-    std::optional<Point> exit;
-    for (const Handle<Block>& block : map.Blocks)
-        if (block->Object->Tag() == CellTag::Exit) exit = block->GetPoint();
     if (plan.HasGoal()) {
         if (exit) plan.Avoid(*exit, 3);
         return;
