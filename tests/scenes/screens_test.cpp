@@ -183,6 +183,24 @@ TEST_F(Screens, TooFewStarsOpenTheShopAndClosingItFreesTheChoices) {
     Run("wait 0.5\ntap CountButton\nexpect /stars == 50");
 }
 
+TEST_F(Screens, AWinPaysItsBonusOnceUnderTheWinTitleAndCannotBePaused) {
+    Run("start 2\nremove monsters\nset balls 50");
+    Game().SetLevelNum(DataManager::FinalLevel);
+    Game().IsKilledFinalBoss = true;
+    Game().NowRoleFace->UnlockRoleGf();
+    NextFloorEnterBehaviour::GoToNextLevel();
+    Run("wait 0.6\nkey Escape\nexpect /time_scale == 1\ntap ConfirmGameOver");
+    Press("ConfirmGameOver");
+    Run("wait 2.5\nexpect /stars == 209");
+    EXPECT_EQ(TextOf("GetCoinNumText"), "209");
+    EXPECT_EQ(TextOf("FinalBossNumText"), "200");
+    EXPECT_EQ(Named<Text>("GameOverText")->Term(), "win_game");
+}
+
+TEST_F(Screens, ClosingThePausePanelOverALevelUpLeavesTimeStopped) {
+    Run("start 2\nset balls 100\nwait 1\nkey Escape\nwait 0.5\nkey Escape\nwait 1\nexpect /time_scale == 0");
+}
+
 TEST_F(Screens, DebugPanelDropsItemsAndIsMadeAnewEachLevel) {
     Run("start 2\nremove monsters\nautoplay 3\nwait 3");
     DebugPanel::DisplayDebugPanel();

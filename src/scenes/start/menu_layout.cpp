@@ -65,12 +65,13 @@ void BuildSettingsBar(ObjectRef canvas, Handle<MenuGate> gate) {
 }
 
 // A screen-sized sheet that slides in from the left; returns the window on it.
-ObjectRef AddSheet(ObjectRef canvas, std::string name, const char* titleTerm, std::string exitName, float dimming) {
+ObjectRef AddSheet(ObjectRef canvas, std::string name, const char* titleTerm, std::string exitName, float dimming,
+                   ButtonKind exitKind = ButtonKind::Main) {
     const ObjectRef sheet = AddRect(canvas, std::move(name), {});
     AddBlocker(sheet, "Shade", Palette::Night.WithAlpha(dimming));
     const ObjectRef window = AddPanel(sheet, "Window", {{0, 0}, {310, 300}});
     AddLabel(window, "Title", {{0, 114}, {260, 36}}, titleTerm, Title);
-    AddButton(window, std::move(exitName), {{0, -104}, MainButtonSize}, "panel_done", ButtonKind::Main);
+    AddButton(window, std::move(exitName), {{0, -104}, MainButtonSize}, "panel_done", exitKind);
     return window;
 }
 
@@ -124,8 +125,8 @@ void BuildPalettePanel(ObjectRef canvas) {
 }
 
 void BuildIdentityPanel(ObjectRef canvas) {
-    const ObjectRef window =
-        AddSheet(canvas, "SetNameAndAgePanel", "setting_identity", "SetNameButtonCancel", Palette::Shade.a);
+    const ObjectRef window = AddSheet(canvas, "SetNameAndAgePanel", "setting_identity", "SetNameButtonCancel",
+                                      Palette::Shade.a, ButtonKind::Plain);
     AddLabel(window, "IdentityHint", {{0, 56}, {260, 70}}, "identity_hint", Sized(Body, 14));
     OstraRealName::UI::BuildRealNameInfoButton(window, {{0, -26}, MainButtonSize});
 }
