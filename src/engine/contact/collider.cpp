@@ -92,7 +92,11 @@ public:
     void Remove(Collider& collider) {
         Body& body = _bodies[collider._body];
         if (body.Proxy != b2_nullNode) _tree.DestroyProxy(body.Proxy);
-        body = {};
+        // The shapes keep their stale vertices: a reused body is reshaped before it is read.
+        body.Source = nullptr;
+        body.Listens = body.HasChanged = false;
+        body.Known = {};
+        body.Proxy = b2_nullNode;
         _freeBodies.push_back(collider._body);
     }
 

@@ -103,8 +103,16 @@ void BossRome::UseArena() {
 
 void BossRome::ChooseBoss() {
     const int level = Game().LevelNum();
-    if (IsSellerVengeful() || level >= PuppetLevel) {
-        NotBuiltYet("the card duel, the puppet and the rescue");
+    if (IsSellerVengeful()) {
+        NotBuiltYet("the card duel");
+        return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
+    }
+    if (level > PuppetLevel) {
+        NotBuiltYet("the rescue");
+        return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
+    }
+    if (level == PuppetLevel) {
+        NotBuiltYet("the puppet");
         return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
     }
     const bool isFirstChoice = Random::Range(0, 2) == 0;
