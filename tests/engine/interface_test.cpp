@@ -94,10 +94,14 @@ TEST_F(SampleScene, TwoFingersWorkAtOnceAndEachStaysWithWhatItPressed) {
     Finger(1, TouchPhase::Began, Middle(Amount->Object));
     Finger(2, TouchPhase::Began, Middle(Main->Object));
     Finger(1, TouchPhase::Moved, {Device::ScreenSize().x, Middle(Other->Object).y});
-    Finger(2, TouchPhase::Ended, Middle(Main->Object));
-    Finger(1, TouchPhase::Ended, Middle(Other->Object));
     EXPECT_EQ(Amount->Value(), 1);
+    Finger(2, TouchPhase::Ended, Middle(Main->Object));
     EXPECT_EQ(MainClicks, 1);
+
+    // The slider follows its finger to where it lifts, over another button that it never pressed.
+    Finger(1, TouchPhase::Ended, Middle(Other->Object));
+    EXPECT_GT(Amount->Value(), 0.5f);
+    EXPECT_LT(Amount->Value(), 1);
     EXPECT_EQ(OtherClicks, 0);
 }
 

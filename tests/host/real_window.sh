@@ -31,15 +31,40 @@ game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessimar$') || fail "no window opened"
 xdotool windowfocus --sync "$window"
 
-# Enter takes the main action of each screen; the arrows then wander through the first room until it is cleared.
-RANDOM=1
-arrows=(Up Down Left Right)
-for ((step = 1; ; ++step)); do
-    ((step < 1500)) || fail "the keys never got through the first level"
+# Enter takes the main action of each screen, from the title into the first tutorial room.
+for ((step = 1; step <= 24; ++step)); do
     kill -0 $game 2>/dev/null || fail "the game ended by itself"
-    arrow=${arrows[RANDOM % 4]}
-    if ((step <= 12)); then xdotool key Return sleep 1; else xdotool keydown "$arrow" sleep 0.3 keyup "$arrow"; fi
-    ((step % 10 == 0)) && reached_level && break
+    xdotool key Return sleep 1
+done
+
+# hold KEY SECONDS [KEY AFTER]: a held arrow walks until a wall; a second one, pressed later, turns where it can.
+hold() {
+    if (($# == 4)); then
+        xdotool keydown "$1" sleep "$4" keydown "$3" sleep "$2" keyup "$3" keyup "$1"
+    else
+        xdotool keydown "$1" sleep "$2" keyup "$1"
+    fi
+    sleep 0.3
+}
+
+# The first room is a cross in a frame of corridors. Walking wall to wall round it eats every ball.
+hold Down 2
+hold Left 2
+hold Up 3
+hold Right 3
+hold Down 3
+hold Left 3
+# Up the left side, turning into the middle row, to its right end.
+hold Up 3 Right 0.15
+
+# The exit is in the middle, two cells to the left, and the role must stop on it: walk left a little longer each time.
+for stride in 0.2 0.25 0.3 0.35 0.4 0.45 0.5 0.55 0.6 0.65 0.7 0.8 0.9 1.0; do
+    kill -0 $game 2>/dev/null || fail "the game ended by itself"
+    hold Left "$stride"
+    sleep 2.5
+    reached_level && break
+    [[ $stride != 1.0 ]] || fail "the keys never got through the first level"
+    hold Right 2
 done
 
 kill -TERM $game
