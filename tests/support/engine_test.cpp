@@ -1,10 +1,24 @@
 #include "support/engine_test.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 using namespace Engine;
+
+namespace {
+
+// The graphics driver leaks a little and is unloaded when the display closes, after which a leak report can no longer
+// tell whose the leak was. Keeping every library loaded lets the sanitizer's suppressions name the driver.
+int KeepLibraryLoaded(dl_phdr_info* library, std::size_t, void*) {
+    if (library->dlpi_name && *library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+}  // namespace
 
 void EngineTest::SetUp() {
     DataFolder = (std::filesystem::temp_directory_path() / "tessimar-test-XXXXXX").string();
@@ -21,6 +35,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    dl_iterate_phdr(KeepLibraryLoaded, nullptr);
     Runtime::Stop();
     std::filesystem::remove_all(DataFolder);
     EXPECT_EQ(Log::ErrorCount(), _expectedErrors) << "logged errors";

@@ -9,20 +9,26 @@ namespace Tessimar {
 namespace {
 
 using SdkAgent::AgentBase;
-using Message = void (AgentBase::*)(Arg);
+using Message = void (*)(AgentBase&, Arg);
+
+// Each callback is declared by one of the agent's interfaces: the call converts the agent to that interface first.
+template <auto Callback>
+void Deliver(AgentBase& agent, Arg text) {
+    (agent.*Callback)(text);
+}
 
 const std::map<std::string_view, Message> Messages{
-    {"onPayCheckSuccess", &AgentBase::onPayCheckSuccess},
-    {"onRestoreOrders", &AgentBase::onRestoreOrders},
-    {"onPayFail", &AgentBase::onPayFail},
-    {"onPayInfoSuccess", &AgentBase::onPayInfoSuccess},
-    {"onLogin", &AgentBase::onLogin},
-    {"onLogout", &AgentBase::onLogout},
-    {"onSwitchUser", &AgentBase::onSwitchUser},
-    {"onAdShow", &AgentBase::onAdShow},
-    {"onAdClick", &AgentBase::onAdClick},
-    {"onAdClose", &AgentBase::onAdClose},
-    {"onAdComplete", &AgentBase::onAdComplete},
+    {"onPayCheckSuccess", Deliver<&AgentBase::onPayCheckSuccess>},
+    {"onRestoreOrders", Deliver<&AgentBase::onRestoreOrders>},
+    {"onPayFail", Deliver<&AgentBase::onPayFail>},
+    {"onPayInfoSuccess", Deliver<&AgentBase::onPayInfoSuccess>},
+    {"onLogin", Deliver<&AgentBase::onLogin>},
+    {"onLogout", Deliver<&AgentBase::onLogout>},
+    {"onSwitchUser", Deliver<&AgentBase::onSwitchUser>},
+    {"onAdShow", Deliver<&AgentBase::onAdShow>},
+    {"onAdClick", Deliver<&AgentBase::onAdClick>},
+    {"onAdClose", Deliver<&AgentBase::onAdClose>},
+    {"onAdComplete", Deliver<&AgentBase::onAdComplete>},
 };
 
 HostBridge* CurrentHost = nullptr;
@@ -31,7 +37,7 @@ HostBridge* CurrentHost = nullptr;
 // that reads the saves and opens the spending record.
 Routine DeliverWhenReady(Handle<AgentBase> agent, Message message, std::string text) {
     while (!Game().IsInitJsonData) co_await NextFrame();
-    (*agent.*message)(text);
+    message(*agent, text);
 }
 
 }  // namespace
