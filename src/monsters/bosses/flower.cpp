@@ -46,11 +46,7 @@ constexpr int HurtVibrato = 10;
 
 // The root line.
 constexpr int RootPointNum = 10;
-constexpr float WaveRadiansPerUnit = 2, WavePointsPerUnit = 10, WaveHeight = 0.32f;
 constexpr float RootWidth = 0.07f;
-
-// The sting reaches this far beyond the tip of a tentacle's head.
-constexpr float HeadReach = 0.23f;
 constexpr Vec3 HeadTip{0, 0.05f, 0};
 
 void BuildFlower(ObjectRef object) {
@@ -70,7 +66,7 @@ void BuildTentacle(ObjectRef object) {
 
     // The sting, drawn as far as it reaches.
     const ObjectRef sting = GameObject::Create("sting", object);
-    sting->SetLocalPosition({0, HeadTip.y + HeadReach / 2, -0.01f});
+    sting->SetLocalPosition({0, HeadTip.y + PartFlowerCtrl::HeadReach / 2, -0.01f});
     sting->Add<SpriteRenderer>("flower_sting");
 }
 

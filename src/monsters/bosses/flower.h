@@ -86,6 +86,10 @@ private:
 // A tentacle: it turns its head away from the flower and drags a wavy root back to it. The root stings.
 class PartFlowerCtrl final : public Component {
 public:
+    // The root's wave, and how far its sting reaches beyond the tip of the head while the flower does not rush.
+    static constexpr float WaveRadiansPerUnit = 2, WavePointsPerUnit = 10, WaveHeight = 0.32f;
+    static constexpr float HeadReach = 0.23f;
+
     void OnStart() override;
     void OnUpdate() override;
 
