@@ -160,8 +160,8 @@ TEST_F(FlowerBossTest, AWeaponEndsItMidDashAndTakesEveryTentacleAlong) {
     EXPECT_FALSE(FlowerBoss::IsRushing);
 }
 
-// After a revive the fight goes on, whichever phase it was in, until the flower can be beaten.
-TEST_F(FlowerBossTest, StaysWinnableAfterADeathInEachPhase) {
+// After a pause and a revive the fight goes on, whichever phase it was in, until the flower can be beaten.
+TEST_F(FlowerBossTest, StaysWinnableAfterAPauseAndADeathInEachPhase) {
     for (const bool inRush : {false, true}) {
         const auto flower = Meet();
         Room()->MonstersBehaviour->StartMove();
@@ -169,7 +169,7 @@ TEST_F(FlowerBossTest, StaysWinnableAfterADeathInEachPhase) {
             ASSERT_TRUE(Until(70, [] { return FlowerBoss::IsRushing; }));
         else
             Wait(10);
-        Run("set immortal off");
+        Run("key Escape\nwait 1\nkey Escape\nwait 0.5\nset immortal off");
         DieAndRevive();
         Run("set immortal on");
         ASSERT_TRUE(Until(150, [&] {

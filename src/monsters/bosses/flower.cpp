@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/style/palette.h"
+#include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
 #include "items/item.h"
@@ -220,6 +220,7 @@ void FlowerBoss::AfterOneRush() {
 
 void FlowerBoss::RootRush() {
     IsRushing = true;
+    PlaySfx("sfx_thorn_out");
     const ObjectRef root = partFlowerGameObjectList.front();
     root->SetParent(Rome->RomeGameObject);
     root->SetActive(true);
