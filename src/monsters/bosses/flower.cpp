@@ -123,7 +123,7 @@ void FlowerBoss::BeginAllMove() {
         BeginOneMove(partFlowerGameObjectList[k], 2 * k, moveCircleNum);
 
     const float firstBatch = oneMoveDelayTime + centerToWallTime + BudBatchStart;
-    for (int batch = 0; batch < LevelNum; ++batch)
+    for (int batch = 0; batch < moveCircleNum; ++batch)
         GameObject->After(firstBatch + batch * oneCircleTime, [this] { CreateBallFlowers(createFlowerBallNum); });
     GameObject->After(oneMoveDelayTime + oneCircleTime * moveCircleNum + 2 * centerToWallTime + BudBatchStart,
                       [this] { FlowerBloom(); });
