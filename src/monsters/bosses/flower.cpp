@@ -46,7 +46,7 @@ constexpr int HurtVibrato = 10;
 
 // The root line.
 constexpr int RootPointNum = 10;
-constexpr float RootWidth = 0.07f;
+constexpr float RootWidth = 0.08f;
 constexpr Vec3 HeadTip{0, 0.05f, 0};
 
 void BuildFlower(ObjectRef object) {
