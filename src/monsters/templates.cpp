@@ -1,6 +1,7 @@
 #include "monsters/templates.h"
 
 #include "monsters/bosses/boss_intro.h"
+#include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
@@ -19,6 +20,7 @@ void RegisterMonsterTemplates() {
     RegisterSnakeTemplates();
     RegisterThornTemplates();
     RegisterFrogTemplates();
+    RegisterFlowerTemplates();
 }
 
 }  // namespace Tessimar

@@ -25,11 +25,13 @@ void IronBallEnterBehaviour::EnterBlock(Handle<Block> block) {
     if (Collect(block) && Action) Action();
 }
 
+// Its growing and ripening stop with it.
 void FlowerBallEnterBehaviour::EnterBlock(Handle<Block> block) {
-    block->SetBehaviour<EmptyEnterBehaviour>();
-    block->Map->FreeCell(block->GetPoint());
     block->Object->Tweens().Kill();
+    block->Object->SetLocalScale(Vec3(1));
+    block->GetSpriteRenderer()->Sprite = {};
     block->Object->SetActive(false);
+    block->Vacate();
     if (Action) Action();
 }
 

@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
 #include "monsters/bosses/boss_intro.h"
+#include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
@@ -75,6 +76,16 @@ public:
     }
 };
 
+// The flower is given the room's size, and halves it to sit in the middle.
+class FlowerBossRomeMonster final : public MonstersBehaviour {
+public:
+    explicit FlowerBossRomeMonster(Handle<Tessimar::Rome> rome) : MonstersBehaviour(rome) {
+        const Handle<Map> map = rome->GetMap();
+        BossMonster = MakeForRun<FlowerBoss>(MonsterSite{map->MaxNumY, map->MaxNumX, rome->RomeGameObject, map, rome});
+        MonstersAliveList.push_back(BossMonster);
+    }
+};
+
 using SnakeBossRomeMonster = BossSpawner<SnakeBoss>;
 using PopBossRomeMonster = BossSpawner<PopBoss>;
 using ThornBossRomeMonster = BossSpawner<ThornBoss>;
@@ -121,8 +132,7 @@ void BossRome::ChooseBoss() {
         return UseArena<SellerBossRomeMap, PopBossRomeMonster>();
     }
     if (isFirstChoice) return UseArena<ThornBossRomeMap, ThornBossRomeMonster>();
-    NotBuiltYet("the flower");
-    UseArena<FlowerBossRomeMap, ZeroMonsterRomeMonster>();
+    UseArena<FlowerBossRomeMap, FlowerBossRomeMonster>();
 }
 
 void BossRome::PlayMusic() {

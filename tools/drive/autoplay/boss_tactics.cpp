@@ -1,6 +1,7 @@
 #include "drive/autoplay/boss_tactics.h"
 
 #include "drive/autoplay/tactics/arena.h"
+#include "drive/autoplay/tactics/flower.h"
 
 namespace Drive::Autoplay {
 namespace {
@@ -18,6 +19,7 @@ const std::vector<TacticsMaker> Makers = {
     Against<SnakeBoss, SnakeTactics>,
     Against<ThornBoss, ThornTactics>,
     Against<PopBoss, FrogTactics>,
+    Against<FlowerBoss, FlowerTactics>,
 };
 
 }  // namespace
