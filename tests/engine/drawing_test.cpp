@@ -14,7 +14,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        display = Display::OpenOffscreen(Device::ScreenSize());
+        display = OpenDisplay();
         camera = GameObject::Create("Camera")->Add<Camera>();
         camera->OrthographicSize = 2;
     }

@@ -183,7 +183,7 @@ class SamplePicture : public SampleScene, public testing::WithParamInterface<std
 };
 
 TEST_P(SamplePicture, IsDrawnInItsColoursAndTheFilterTurnsThem) {
-    const auto display = Display::OpenOffscreen(Device::ScreenSize());
+    const auto display = OpenDisplay();
     const auto isGold = [&](const Bitmap& picture) {
         const Bounds button = Main->Object->Rect()->ScreenBounds();
         const Vec2 at = glm::mix(button.Min, button.Max, Vec2(0.08f, 0.5f));

@@ -11,7 +11,7 @@ using namespace Engine;
 
 namespace {
 
-// The graphics driver leaks a little and is unloaded when the display closes, after which a leak report can no longer
+// The graphics driver leaks a little and is unloaded when its display closes, after which a leak report can no longer
 // tell whose the leak was. Keeping every library loaded lets the sanitizer's suppressions name the driver.
 int KeepLibraryLoaded(dl_phdr_info* library, std::size_t, void*) {
     if (library->dlpi_name && *library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
@@ -35,10 +35,15 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-    dl_iterate_phdr(KeepLibraryLoaded, nullptr);
     Runtime::Stop();
     std::filesystem::remove_all(DataFolder);
     EXPECT_EQ(Log::ErrorCount(), _expectedErrors) << "logged errors";
+}
+
+std::unique_ptr<Display> EngineTest::OpenDisplay() {
+    auto display = Display::OpenOffscreen(Device::ScreenSize());
+    dl_iterate_phdr(KeepLibraryLoaded, nullptr);
+    return display;
 }
 
 void EngineTest::Step(int frames) {

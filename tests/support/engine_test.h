@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/render/display.h"
 #include "engine/runtime.h"
 
 class EngineTest : public testing::Test {
@@ -27,6 +29,9 @@ protected:
     // A finger down, a frame, up and a frame, at the middle of an interface object.
     void Tap(Engine::ObjectRef object);
     void ExpectErrors(int count) { _expectedErrors += count; }
+
+    // An offscreen display of the screen's size.
+    static std::unique_ptr<Engine::Display> OpenDisplay();
 
     std::string DataFolder;
 
