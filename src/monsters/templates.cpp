@@ -3,6 +3,7 @@
 #include "monsters/bosses/boss_intro.h"
 #include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
+#include "monsters/bosses/poker.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
 #include "monsters/core/monster_parts.h"
@@ -21,6 +22,7 @@ void RegisterMonsterTemplates() {
     RegisterThornTemplates();
     RegisterFrogTemplates();
     RegisterFlowerTemplates();
+    RegisterPokerTemplates();
 }
 
 }  // namespace Tessimar

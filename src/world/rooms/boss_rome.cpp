@@ -8,6 +8,7 @@
 #include "monsters/bosses/frog.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
+#include "world/rooms/side/poker_rome.h"
 
 namespace Tessimar {
 namespace {
@@ -115,8 +116,7 @@ void BossRome::UseArena() {
 void BossRome::ChooseBoss() {
     const int level = Game().LevelNum();
     if (IsSellerVengeful()) {
-        NotBuiltYet("the card duel");
-        return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
+        return UseArena<SellerBossRomeMap, PokerRomeMonster>();
     }
     if (level > PuppetLevel) {
         NotBuiltYet("the rescue");
