@@ -24,7 +24,7 @@ constexpr const char *CardPath = "Boss/Poker/poker", *DeskPath = "Boss/Poker/des
 constexpr const char *TextPath = "Font/Text", *PanelPath = "Ui/PokerGameCtrlButtons";
 
 // He sits behind the middle of the table; the role sits down in front of it.
-constexpr int SeatRow = 9, BeginRow = 5;
+constexpr int SeatRow = 9;
 constexpr Vec2 SeatRaise{0, 0.07f};
 constexpr float SellerDepth = 1.6f, DeskDepth = 1.5f, MatDepth = 1.2f;
 constexpr float DeskY = 2.224f;
@@ -102,7 +102,7 @@ PokerBoss::PokerBoss(const MonsterSite& site) : Boss(Seller, AtTable(site)) {
     SetPotInfoAndBossBankNum();
 
     const ObjectRef area = GameObject->RequireChild("beginArea");
-    area->SetPosition(Vec3(Vec2(Rome->GetBlockPositionByPoint({BeginRow, NowX})), MatDepth));
+    area->SetPosition(Vec3(Vec2(Rome->GetBlockPositionByPoint(BeginPoint())), MatDepth));
     area->Get<PokerGameBeginArearCtrl>()->PokerBoss = this;
     BindButtons();
 }
@@ -316,7 +316,6 @@ int PokerBoss::BossBet() const {
     return std::min(bossBankNum, perBetNum);
 }
 
-// A dying seller, an empty bank or an empty role plays no more.
 bool PokerBoss::CanBeginRound() const {
     if (isMoneyPet) return bossBankNum > 0 && Game().MoneySystem->MoneyNum() > 0;
     return isAlive && !IsDying() && bossBankNum > 0 && Game().HeartSystem->GetBloodNum() > 0;

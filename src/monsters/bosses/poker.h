@@ -43,6 +43,13 @@ public:
     Choice UpChoice() const { return _up.What; }
     Choice RightChoice() const { return _right.What; }
 
+    // A dying seller, an empty bank or an empty role plays no more.
+    bool CanBeginRound() const;
+
+    // The cell in front of the table where the role sits down.
+    Point BeginPoint() const { return {BeginRow, NowX}; }
+    static constexpr int BeginRow = 5;
+
     // Once the role has passed, opened or given up, the buttons wait for the outcome.
     bool AreButtonsHeld() const { return _areButtonsHeld; }
 
@@ -87,7 +94,6 @@ private:
     int RoleBankNum() const;
     int GetBetFromRoleBank() const;
     int BossBet() const;
-    bool CanBeginRound() const;
 
     void BeginRound();
     void SendPokerToDesk();

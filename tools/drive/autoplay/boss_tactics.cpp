@@ -2,6 +2,7 @@
 
 #include "drive/autoplay/tactics/arena.h"
 #include "drive/autoplay/tactics/flower.h"
+#include "drive/autoplay/tactics/duel.h"
 
 namespace Drive::Autoplay {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<TacticsMaker> Makers = {
     Against<ThornBoss, ThornTactics>,
     Against<PopBoss, FrogTactics>,
     Against<FlowerBoss, FlowerTactics>,
+    Against<PokerBoss, DuelTactics>,
 };
 
 }  // namespace
