@@ -109,7 +109,8 @@ PokerBoss::PokerBoss(const MonsterSite& site) : Boss(Seller, AtTable(site)) {
 
 void PokerBoss::CreateCards() {
     const auto card = [this] {
-        const ObjectRef object = MyTools::CreateGameObjectOnLocalPosition(CardPath, pokerBeginVector3, Rome->RomeGameObject);
+        const ObjectRef object =
+            MyTools::CreateGameObjectOnLocalPosition(CardPath, pokerBeginVector3, Rome->RomeGameObject);
         _shouldDisableGameObjectList.push_back(object);
         return object;
     };
@@ -268,7 +269,8 @@ void PokerBoss::Bind(Binding& binding, Choice choice) {
                                                              {Choice::Open, &PokerBoss::RoleOpenPoker}};
     binding.What = choice;
     const auto action = actions.find(choice);
-    binding.Do = action == actions.end() ? Engine::Action() : Engine::Action([this, method = action->second] { (this->*method)(); });
+    binding.Do = action == actions.end() ? Engine::Action()
+                                         : Engine::Action([this, method = action->second] { (this->*method)(); });
     if (choice == Choice::AddBet)
         binding.Label->SetContent("+" + Stake(perBetNum));
     else if (choice == Choice::None)

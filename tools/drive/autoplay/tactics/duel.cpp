@@ -41,7 +41,8 @@ void DuelTactics::Play(Hands& hands) {
     if (up == Choice::Begin) {
         _raises = 0;
         hands.Tap(_seller->CanBeginRound() ? "PokerButton2" : "PokerButton4");
-    } else if (left == Choice::AddBet && (right == Choice::None || _raises < (card >= RaisingCard ? RaisesWithHighCard : 1))) {
+    } else if (left == Choice::AddBet &&
+               (right == Choice::None || _raises < (card >= RaisingCard ? RaisesWithHighCard : 1))) {
         if (hands.Tap("PokerButton1")) ++_raises;
     } else if (right == Choice::Pass) {
         hands.Tap("PokerButton3");
