@@ -7,6 +7,7 @@
 #include "items/components/big_chest.h"
 #include "items/item.h"
 #include "items/last_item_manager.h"
+#include "monsters/bosses/poker.h"
 #include "monsters/core/monster.h"
 #include "monsters/core/monster_ctrl.h"
 #include "player/roles/role_face.h"
@@ -15,6 +16,8 @@
 #include "world/cells/doors.h"
 #include "world/grid/cell_codes.h"
 #include "world/rooms/rome.h"
+#include "world/rooms/side/seller.h"
+#include "world/rooms/side/store_rome.h"
 
 namespace Drive::Autoplay {
 
@@ -27,7 +30,7 @@ constexpr std::string_view Shunned[] = {"chiZaoPill", "bookFlower", "curseChest"
 constexpr std::string_view Healing[] = {"blood", "bloodFull", "bloodBag", "strawberry", "plum"};
 constexpr int MostBalloons = 3;
 // In cells of detour.
-constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30;
+constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, CardsWorth = 30;
 
 bool IsHarmful(const Item& item) {
     // In a challenge room, mines may be the only weapon.
@@ -81,6 +84,26 @@ void GoForBarrier(Plan& plan) {
         plan.Goal(cell, -ShunDetour * float(std::abs(cell.Y - ball.Y) + std::abs(cell.X - ball.X)));
 }
 
+// The door that opens in a store's top wall once its seller has gone upstairs.
+Handle<SideDoorBlock> PokerDoorOf(const Rome& store) {
+    const Map& map = *store.GetMap();
+    return map.Blocks[{map.MaxNumY - 1, map.Centre().X}].As<DoorOfPokerBlock>();
+}
+
+// The seller is still at his table, and a round can be played there.
+bool IsTableOpen(const Rome& store) {
+    const Handle<SideDoorBlock> door = PokerDoorOf(store);
+    const Handle<PokerBoss> seller = door ? door->Target()->MonstersBehaviour->BossMonster.As<PokerBoss>() : nullptr;
+    return seller && seller->isAlive && seller->CanBeginRound();
+}
+
+// A seller who has given his present leaves the next time, and then plays cards upstairs.
+bool IsWorthAnotherVisit(const Rome& room) {
+    if (!room.IsStoreRome) return false;
+    const auto& store = static_cast<const StoreRome&>(room);
+    return (store.Seller && store.Seller->CanGo && !store.isSellerManGo) || IsTableOpen(store);
+}
+
 }  // namespace
 
 bool IsLockedIn() {
@@ -132,15 +155,31 @@ void VisitSideRoom(Plan& plan) {
         const Handle<Rome> behind = door && door->EnterBlockBehaviour ? door->EnterBlockBehaviour->Rome : nullptr;
         if (behind && behind->isNewRome && (behind->IsStoreRome || behind->Kind() == "ZaoXingRome"))
             plan.GoalThrough(door->GetPoint(), ItemWorth);
+        else if (behind && IsWorthAnotherVisit(*behind))
+            plan.GoalThrough(door->GetPoint(), CardsWorth);
     }
 }
 
 void Shop(Plan& plan, Hands& hands) {
+    if (IsTableOpen(*plan.Rome)) plan.GoalThrough(PokerDoorOf(*plan.Rome)->GetPoint(), CardsWorth);
+    // The door upstairs opens a moment after the seller has gone.
+    const auto& store = static_cast<const StoreRome&>(*plan.Rome);
+    if (store.isSellerManGo && !PokerDoorOf(store) && !Game().IsSellerDie) plan.Goal(plan.RoleCell());
     const auto onButton = Game().LastItemManager->GetNowActiveNowSkillStruct();
+    std::vector<Handle<Block>> shelves;
+    int wholePrice = 0;
     for (const Handle<Block>& shelf : plan.Rome->GetMap()->Blocks) {
         const Handle<Item> item = shelf->Item;
         if (!item || item->IsAddToRealEmptyListAfterGetThis || !item->IsActive) continue;
-        if (IsHarmful(*item) || item->Price > Game().MoneySystem->MoneyNum()) continue;
+        shelves.push_back(shelf);
+        wholePrice += item->Price;
+    }
+
+    // The seller's present, and his table upstairs, are worth an item that might hurt a healthy role.
+    const bool buysAll = wholePrice <= Game().MoneySystem->MoneyNum() && !IsWounded();
+    for (const Handle<Block>& shelf : shelves) {
+        const Handle<Item> item = shelf->Item;
+        if ((IsHarmful(*item) && !buysAll) || item->Price > Game().MoneySystem->MoneyNum()) continue;
         // The offer is made on stepping onto the shelf; without one, the role has to come again.
         if (shelf->GetPoint() != plan.RoleCell())
             plan.Goal(shelf->GetPoint());
