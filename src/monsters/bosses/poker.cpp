@@ -256,7 +256,9 @@ void PokerBoss::Button3Func() {
     Press(_right);
 }
 
+// The role's bank may have changed away from the table too, by a revive or a heal.
 void PokerBoss::Press(Binding& binding) {
+    FreshRoleBank();
     if (!_areButtonsHeld && binding.Do) binding.Do();
 }
 
