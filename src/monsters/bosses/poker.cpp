@@ -44,8 +44,8 @@ constexpr int HighestFoldingCard = 6;
 constexpr float ThinkSpread = 0.1f, BackTime = 0.01f, SitDownTime = 0.3f, ShowDownTime = 1;
 
 // What the role has won or lost floats up from its bank.
-constexpr Vec3 GainRise{0, 0.3f, 0};
-constexpr float GainTime = 1.2f;
+constexpr Vec3 GainStart{0, 0.2f, 0}, GainRise{0, 0.3f, 0};
+constexpr float GainTime = 1.2f, GainSize = 0.17f;
 
 // The panel rests below the screen, and rises above its bottom edge.
 constexpr float PanelShownY = 65, PanelHiddenY = -65;
@@ -504,9 +504,10 @@ void PokerBoss::CountMoneyPotAfterEnd(bool roleWon) {
 }
 
 void PokerBoss::ShowGain(int amount) {
-    const Vec3 from = Vec3(Vec2(roleBankVector3), 0) + BankIconOffset;
+    const Vec3 from = roleBankVector3 + GainStart;
     const ObjectRef gain = MyTools::CreateGameObjectOnLocalPosition(TextPath, from, Rome->RomeGameObject);
     const Handle<Text> text = gain->Get<Text>();
+    text->Style.Size = GainSize;
     text->SetContent(fmt::format("{}{}", amount >= 0 ? "+" : "-", Stake(std::abs(amount))));
     text->Tint = amount >= 0 ? Palette::Gold : Palette::Blood;
     gain->Tweens().LocalMove(from + GainRise, GainTime).Ease(Ease::OutSine);
