@@ -115,9 +115,7 @@ void BossRome::UseArena() {
 
 void BossRome::ChooseBoss() {
     const int level = Game().LevelNum();
-    if (IsSellerVengeful()) {
-        return UseArena<SellerBossRomeMap, PokerRomeMonster>();
-    }
+    if (IsSellerVengeful()) return UseArena<SellerBossRomeMap, PokerRomeMonster>();
     if (level > PuppetLevel) {
         NotBuiltYet("the rescue");
         return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();

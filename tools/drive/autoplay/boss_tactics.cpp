@@ -1,8 +1,8 @@
 #include "drive/autoplay/boss_tactics.h"
 
 #include "drive/autoplay/tactics/arena.h"
-#include "drive/autoplay/tactics/flower.h"
 #include "drive/autoplay/tactics/duel.h"
+#include "drive/autoplay/tactics/flower.h"
 
 namespace Drive::Autoplay {
 namespace {
@@ -17,11 +17,8 @@ std::unique_ptr<BossTactics> Against(Handle<Monster> monster) {
 }
 
 const std::vector<TacticsMaker> Makers = {
-    Against<SnakeBoss, SnakeTactics>,
-    Against<ThornBoss, ThornTactics>,
-    Against<PopBoss, FrogTactics>,
-    Against<FlowerBoss, FlowerTactics>,
-    Against<PokerBoss, DuelTactics>,
+    Against<SnakeBoss, SnakeTactics>,   Against<ThornBoss, ThornTactics>, Against<PopBoss, FrogTactics>,
+    Against<FlowerBoss, FlowerTactics>, Against<PokerBoss, DuelTactics>,
 };
 
 }  // namespace
