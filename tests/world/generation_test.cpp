@@ -275,7 +275,7 @@ TEST_F(Generation, AShortLayoutIsRefusedWithAnError) {
     const RoomPlan plan = RoomPlan::CreateSpecialBlockData(std::string(2 * 13 * 15 - 1, '1'), 13, 15);
     EXPECT_EQ(plan.BlocksData.Rows(), 15);
     EXPECT_EQ(plan.BlocksData.Columns(), 13);
-    EXPECT_EQ(std::ranges::count(plan.BlocksData, CellCode::Wall), 2 * 13 + 2 * 13);
+    EXPECT_EQ(std::ranges::count(plan.BlocksData, CellCode::Wall), 2 * 13 + 2 * (15 - 2));
     EXPECT_EQ(std::ssize(plan.realEmptyPointsList), 11 * 13);
     EXPECT_TRUE(plan.allBallList.empty());
 }
