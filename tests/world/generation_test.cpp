@@ -234,7 +234,12 @@ TEST_F(Generation, EveryBallCanBeReachedAndTheSwitchWithTheIronStillRaised) {
                 for (const Point p : codes.Points())
                     ASSERT_TRUE(codes[p] != CellCode::Switch || reachedWithIronUp[p]) << where;
 
+                // The role starts on the cleared centre; every other open cell starts with a ball or an extra.
                 const Point centre = codes.Centre();
+                ASSERT_EQ(codes[centre], CellCode::Empty) << where;
+                ASSERT_EQ(std::ranges::count(codes, CellCode::Empty), 1) << where;
+                ASSERT_EQ(std::ranges::count(plan.allBallList, centre), 0) << where;
+                ASSERT_TRUE(plan.realEmptyPointsList.empty()) << where;
                 for (const Point p : codes.Points()) {
                     if (codes[p] != CellCode::Iron) continue;
                     for (const Point opening :
