@@ -3,8 +3,11 @@
 
 #include <set>
 
+#include "core/config/config_rows.h"
+#include "core/config/config_table.h"
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
+#include "monsters/core/monster.h"
 #include "platform/store/monetize_manager.h"
 #include "player/movement/move_ctrl.h"
 #include "player/movement/role_speed_system.h"
@@ -46,6 +49,24 @@ protected:
         ASSERT_FALSE(Scenes::IsLoading());
     }
 
+    // A handful of monsters away from the centre, one of them with the key; at most one side door; a fifth of the
+    // balls big.
+    static void ExpectMainRoomContents(const Rome& room, int level) {
+        const Map& map = *room.GetMap();
+        const int eggs = Game().GetLevelDifficultyConfig().dataArray[level - 1].Eggnum;
+        const int count = std::min({map.MaxNumX * map.MaxNumY / 35, map.MaxNumX / 2, map.MaxNumY / 2}) - eggs;
+        const auto& monsters = room.MonstersBehaviour->MonstersAliveList;
+        EXPECT_EQ(std::ssize(monsters), count == 1 || count == 2 ? count : std::max(count, 3)) << level;
+        EXPECT_EQ(std::ranges::count_if(monsters, [](const Handle<Monster>& m) { return m->IsKeyMonster; }), 1)
+            << level;
+        for (const Handle<Monster>& monster : monsters) {
+            const Point offset = monster->NowPoint() - map.Centre();
+            EXPECT_TRUE(std::abs(offset.X) > 2 || std::abs(offset.Y) > 2) << level;
+        }
+        EXPECT_LE(!!room.DoorOfZaoXingBlock + !!room.DoorOfStoreBlock + !!room.DoorOfChallengeBlock, 1) << level;
+        EXPECT_EQ(map.BigBloodBlockList.size(), map.BloodBlocksList.size() / 5) << level;
+    }
+
     static int Stars() { return MonetizeManager::GetInstance().MonetizeJsonData.StarNum; }
     static int MonstersAlive() { return static_cast<int>(Game().NowRome->MonstersBehaviour->MonstersAliveList.size()); }
 };
@@ -68,6 +89,7 @@ TEST_F(World, EveryLevelLeadsOnceToTheNextInItsRoomAndFloor) {
             sizes.erase(sizes.begin());
         }
         EXPECT_EQ(Game().MapConfigList, sizes) << level;
+        if (!isBossLevel) ExpectMainRoomContents(*room, level);
         if (level == DataManager::FinalLevel) break;
 
         // Within the frame that asked for it, the load is still pending.
