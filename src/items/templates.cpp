@@ -108,6 +108,12 @@ void BuildNeedDiamondText(ObjectRef object) {
 }
 
 // It hangs down from its anchor, to clear the level's number.
+// A heart on its way from the bar to the counters, when it is spent as balls.
+void BuildHeartFlight(ObjectRef object) {
+    object->Add<RectTransform>(Place{.Size = {26, 26}});
+    object->Add<Image>("Heart3");
+}
+
 void BuildCountdown(ObjectRef object) {
     object->Add<RectTransform>(Place{{0, 0}, {38, 44}, Anchor::TopLeft, Anchor::TopRight});
     object->Add<Text>(Style::Tinted(Style::Outlined, Palette::Danger))->Style.Vertical = VerticalAlign::Bottom;
@@ -157,6 +163,7 @@ void RegisterItemTemplates() {
         {"Item/_Prefab/bounceBall", BuildBall},
         {"Item/_Prefab/boomTouch", BuildMine},
         {"Item/_Prefab/BigChest", Touching("Untagged", 0.12f, "item_chest")},
+        {"Item/_Prefab/heartToBlood", BuildHeartFlight},
 
         {"Ef/_Prefab/boomCircle", Touching<boomCircleCtrl>(DeadlyTag, 0.06f, "item_blast")},
         {"Ef/_Prefab/boomTarget", BuildBombMark},
