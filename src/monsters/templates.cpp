@@ -4,6 +4,7 @@
 #include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
 #include "monsters/bosses/poker.h"
+#include "monsters/bosses/puppet.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
 #include "monsters/core/monster_parts.h"
@@ -23,6 +24,7 @@ void RegisterMonsterTemplates() {
     RegisterFrogTemplates();
     RegisterFlowerTemplates();
     RegisterPokerTemplates();
+    RegisterPuppetTemplates();
 }
 
 }  // namespace Tessimar

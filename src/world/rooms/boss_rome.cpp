@@ -6,6 +6,7 @@
 #include "monsters/bosses/boss_intro.h"
 #include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
+#include "monsters/bosses/puppet.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
 #include "world/rooms/side/poker_rome.h"
@@ -90,6 +91,7 @@ public:
 using SnakeBossRomeMonster = BossSpawner<SnakeBoss>;
 using PopBossRomeMonster = BossSpawner<PopBoss>;
 using ThornBossRomeMonster = BossSpawner<ThornBoss>;
+using PuppetBossRomeMonster = BossSpawner<PuppetBoss>;
 
 // The role has won all the seller's diamonds, and he lives.
 bool IsSellerVengeful() {
@@ -120,10 +122,7 @@ void BossRome::ChooseBoss() {
         NotBuiltYet("the rescue");
         return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
     }
-    if (level == PuppetLevel) {
-        NotBuiltYet("the puppet");
-        return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
-    }
+    if (level == PuppetLevel) return UseArena<SellerBossRomeMap, PuppetBossRomeMonster>();
     const bool isFirstChoice = Random::Range(0, 2) == 0;
     if (level <= Map::SmallLevelNum) {
         if (isFirstChoice) return UseArena<SnakeBossRomeMap, SnakeBossRomeMonster>();
