@@ -56,7 +56,7 @@ TEST_P(EveryArenaBoss, ShrugsOffWeaponsAndDiesOnlyOnce) {
     EXPECT_EQ(Game().BossList.back(), boss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, EveryArenaBoss, testing::Values("snake", "frog", "thorn", "flower"),
+INSTANTIATE_TEST_SUITE_P(Bosses, EveryArenaBoss, testing::Values("snake", "frog", "thorn", "flower", "puppet"),
                          [](const auto& test) { return test.param; });
 
 TEST_F(ArenaBossTest, TheSnakeLastsThreeRoundsAndTakesItsBroodWithIt) {

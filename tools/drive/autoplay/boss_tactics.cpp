@@ -3,6 +3,7 @@
 #include "drive/autoplay/tactics/arena.h"
 #include "drive/autoplay/tactics/duel.h"
 #include "drive/autoplay/tactics/flower.h"
+#include "drive/autoplay/tactics/puppet.h"
 
 namespace Drive::Autoplay {
 namespace {
@@ -18,7 +19,7 @@ std::unique_ptr<BossTactics> Against(Handle<Monster> monster) {
 
 const std::vector<TacticsMaker> Makers = {
     Against<SnakeBoss, SnakeTactics>,   Against<ThornBoss, ThornTactics>, Against<PopBoss, FrogTactics>,
-    Against<FlowerBoss, FlowerTactics>, Against<PokerBoss, DuelTactics>,
+    Against<FlowerBoss, FlowerTactics>, Against<PokerBoss, DuelTactics>,  Against<PuppetBoss, PuppetTactics>,
 };
 
 }  // namespace
