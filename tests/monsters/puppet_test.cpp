@@ -233,5 +233,62 @@ TEST_F(PuppetTest, TheHeadsTurningCellsAreTheEndsAndTheCornersOfItsRoad) {
     for (const Case& test : cases) EXPECT_EQ(HeadOfPuppet::GetTurnBlockList(test.road), test.turns);
 }
 
+// Each step of the fight, in the order it comes.
+enum class Phase { WaitingForSword, Walking, ToTheCentre, Broken, Returning, Reassembled };
+
+bool IsIn(const PuppetBoss& puppet, Phase phase) {
+    const PuppetLimb& heart = *puppet.heartOfPuppet;
+    const bool isBodyOut = puppet.GameObject->IsActive(), isHeartOut = heart.GameObject->IsActive();
+    switch (phase) {
+        case Phase::WaitingForSword: return !puppet.IsTakeSword();
+        case Phase::Walking: return puppet.IsTakeSword() && isBodyOut && puppet.IsAutoMoveToTarget && !puppet.TurnRoad;
+        case Phase::ToTheCentre: return isBodyOut && !puppet.IsAutoMoveToTarget && !isHeartOut;
+        case Phase::Broken: return isHeartOut && heart.IsAutoMoveToTarget && !heart.TurnRoad;
+        case Phase::Returning: return isHeartOut && (heart.TurnRoad || !heart.IsAutoMoveToTarget);
+        // Just after a break: the fight is looked at every tenth of a second, and the body rests for longer.
+        case Phase::Reassembled: return isBodyOut && puppet.HeartBloodNum() < PuppetBoss::MaxHeartBloodNum;
+    }
+    return false;
+}
+
+struct Upset {
+    Phase When;
+    bool IsDeath;
+};
+
+class EveryPuppetPhase : public PuppetTest, public testing::WithParamInterface<Upset> {};
+
+// A pause, or a death and a revive, at any step of the fight leaves it winnable.
+TEST_P(EveryPuppetPhase, StaysWinnableAfterAPauseOrARevive) {
+    const auto puppet = Meet();
+    const Upset upset = GetParam();
+    for (int tries = 0; !IsIn(*puppet, upset.When) && tries < 600; ++tries) Run("autoplay 0.1");
+    ASSERT_TRUE(IsIn(*puppet, upset.When));
+
+    if (upset.IsDeath) {
+        Run("set immortal off\nset stars 50\nset blood 1");
+        Game().HeartSystem->ForceMinusOneHurt();
+        Run("wait 2\ntap RelifeByStarButton\nuntil /blood > 0 3\nset immortal on");
+    } else {
+        Run("key Escape\nwait 1\nkey Escape\nwait 0.5");
+    }
+    Run("autoplay 900 19\nexpect /level == 19");
+    EXPECT_TRUE(Game().IsKilledFinalBoss);
+}
+
+const Upset Upsets[] = {
+    {Phase::WaitingForSword, false}, {Phase::WaitingForSword, true}, {Phase::Walking, false},
+    {Phase::Walking, true},          {Phase::ToTheCentre, false},    {Phase::ToTheCentre, true},
+    {Phase::Broken, false},          {Phase::Broken, true},          {Phase::Returning, false},
+    {Phase::Returning, true},        {Phase::Reassembled, false},    {Phase::Reassembled, true},
+};
+
+std::string NameOf(const testing::TestParamInfo<Upset>& test) {
+    constexpr const char* Names[] = {"WaitingForSword", "Walking", "ToTheCentre", "Broken", "Returning", "Reassembled"};
+    return std::string(Names[int(test.param.When)]) + (test.param.IsDeath ? "Death" : "Pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(Puppet, EveryPuppetPhase, testing::ValuesIn(Upsets), NameOf);
+
 }  // namespace
 }  // namespace Tessimar
