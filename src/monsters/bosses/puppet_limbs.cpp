@@ -60,7 +60,7 @@ void BuildLink(ObjectRef object) {
 
 void BuildSwordShot(ObjectRef object) {
     object->SetTag(MonsterTag::Deadly);
-    AddAnimatedSprite(object, "blood_sword_shot", "Shot");
+    object->Add<SpriteRenderer>("blood_sword_shot");
     object->Add<CircleCollider>(ShotRadius);
 }
 
