@@ -32,7 +32,7 @@ protected:
     }
 
     bool UntilBroken(PuppetBoss& puppet, float seconds) {
-        return Until(seconds, [&] { return puppet.heartOfPuppet->GameObject->IsActive(); });
+        return Until(seconds, [&] { return puppet.IsHeartOut(); });
     }
 
     bool UntilWhole(PuppetBoss& puppet, float seconds) {

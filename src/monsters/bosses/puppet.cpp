@@ -87,7 +87,7 @@ void PuppetBoss::GetAnimatorOfHeart() {
 }
 
 void PuppetBoss::CreateLimbs() {
-    const MonsterSite centre = AtCentre({NowY, NowX, Rome->RomeGameObject, Map, Rome});
+    const MonsterSite centre = MonsterSite::At(Map->Centre(), Rome);
     heartOfPuppet = MakeForScene<HeartOfPuppet>(centre);
     rightHandOfPuppet = MakeForScene<RightHandOfPuppet>(centre);
     leftHandOfPuppet = MakeForScene<LeftHandOfPuppet>(centre);

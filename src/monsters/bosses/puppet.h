@@ -37,7 +37,8 @@ public:
 
     // The parts, in the order in which they spread and gather.
     std::vector<Handle<PuppetLimb>> Limbs() const;
-    bool IsBroken() const { return heartOfPuppet->GameObject->IsActive(); }
+    // From the break until the parts have come together again: the sword can reach the heart.
+    bool IsHeartOut() const { return heartOfPuppet->GameObject->IsActive(); }
 
     Handle<HeartOfPuppet> heartOfPuppet;
     Handle<LeftHandOfPuppet> leftHandOfPuppet;

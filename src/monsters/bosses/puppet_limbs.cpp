@@ -186,15 +186,14 @@ void bloodSwordCtrl::OnStart() {
 
 // The shots go for the heart while it is out, and else for a point a little above the body's feet.
 Vec3 bloodSwordCtrl::AimPoint() const {
-    const ObjectRef heart = PuppetBoss->heartOfPuppet->GameObject;
-    if (heart->IsActive()) return heart->Position();
+    if (PuppetBoss->IsHeartOut()) return PuppetBoss->heartOfPuppet->GameObject->Position();
     return PuppetBoss->GameObject->Position() + Vec3(0, BodyAimRise, 0);
 }
 
 void bloodSwordCtrl::OnUpdate() {
     if (!PuppetBoss) return;
-    const ObjectRef heart = PuppetBoss->heartOfPuppet->GameObject;
-    const Vec3 there = heart->IsActive() ? heart->Position() : PuppetBoss->GameObject->Position();
+    const Vec3 there =
+        (PuppetBoss->IsHeartOut() ? PuppetBoss->heartOfPuppet->GameObject : PuppetBoss->GameObject)->Position();
     Object->SetRotation(Heading(Vec2(there - Object->Position())) + SwordTurn);
 }
 

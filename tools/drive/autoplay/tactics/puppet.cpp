@@ -35,9 +35,9 @@ void PuppetTactics::Advise(Plan& plan, Hands&) {
         plan.Goal(_puppet->SwordCell());
         return;
     }
-    const bool isBroken = _puppet->heartOfPuppet->GameObject->IsActive();
-    KeepInLine(plan, isBroken ? static_cast<const Monster&>(*_puppet->heartOfPuppet) : *_puppet);
-    if (!isBroken) plan.Prowler(Vec2(_puppet->GameObject->Position()), CellPitch / _puppet->PerBlockTime);
+    const bool isHeartOut = _puppet->IsHeartOut();
+    KeepInLine(plan, isHeartOut ? static_cast<const Monster&>(*_puppet->heartOfPuppet) : *_puppet);
+    if (!isHeartOut) plan.Prowler(Vec2(_puppet->GameObject->Position()), CellPitch / _puppet->PerBlockTime);
 }
 
 }  // namespace Drive::Autoplay
