@@ -15,10 +15,10 @@ namespace Tessimar {
 namespace {
 
 constexpr PuppetLimbLayout HeartLayout{"puppetHeart", "heartOfPuppet", {0, 0}, {1, 0}, {0, 0}, 0.4f};
-constexpr PuppetLimbLayout LeftHand{"puppetLeftHand", "leftHand", {0, -1}, {1, -1}, {0, -1}, 0.3f};
-constexpr PuppetLimbLayout RightHand{"puppetRightHand", "rightHand", {0, 1}, {1, 1}, {0, 1}, 0.3f};
-constexpr PuppetLimbLayout Head{"puppetHead", "head", {1, 0}, {2, 0}, {1, 0}, 0.4f};
-constexpr PuppetLimbLayout Leg{"puppetLeg", "leg", {-1, 0}, {-1, 0}, {-2, 0}, 0.2f};
+constexpr PuppetLimbLayout LeftHandLayout{"puppetLeftHand", "leftHand", {0, -1}, {1, -1}, {0, -1}, 0.3f};
+constexpr PuppetLimbLayout RightHandLayout{"puppetRightHand", "rightHand", {0, 1}, {1, 1}, {0, 1}, 0.3f};
+constexpr PuppetLimbLayout HeadLayout{"puppetHead", "head", {1, 0}, {2, 0}, {1, 0}, 0.4f};
+constexpr PuppetLimbLayout LegLayout{"puppetLeg", "leg", {-1, 0}, {-1, 0}, {-2, 0}, 0.2f};
 
 // About a cell across, so that the sword's unled shots find the heart; the other parts keep to their own cells.
 constexpr float HeartRadius = 0.15f, LimbRadius = 0.11f, LinkRadius = 0.035f;
@@ -39,7 +39,7 @@ constexpr Vec2 FixedAim{1, 0.25f};
 constexpr float BodyAimRise = 0.25f;
 constexpr float SwordRest = -90, SwordTurn = 270;
 
-// Shots and links are drawn pointing up.
+// In degrees from the x axis. Shots are drawn pointing up, and so turn a quarter less.
 float Heading(Vec2 way) {
     return Degrees(std::atan2(way.y, way.x));
 }
@@ -97,14 +97,15 @@ HeartOfPuppet::HeartOfPuppet(const MonsterSite& site) : PuppetLimb(HeartLayout, 
     IsFlip = false;
 }
 
-LeftHandOfPuppet::LeftHandOfPuppet(const MonsterSite& site) : PuppetLimb(LeftHand, site, PuppetBoss::leftHandVector3) {}
+LeftHandOfPuppet::LeftHandOfPuppet(const MonsterSite& site)
+    : PuppetLimb(LeftHandLayout, site, PuppetBoss::leftHandVector3) {}
 
 RightHandOfPuppet::RightHandOfPuppet(const MonsterSite& site)
-    : PuppetLimb(RightHand, site, PuppetBoss::rightHandVector3) {}
+    : PuppetLimb(RightHandLayout, site, PuppetBoss::rightHandVector3) {}
 
-LegOfPuppet::LegOfPuppet(const MonsterSite& site) : PuppetLimb(Leg, site, PuppetBoss::legVector3) {}
+LegOfPuppet::LegOfPuppet(const MonsterSite& site) : PuppetLimb(LegLayout, site, PuppetBoss::legVector3) {}
 
-HeadOfPuppet::HeadOfPuppet(const MonsterSite& site) : PuppetLimb(Head, site, PuppetBoss::headVector3) {
+HeadOfPuppet::HeadOfPuppet(const MonsterSite& site) : PuppetLimb(HeadLayout, site, PuppetBoss::headVector3) {
     AudioManager& audio = AudioManager::GetInstance();
     SfxLaserAudioSource = GameObject->Add<AudioSource>();
     SfxLaserAudioSource->Clip = audio.GetSoundClip("sfx_laser");
@@ -259,14 +260,14 @@ void RegisterPuppetLimbTemplates() {
     RegisterTemplates({
         {HeartLayout.Template,
          [](ObjectRef object) { BuildCreature(object, "puppet_heart", "PuppetHeart", "puppetHeart", HeartRadius); }},
-        {LeftHand.Template,
+        {LeftHandLayout.Template,
          [](ObjectRef object) {
              BuildLimb(object, "puppet_hand", "PuppetHand");
              object->Add<puppetLimbsLinkCtrl>();
          }},
-        {RightHand.Template, [](ObjectRef object) { BuildLimb(object, "puppet_hand", "PuppetHand"); }},
-        {Leg.Template, [](ObjectRef object) { BuildLimb(object, "puppet_leg", "PuppetLeg"); }},
-        {Head.Template,
+        {RightHandLayout.Template, [](ObjectRef object) { BuildLimb(object, "puppet_hand", "PuppetHand"); }},
+        {LegLayout.Template, [](ObjectRef object) { BuildLimb(object, "puppet_leg", "PuppetLeg"); }},
+        {HeadLayout.Template,
          [](ObjectRef object) {
              BuildLimb(object, "puppet_head", "PuppetHead");
              object->Add<puppetLimbsLinkCtrl>();
