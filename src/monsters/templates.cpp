@@ -3,6 +3,7 @@
 #include "monsters/bosses/boss_intro.h"
 #include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
+#include "monsters/bosses/new_lover_boss.h"
 #include "monsters/bosses/poker.h"
 #include "monsters/bosses/puppet.h"
 #include "monsters/bosses/snake.h"
@@ -25,6 +26,7 @@ void RegisterMonsterTemplates() {
     RegisterFlowerTemplates();
     RegisterPokerTemplates();
     RegisterPuppetTemplates();
+    RegisterLoverTemplates();
 }
 
 }  // namespace Tessimar

@@ -3,9 +3,10 @@
 // whose girlfriend was freed in an earlier run finds her already walking and the door open.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "monsters/core/monster.h"
+#include "monsters/core/step_walker.h"
 
 namespace Tessimar {
 
@@ -18,6 +19,9 @@ public:
     bool IsActive = false;
     float _shootBloodBallCdTime = 0.1f;
     float ShootBloodBallCdTime = 0;
+
+    // Balls that have left the role and not yet reached the girl.
+    int BallsInFlight() const { return _ballsInFlight; }
 
     void Init();
     void OnStart() override;
@@ -33,6 +37,7 @@ public:
 
 private:
     Handle<Tessimar::Map> _thisMap;
+    int _ballsInFlight = 0;
 };
 
 class NewLoverBoss final : public Monster {
@@ -41,15 +46,18 @@ public:
     static constexpr int BallsPerHeart = 10;
     static constexpr float HeartFlightTime = 0.5f;
 
-    // The parent object is not used: everything is placed in the room.
-    NewLoverBoss(int y, int x, ObjectRef parent, Handle<Tessimar::Map> map, Handle<Tessimar::Rome> rome);
+    // The site's cell is the boss's own; all it shows is placed around the room's middle column.
+    explicit NewLoverBoss(const MonsterSite& site);
 
     // Balls still needed. Setting it to exactly 0 starts the waking.
     int BloodNeedNum() const { return _bloodNeedNum; }
     void SetBloodNeedNum(int value);
     int SmallCircleActiveNum() const { return _smallCircleActiveNum; }
     void SetSmallCircleActiveNum(int value) { _smallCircleActiveNum = value; }
+
+    // Whether this room stages the rescue, or the girl was free before the role came in.
     bool IsGfLocked() const { return _isGfLocked; }
+    bool IsSaving() const { return _isSaving; }
 
     // Called by the big circle once the role sits in it.
     void BeginShoot();
@@ -66,31 +74,68 @@ public:
     void Move(ObjectRef, Handle<Block>, float) override {}
     void Die() override;
 
-    // One heart of the role becomes ten balls of the run, with a heart flying to the counter. Nothing while the
+    // One heart of the role becomes ten balls of the run, with a heart flying to the counters. Nothing while the
     // death panel is up.
     static void OneHeartToBlood();
     static void HeartToBloodEf();
 
+    // Where the girl sleeps and where the freed girl sets off, for a room of that width.
+    static Point SleepCell(const Tessimar::Map& map);
+    static Point WalkCell(const Tessimar::Map& map);
+
     Handle<Tessimar::SendBloodCtrl> SendBloodCtrl;
     std::vector<ObjectRef> BossDieLeaveItems;
-    ObjectRef CrossGameObject, CircleWomanGameObject, BigCircleGameObject;
     std::vector<ObjectRef> SmallCircleGameObjects;
+    ObjectRef BigCircleGameObject, CrossGameObject, CircleWomanGameObject;
+    Handle<Monster> Girl;
 
 private:
-    void InitBoss(int y, int x, Handle<Tessimar::Map> map, Handle<Tessimar::Rome> rome);
+    void InitBoss(const MonsterSite& site);
     void CreateSmallCircle();
     void CreateBigCircle();
     void CreateWomenSaveGameObject();
-    void FreeGirl();
-    void OpenEndDoorAtCentre();
+    void AddWalkingGirl(const std::string& gfId);
+    void OpenEndDoor();
 
     int _bloodNeedNum = BloodNeedMax;
     Handle<Engine::Animator> _roleAnimator, _crossAnimator, _circleWomanAnimator;
-    Handle<Engine::Animator> _circleSmall1Animator1, _circleSmall1Animator2, _circleSmall1Animator3;
+    std::vector<Handle<Engine::Animator>> _circleSmallAnimators;
     Handle<Engine::Animator> _circleBigAnimator;
     int i = 2;
     int _smallCircleActiveNum = 3;
-    bool _isGfLocked = false;
+    bool _isGfLocked = false, _isSaving = false;
 };
+
+// A circle to step on before the big one. Each shows the trophy of one boss of the run.
+class LoverBossSmallCircleCtrl final : public Component {
+public:
+    Handle<Tessimar::NewLoverBoss> NewLoverBoss;
+
+    void OnTriggerEnter(ObjectRef other) override;
+    void AddBossLeaveItem();
+    // Takes the run's first boss off the list.
+    static std::optional<std::string> GetOneBossLeaveItemName();
+};
+
+// Pulls the role to its middle, and holds it there while the blood flies.
+class LoverBossBigCircleCtrl final : public Component {
+public:
+    static constexpr float PullTime = 1, ChargeTime = 3;
+
+    Handle<Tessimar::NewLoverBoss> NewLoverBoss;
+
+    void OnTriggerEnter(ObjectRef other) override;
+    void BeginShoot();
+};
+
+// The freed friend, wandering the room. She harms nobody.
+class GirlMonster final : public StepWalker {
+public:
+    GirlMonster(const std::string& gfId, const MonsterSite& site);
+
+    void Die() override;
+};
+
+void RegisterLoverTemplates();
 
 }  // namespace Tessimar

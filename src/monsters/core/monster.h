@@ -220,8 +220,9 @@ public:
     bool IsNetBySnowFlower = false;
     ObjectRef NetGameObject;
 
-    // Bosses only. The scare mask spares those marked IsBossMonster.
+    // Bosses only. The scare mask spares those marked IsBossMonster, and the cast of the rescue, which is no fight.
     bool IsBossMonster = false;
+    bool IsSparedByScareMask = false;
     std::string Boss_leave_ItemName;
     std::string BossBeginEfSprite;
     IBoss* iBoss = nullptr;

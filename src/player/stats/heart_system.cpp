@@ -241,7 +241,7 @@ void HeartSystem::CheckForScareMask() {
     if (!game.LastItemManager->IsHaveScareMask || !game.NowRome) return;
     if (const auto monsters = game.NowRome->MonstersBehaviour) {
         for (const Handle<Monster>& monster : std::vector(monsters->MonstersAliveList))
-            if (!monster->IsBossMonster) monster->Die();
+            if (!monster->IsBossMonster && !monster->IsSparedByScareMask) monster->Die();
     }
     UseUp(ScareMaskItem::ItemDataName);
 }

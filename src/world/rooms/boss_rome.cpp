@@ -6,6 +6,7 @@
 #include "monsters/bosses/boss_intro.h"
 #include "monsters/bosses/flower.h"
 #include "monsters/bosses/frog.h"
+#include "monsters/bosses/new_lover_boss.h"
 #include "monsters/bosses/puppet.h"
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
@@ -88,6 +89,16 @@ public:
     }
 };
 
+// The last room's boss is no fight, and names no boss for the run's list.
+class LoverBossRomeMonster final : public MonstersBehaviour {
+public:
+    explicit LoverBossRomeMonster(Handle<Tessimar::Rome> rome) : MonstersBehaviour(rome) {
+        const Handle<Tessimar::Map> map = rome->GetMap();
+        const Point cell = MyTools::GetOneRandomElement(map->realEmptyPointsList);
+        MonstersAliveList.push_back(MakeForScene<NewLoverBoss>(MonsterSite::At(cell, rome)));
+    }
+};
+
 using SnakeBossRomeMonster = BossSpawner<SnakeBoss>;
 using PopBossRomeMonster = BossSpawner<PopBoss>;
 using ThornBossRomeMonster = BossSpawner<ThornBoss>;
@@ -118,10 +129,7 @@ void BossRome::UseArena() {
 void BossRome::ChooseBoss() {
     const int level = Game().LevelNum();
     if (IsSellerVengeful()) return UseArena<SellerBossRomeMap, PokerRomeMonster>();
-    if (level > PuppetLevel) {
-        NotBuiltYet("the rescue");
-        return UseArena<SellerBossRomeMap, ZeroMonsterRomeMonster>();
-    }
+    if (level > PuppetLevel) return UseArena<SellerBossRomeMap, LoverBossRomeMonster>();
     if (level == PuppetLevel) return UseArena<SellerBossRomeMap, PuppetBossRomeMonster>();
     const bool isFirstChoice = Random::Range(0, 2) == 0;
     if (level <= Map::SmallLevelNum) {
