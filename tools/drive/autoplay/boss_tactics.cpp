@@ -2,6 +2,7 @@
 
 #include "drive/autoplay/tactics/arena.h"
 #include "drive/autoplay/tactics/duel.h"
+#include "drive/autoplay/tactics/final.h"
 #include "drive/autoplay/tactics/flower.h"
 #include "drive/autoplay/tactics/puppet.h"
 
@@ -18,8 +19,9 @@ std::unique_ptr<BossTactics> Against(Handle<Monster> monster) {
 }
 
 const std::vector<TacticsMaker> Makers = {
-    Against<SnakeBoss, SnakeTactics>,   Against<ThornBoss, ThornTactics>, Against<PopBoss, FrogTactics>,
-    Against<FlowerBoss, FlowerTactics>, Against<PokerBoss, DuelTactics>,  Against<PuppetBoss, PuppetTactics>,
+    Against<SnakeBoss, SnakeTactics>,    Against<ThornBoss, ThornTactics>, Against<PopBoss, FrogTactics>,
+    Against<FlowerBoss, FlowerTactics>,  Against<PokerBoss, DuelTactics>,  Against<PuppetBoss, PuppetTactics>,
+    Against<NewLoverBoss, FinalTactics>,
 };
 
 }  // namespace

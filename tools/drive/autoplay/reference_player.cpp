@@ -37,6 +37,13 @@ bool AwaitsControls() {
     return !Game().Settings().IsTutorial && !Game().IsTutorialDispalyCrossCtrl && Game().LevelNum() == 1;
 }
 
+// The boss that the room was built for. The last room names none: its rescue is the first of its living cast.
+Handle<Monster> BossOf(const Rome& rome) {
+    const MonstersBehaviour& monsters = *rome.MonstersBehaviour;
+    if (monsters.BossMonster || !rome.IsBossRome || monsters.MonstersAliveList.empty()) return monsters.BossMonster;
+    return monsters.MonstersAliveList.front();
+}
+
 }  // namespace
 
 void ReferencePlayer::Act() {
@@ -72,7 +79,7 @@ void ReferencePlayer::Decide() {
 
 void ReferencePlayer::SetGoals(Plan& plan, bool hasTime) {
     WeighItems(plan, hasTime);
-    const Handle<Monster> boss = plan.Rome->MonstersBehaviour->BossMonster;
+    const Handle<Monster> boss = BossOf(*plan.Rome);
     if (!boss || !boss->isAlive)
         _visit.Tactics.reset();
     else if (!_visit.Tactics)
