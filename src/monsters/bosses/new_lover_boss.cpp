@@ -206,7 +206,8 @@ void NewLoverBoss::ChangeHeartBlock() {
 }
 
 void NewLoverBoss::AddWalkingGirl(const std::string& gfId) {
-    Girl = MakeForScene<GirlMonster>(gfId, MonsterSite{WalkCell(*Map).Y, WalkCell(*Map).X, Rome->RomeGameObject, Map, Rome});
+    Girl = MakeForScene<GirlMonster>(gfId,
+                                     MonsterSite{WalkCell(*Map).Y, WalkCell(*Map).X, Rome->RomeGameObject, Map, Rome});
     Rome->MonstersBehaviour->MonstersAliveList.push_back(Girl);
 }
 
@@ -343,8 +344,10 @@ void SendBloodCtrl::OneShoot() {
         .Path(std::move(path), Random::Range(BallTimeMin, BallTimeMax))
         .Ease(Ease::OutCubic)
         .OnComplete([self, ball] {
-            if (self) self->AfterOneShootArrive(ball);
-            else MyTools::KillGameObject(ball);
+            if (self)
+                self->AfterOneShootArrive(ball);
+            else
+                MyTools::KillGameObject(ball);
         });
 }
 
