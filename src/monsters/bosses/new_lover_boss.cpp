@@ -23,7 +23,7 @@ constexpr const char* SaveFolder = "Ef/_Prefab/SavePrefab/";
 constexpr const char* GirlFolder = "Girl/_Prefab/";
 constexpr const char* GirlTag = "girlMonster";
 
-// The sides of the big circle's pentagram: so many cells from the middle column.
+// The outer small circles lean in towards the middle column; the middle one and the sleeping girl sit a little low.
 constexpr float SmallCircleInset = 0.09f, CircleLift = 0.04f;
 constexpr Vec3 CrossOffset{-0.03f, 0.44f, -0.2f}, CircleWomanOffset{0, -0.07f, 0.1f};
 
@@ -35,6 +35,9 @@ constexpr float TrophyShrinkTime = 0.8f;
 constexpr float CircleWomanDelay = 5.5f, WakeDelay = 2, FreeDelay = 6;
 
 constexpr float GirlBlockTime = 0.6f;
+
+// The row that the layout of circles and girl is counted from.
+constexpr int LayoutRow = 2;
 
 // A ball's flight: its size, the sway of its curve and its time.
 constexpr float BallScaleMin = 1, BallScaleMax = 2, BallSway = 0.5f, BallTimeMin = 0.4f, BallTimeMax = 0.8f;
@@ -81,14 +84,14 @@ void BuildCircle(ObjectRef object, const char* sprite, const char* controller) {
 }  // namespace
 
 Point NewLoverBoss::SleepCell(const Tessimar::Map& map) {
-    return {2 + 7, map.MaxNumX / 2};
+    return {LayoutRow + 7, map.MaxNumX / 2};
 }
 
 Point NewLoverBoss::WalkCell(const Tessimar::Map& map) {
     return {9, map.MaxNumX / 2};
 }
 
-NewLoverBoss::NewLoverBoss(const MonsterSite& site) : Monster("lover", site, 0.4f) {
+NewLoverBoss::NewLoverBoss(const MonsterSite& site) : Monster("lover", site, 0.4f), i(LayoutRow) {
     IsSparedByScareMask = true;
     _isGfLocked = Game().NowRoleFace && Game().NowRoleFace->RoleAndGfState->GfLock;
     if (!_isGfLocked) {
