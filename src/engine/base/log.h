@@ -53,9 +53,4 @@ void Guarded(std::string_view source, Callback&& callback) {
     }
 }
 
-// Marks a call into something that does not exist yet.
-inline void NotBuiltYet(std::string_view what) {
-    Log::Warning("not built yet: {}", what);
-}
-
 }  // namespace Engine
