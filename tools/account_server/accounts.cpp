@@ -1,5 +1,7 @@
 #include "account_server/accounts.h"
 
+#include <limits>
+
 #include "common/crypto/digests.h"
 #include "common/net/rpc_enum.h"
 #include "common/text.h"
@@ -17,6 +19,11 @@ constexpr std::uint16_t ReplyCapacity = 64;
 constexpr std::int32_t ServerId = 1;
 constexpr std::uint8_t AllowedChanges = 1;
 constexpr std::size_t NumberLength = 18;
+
+// Far beyond the last day that a calendar can hold, and an hour played on it.
+constexpr std::int64_t TimelessBirthUnix = std::numeric_limits<std::int64_t>::max() / 2;
+constexpr std::int32_t TimelessDay = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t TimelessSeconds = 3600;
 
 void WriteCode(Net::NetData::NetPack& reply, Err code) {
     reply.WriteUInt16(static_cast<std::uint16_t>(code));
@@ -93,7 +100,9 @@ void Accounts::SetPlayTime(NetPack& request, NetPack& reply) {
 }
 
 void Accounts::GetPlayTime(NetPack& request, NetPack& reply) {
-    const auto found = reports.find(request.ReadString());
+    const std::string account = request.ReadString();
+    if (IsTimeless) reports[account] = {TimelessDay, TimelessSeconds, 0};
+    const auto found = reports.find(account);
     if (found == reports.end()) return WriteCode(reply, Err::Not_found);
     WriteCode(reply, Err::Success);
     reply.WriteInt32(found->second.Day);
@@ -112,9 +121,9 @@ std::optional<std::int64_t> Accounts::BirthOf(const std::string& number) const {
     return birth <= Now.UnixSeconds ? std::optional(birth) : std::nullopt;
 }
 
-void Accounts::WriteIdentity(NetPack& reply, const Identity& identity, bool withHash) {
+void Accounts::WriteIdentity(NetPack& reply, const Identity& identity, bool withHash) const {
     WriteCode(reply, Err::Success);
-    reply.WriteInt64(identity.BirthUnix);
+    reply.WriteInt64(IsTimeless ? TimelessBirthUnix : identity.BirthUnix);
     reply.WriteUInt8(identity.ChangesLeft);
     if (withHash) reply.WriteUInt32(identity.Hash);
     reply.WriteString("***");  // the name is not kept

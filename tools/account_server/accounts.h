@@ -26,6 +26,9 @@ public:
     // While this is on, a new identity is accepted but not decided.
     bool KeepsPending = false;
 
+    // While this is on, every answer that holds a birth time or a day gives one that no calendar has.
+    bool IsTimeless = false;
+
     // The reply packet; none for a request that the server does not know.
     std::optional<Quorvane::Bytes> Answer(Quorvane::Bytes requestBytes);
 
@@ -49,7 +52,7 @@ private:
     void SetPlayTime(NetPack& request, NetPack& reply);
     void GetPlayTime(NetPack& request, NetPack& reply);
     std::optional<std::int64_t> BirthOf(const std::string& number) const;
-    static void WriteIdentity(NetPack& reply, const Identity& identity, bool withHash);
+    void WriteIdentity(NetPack& reply, const Identity& identity, bool withHash) const;
 
     std::map<std::string, Identity> identities;
     std::map<std::string, PlayReport> reports;

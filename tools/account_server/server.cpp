@@ -44,7 +44,7 @@ const std::map<std::string, Mode>& ModesByName() {
     static const std::map<std::string, Mode> modes{
         {"ok", Mode::Ok},       {"fail", Mode::Fail},         {"garbage", Mode::Garbage},
         {"stall", Mode::Stall}, {"redirect", Mode::Redirect}, {"compress", Mode::Compress},
-        {"cut", Mode::Cut},     {"pending", Mode::Pending}};
+        {"cut", Mode::Cut},     {"pending", Mode::Pending},   {"timeless", Mode::Timeless}};
     return modes;
 }
 
@@ -127,6 +127,7 @@ void Server::Hold(std::unique_lock<std::mutex>& lock, int clientPort, double sec
 std::optional<std::string> Server::Answer(const httplib::Request& request, Mode mode) {
     accounts.Now = Now();
     accounts.KeepsPending = mode == Mode::Pending;
+    accounts.IsTimeless = mode == Mode::Timeless;
     if (mode == Mode::Garbage) return Nonsense;
     if (request.path == "/addr") return accounts.OwnAddress.ToString();
     if (request.path == "/timestamp") return std::to_string(accounts.Now.UnixSeconds);

@@ -27,6 +27,7 @@ enum class Mode {
     Compress,  // gzips the packets
     Cut,       // sends only the first `Amount` bytes of an answer
     Pending,   // leaves identities undecided
+    Timeless,  // answers with birth times and days beyond the calendar
 };
 
 struct Behaviour {

@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "account_server/server.h"
+#include "common/common_agent.h"
+#include "common/config/common_config.h"
+#include "common/log/log_helper.h"
+#include "common/time/time_util.h"
+#include "identity/agent/easy_real_name_agent.h"
+#include "identity/config/real_name_config.h"
+#include "identity/identity_game.h"
+#include "identity/records/play_time_purchase_data.h"
+#include "identity/records/player_birth_name_data.h"
+#include "identity/rules/real_name_sundry.h"
+#include "identity/rules/verify_strategies.h"
+#include "platform/store/monetize_manager.h"
+
+using namespace Quorvane::RealName;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Agent = EasyRealNameAgent;
+
+std::string Everything(const std::string& folder) {
+    std::string contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents.append(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
+using Identity = IdentityGame;
+
+}  // namespace
+
+TEST_F(Identity, ANewPlayerIsGuidedToTheFormAndOnlyTheBirthTimeIsKept) {
+    Run("until /scene == Menu");
+    RecordLogs();
+    // Pasted with separators, the number keeps its digits alone.
+    Run(FillForm(Name, "1101-0120 0001-0100 12"));
+    EXPECT_EQ(Object("VerifyRealNameView/panel/content/name/InputField")["text"], Name);
+    EXPECT_EQ(Object("VerifyRealNameView/panel/content/id/InputField")["text"], AdultNumber);
+    Run("tap VerifyRealNameView/panel/content/btn_group/btn_confirm\nwait 1");
+
+    EXPECT_EQ(Object("temp_message")["text"], "验证成功");
+    EXPECT_TRUE(PlayerBirthNameData::IsAdult());
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
+    EXPECT_EQ(PlayerBirthNameData::Data()->DataFrom, DataFrom::QuorvaneServer);
+    EXPECT_THAT(Ask("accounts")["requests"], Contains("/client_rpc 162"));
+    EXPECT_FALSE(Object("VerifyRealNameView")["active"]);
+
+    Run("start 1\nwait 12\nkey Escape\nwait 1");
+    for (const std::string& secret : {std::string(Name), std::string(AdultNumber)}) {
+        EXPECT_THAT(AllLogs(), Not(HasSubstr(secret)));
+        EXPECT_THAT(AllLogs(), HasSubstr("SetRealNameInfo:Success"));
+        EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
+    Run(Submit(Name, "110101203001010012"));  // born in the future
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    EXPECT_TRUE(Object("VerifyRealNameView")["active"]);
+    EXPECT_EQ(Object("VerifyRealNameView/panel/content/name/InputField")["text"], Name);
+}
+
+class GlobalProfile : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        Profile = "global";
+        IdentityGame::Configure(options);
+        options.Accounts = std::to_string(server.Port());
+    }
+
+    AccountServer::Server server;
+};
+
+TEST_F(GlobalProfile, ShowsNoIdentityWindowAndSendsNoRequest) {
+    Run("until /scene == Menu\nwait 8\nstart 1\nwait 12\nkey Escape\nwait 1\nfocus off\nfocus on\nwait 8");
+    for (const char* view : {"RealNameGuideView", "VerifyRealNameView", "RealNameInfoBtn", "CommonAdditionTips"})
+        EXPECT_THROW(Object(view), std::runtime_error) << view;
+    EXPECT_THAT(server.Requests(), ElementsAre());
+    EXPECT_FALSE(std::filesystem::exists(IdentityFile()));
+}
+
+// A reminder fires on the tick that first sees its threshold, and only then, even when the next sees it too.
+TEST_F(Identity, EachReminderFiresOnceAtItsThreshold) {
+    Run(SubmitMinor() + "start 1\nwait 8");
+    ASSERT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+    std::vector<int> reminders;
+    Agent::RemindMinuteEvent.Add([&](int minutes) { reminders.push_back(minutes); });
+
+    const auto tickAt = [&](const std::string& time) {
+        Run("clock 2026-03-06T" + time);
+        Agent::Update(5);
+    };
+    tickAt("20:49:00");
+    tickAt("20:49:30");  // exactly 630 seconds left
+    EXPECT_THAT(reminders, ElementsAre(10));
+    EXPECT_EQ(Object("temp_message")["text"], "还剩余10分钟游戏时间，请合理安排游戏时间");
+    tickAt("20:49:30");
+    tickAt("20:50:00");
+    tickAt("20:54:30");  // exactly 330
+    tickAt("20:54:30");
+    tickAt("20:58:00");
+    EXPECT_THAT(reminders, ElementsAre(10, 5));
+}
+
+TEST_F(Identity, AMinorPlaysOnlyInTheHourAndIsStoppedAfterIt) {
+    Run(SubmitMinor());
+    EXPECT_EQ(Object("RealNameInfoBtn/Text")["text"], "剩余时间：30分钟");
+    Run("start 1\nwait 12");
+    const std::int64_t played = PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now());
+    EXPECT_GE(played, 5);
+
+    int refusals = 0;
+    Agent::AdditionEvent.Add([&] { ++refusals; });
+    Run("clock 2026-03-06T21:00:05\nwait 12");
+    EXPECT_GE(refusals, 1);
+    EXPECT_TRUE(Object("CommonAdditionTips")["active"]);
+    EXPECT_THAT(Object("CommonAdditionTips/panel/tip/desc/Text")["text"].get<std::string>(), HasSubstr("20时至21时"));
+
+    // Time after the refusal is not counted, and leaving is the only way on.
+    Run("wait 30");
+    EXPECT_LE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), played + 40);
+    EXPECT_THAT(Ask("tap CommonAdditionTips/panel/tip/btn_group/btn_quit").dump(), HasSubstr(R"("quit":true)"));
+}
+
+TEST_F(Identity, AnAdultPlaysAtAnyHour) {
+    Run(Submit(Name, AdultNumber) + "wait 2");
+    EXPECT_FALSE(Object("RealNameInfoBtn/Text")["active"]);
+    Run("start 1\nclock 2026-03-04T10:00:00\nwait 12\nclock 2026-03-04T23:59:00\nwait 12");
+    EXPECT_TRUE(Agent::CanPlay().allowed);
+    EXPECT_THROW(Object("CommonAdditionTips"), std::runtime_error);
+    Run("tap PauseButton");
+}
+
+TEST_F(Identity, AClockSetBackIsNoticedUntilItCatchesUp) {
+    Run(SubmitMinor() + "start 1\nwait 12");
+    int refusals = 0;
+    Agent::AdditionEvent.Add([&] { ++refusals; });
+    const int before = PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now());
+    Run("clock 2026-03-06T20:10:00\nwait 12");
+    EXPECT_THAT(Object("temp_message")["text"].get<std::string>(), HasSubstr("检测到时间异常"));
+    EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(Quorvane::DateTime(2026, 3, 6)), before);
+}
+
+// A reply that stops short of its birth time, or names one beyond the calendar, is no answer: the record is
+// untouched, and nobody becomes an adult.
+TEST_F(Identity, ShortOrTimelessIdentityRepliesStoreNothing) {
+    Run(SubmitMinor());
+    const PlayerBirthNameData minor = PlayerBirthNameData::Data()->Clone();
+    ASSERT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+
+    for (const char* behaviour : {"cut 9", "cut 13", "timeless"}) {
+        Run(std::string("accounts ") + behaviour);
+        const Outcome query = Await(Agent::GetRealNameInfo());
+        EXPECT_FALSE(query.success) << behaviour;
+        EXPECT_EQ(PlayerBirthNameData::Data()->BirthUnix, minor.BirthUnix) << behaviour;
+        EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children) << behaviour;
+    }
+}
+
+class NewPlayer : public IdentityGame, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NewPlayer, AServerThatMisbehavesNeverMakesAnAdult) {
+    Run("until /scene == Menu");
+    RecordLogs();
+    Run(std::string("accounts ") + GetParam() + "\n" + FillForm(Name, AdultNumber) +
+        "tap VerifyRealNameView/panel/content/btn_group/btn_confirm\nwait 40");
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    EXPECT_FALSE(PlayerBirthNameData::IsAdult());
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Visitor);
+    EXPECT_FALSE(Agent::CanPlay().allowed);
+    EXPECT_FALSE(Agent::CanPurchase(6, false).allowed);
+    Run("accounts ok\nwait 12");
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    AllowNetworkErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Identity, NewPlayer,
+                         testing::Values("fail", "garbage", "stall 30", "cut 9", "cut 13", "timeless"));
+
+TEST_F(Identity, ADownServerLeavesTheLimitsInForce) {
+    Run("until /scene == Menu");
+    RecordLogs();
+    Run("accounts fail\n" + SubmitMinor() + "wait 12");
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    int refusals = 0;
+    Agent::AdditionEvent.Add([&] { ++refusals; });
+    Agent::ResumeLogic();
+    Agent::Update(5);
+    EXPECT_EQ(refusals, 1);
+    AllowNetworkErrors();
+}
+
+// The server's play report of a day that no calendar has is no report; the start-up ends all the same, so the limits
+// apply from the first tick.
+TEST_F(Identity, ATimelessPlayReportIsNoReport) {
+    Run("accounts timeless\nuntil /scene == Menu\nwait 12");
+    EXPECT_LT(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 60);
+    EXPECT_FALSE(Agent::CanPlay().allowed);
+    EXPECT_TRUE(Object("RealNameGuideView")["active"]);
+    Run("tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 6");
+    EXPECT_TRUE(Object("VerifyRealNameView")["active"]);
+}
+
+class BrokenStartUp : public IdentityGame {};
+
+// A set-up that throws still lets the tick judge: without that, no limit would apply for the whole run.
+TEST_F(BrokenStartUp, StillAppliesTheLimits) {
+    // The game's own set-up of the library, ahead of the game, so that its configuration can be spoilt first.
+    OstraCommon::Util::CommonAgent::Init("");
+    auto& common = Quorvane::Common::CommonConfig::Config();
+    common.IsUseDefaultServerIP = true;
+    common.DefaultLoginIPs.clear();
+    Run("allow-errors 1\nuntil /scene == Menu\nwait 3");
+    EXPECT_THAT(Quorvane::Log::LogHelper::Instance().FindLog("初始化报错"), testing::SizeIs(1));
+    int refusals = 0;
+    Agent::AdditionEvent.Add([&] { ++refusals; });
+    Agent::ResumeLogic();
+    Agent::Update(5);
+    EXPECT_EQ(refusals, 1);
+}
+
+// The spending limits by age, youngest first: the highest age seen on a device is kept.
+TEST_F(Identity, SpendingIsLimitedByAge) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1");
+    const auto bornYearsAgo = [](int years) {
+        const auto record = PlayerBirthNameData::Data();
+        record->BirthUnix = Quorvane::Utils::TimeUtil::Unix(Quorvane::DateTime(2026 - years, 1, 1));
+        record->DataFrom = DataFrom::QuorvaneServer;
+        PlayerBirthNameData::Save();
+    };
+    struct Case {
+        int age;
+        float spentBefore, price;
+        bool allowed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {6, 0, 6, false, "年龄小于8岁不可进行充值"},
+        {12, 0, 50, true, "可支付"},
+        {12, 0, 51, false, "单次充值不得超过50元"},
+        {12, 180, 30, false, "每月累计充值不得超过200元"},
+        {12, 170, 30, true, "可支付"},
+        {17, 0, 100, true, "可支付"},
+        {17, 0, 101, false, "单次充值不得超过100元"},
+        {17, 350, 60, false, "每月累计充值不得超过400元"},
+        {30, 5000, 648, true, "可支付"},
+    };
+    for (const Case& c : cases) {
+        bornYearsAgo(c.age);
+        PlayTimePurchaseData::Data()->PurchaseDatas.clear();
+        if (c.spentBefore > 0) PlayTimePurchaseData::AddPay(c.spentBefore);
+        const PurchaseVerdict verdict = Agent::CanPurchase(c.price, false);
+        EXPECT_EQ(verdict.allowed, c.allowed) << c.age << " " << c.price;
+        EXPECT_THAT(verdict.message, HasSubstr(c.message)) << c.age << " " << c.price;
+    }
+}
+
+TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
+    Run(SubmitMinor() + "wait 1");
+    PlayTimePurchaseData::AddPay(195);
+    EXPECT_FALSE(Tessimar::MonetizeManager::GetInstance().BuyIap("qb_star_coin_1"));
+    Run("wait 1");
+    EXPECT_THAT(Object("CommonAdditionTips/panel/tip/desc/Text")["text"].get<std::string>(),
+                HasSubstr("每月累计充值不得超过200元"));
+}
+
+// Checked on the device, a number whose birth date cannot be read is refused, and uses up no change.
+TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
+    Run("until /scene == Menu\nwait 1");
+    const int changes = RealNameSundry::LocalCheckChangedCount();
+    ClientCheckStrategy strategy;
+    for (const char* number : {"110101200013450012", "11010120000230001X", "110101abcdefgh0012"}) {
+        const Outcome outcome = Await(strategy.VerifyRealName(Name, number, IdentifyType::IdCard));
+        EXPECT_FALSE(outcome.success) << number;
+        EXPECT_EQ(outcome.message, "设置实名失败:身份证格式错误") << number;
+    }
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    EXPECT_EQ(RealNameSundry::LocalCheckChangedCount(), changes);
+
+    const Outcome minor = Await(strategy.VerifyRealName(Name, MinorNumber, IdentifyType::IdCard));
+    EXPECT_TRUE(minor.success);
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+    EXPECT_EQ(RealNameSundry::LocalCheckChangedCount(), changes + 1);
+}
+
+// With no time limit, the count-down has nothing to count.
+TEST_F(Identity, TheCountDownIsHiddenWhenTimeIsUnlimited) {
+    Run(SubmitMinor() + "wait 2");
+    EXPECT_TRUE(Object("RealNameInfoBtn/Text")["active"]);
+    Config::RealNameConfig::Config().IsOpenPlayTimeAddition = false;
+    Run("wait 2");
+    EXPECT_FALSE(Object("RealNameInfoBtn/Text")["active"]);
+}
