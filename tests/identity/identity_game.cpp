@@ -91,5 +91,5 @@ std::string IdentityGame::PlayFile() const {
 }
 
 std::int64_t IdentityGame::Local(const std::string& time) {
-    return Drive::ParseClock(time) + Drive::UtcOffsetSeconds;
+    return Drive::ParseClock(time);
 }

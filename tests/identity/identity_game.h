@@ -71,7 +71,8 @@ protected:
     std::string IdentityFile() const;
     std::string PlayFile() const;
 
-    // Unix seconds of a local time on the driver's clock, such as "2026-03-06T20:10:00".
+    // The stored seconds of a time on the driver's clock, such as "2026-03-06T20:10:00": counted from the epoch
+    // taken in local time, they are the plain Unix seconds of that moment.
     static std::int64_t Local(const std::string& time);
 
     std::shared_ptr<RecordingLog> Logs = std::make_shared<RecordingLog>();

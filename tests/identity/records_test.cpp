@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include "engine/device/files.h"
+#include "identity/identity_game.h"
+#include "identity/records/play_time_purchase_data.h"
+#include "identity/records/player_birth_name_data.h"
+#include "identity/rules/real_name_sundry.h"
+
+using namespace Quorvane::RealName;
+using Engine::Files::Read;
+
+namespace {
+
+constexpr auto IdentityPath = "internal/RealName/PlayerBirthNameData/PlayerBirthNameDatas.json";
+constexpr auto PlayPath = "internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json";
+
+// Before the driver's clock starts; and a time that no calendar holds.
+const std::int64_t Evening = Drive::ParseClock("2026-03-06T20:10:00");
+constexpr std::int64_t Timeless = 9'000'000'000'000'000'000;
+
+std::string Period(std::int64_t start, std::int64_t end, bool alive) {
+    return fmt::format(R"({{"Alive":{},"StartUnix":{},"EndUnix":{},"LaunchUnix":{}}})", alive, start, end, start);
+}
+
+std::string PlayRecord(const std::string& played, const std::string& purchases, const std::string& current) {
+    return fmt::format(
+        R"({{"DefaultPlayTimePurchaseData":{{"PlayedTime":{},"PurchaseDatas":{},"CurrectPlayTime":{}}}}})", played,
+        purchases, current);
+}
+
+std::string IdentityRecord(const std::string& birth) {
+    return R"({"someone":{"Name":"","BirthUnix":)" + birth +
+           R"(,"RealNameNetHash":0,"RemainModifyTimes":0,"DataFrom":0,"IsCopy":false,)"
+           R"("PendingData":{"Item1":false,"Item2":0,"Item3":0}}})";
+}
+
+using Records = IdentityGame;
+
+}  // namespace
+
+// A save writes a new file and renames it over the old one, so that a crash in mid-write loses nothing: a second
+// name for the old file still shows the old content afterwards.
+TEST_F(Records, ASaveReplacesTheFileWhole) {
+    Run(SubmitMinor() + "start 1\nwait 12");
+    for (const std::string& file : {IdentityFile(), PlayFile()}) {
+        ASSERT_EQ(link(file.c_str(), (file + ".old").c_str()), 0);
+    }
+    const std::string identityBefore = *Read(IdentityFile()), playBefore = *Read(PlayFile());
+
+    PlayerBirthNameData::Data()->RemainModifyTimes = 7;
+    PlayerBirthNameData::Save();
+    Run("wait 6");
+    EXPECT_EQ(*Read(IdentityFile() + ".old"), identityBefore);
+    EXPECT_EQ(*Read(PlayFile() + ".old"), playBefore);
+    EXPECT_NE(*Read(IdentityFile()), identityBefore);
+    EXPECT_NE(*Read(PlayFile()), playBefore);
+}
+
+struct DamagedFile {
+    const char* name;
+    const char* path;
+    std::string content;
+};
+
+class DamagedRecords : public IdentityGame, public testing::WithParamInterface<DamagedFile> {
+protected:
+    void Configure(Drive::Options& options) override {
+        FilesBeforeStart[GetParam().path] = GetParam().content;
+        IdentityGame::Configure(options);
+    }
+};
+
+// What cannot be read is kept aside, and the game starts afresh; nothing in it is used.
+TEST_P(DamagedRecords, AreKeptAsideAndNotUsed) {
+    Run("allow-errors 1\nuntil /scene == Menu\nwait 6");
+    EXPECT_FALSE(PlayerBirthNameData::IsVerified());
+    EXPECT_LT(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 60);
+    EXPECT_EQ(PlayTimePurchaseData::GetMonthPay(), 0);
+    const std::string path = Folder + "/" + GetParam().path;
+    EXPECT_EQ(Read(path + ".damaged"), GetParam().content);
+    EXPECT_TRUE(Engine::Files::Exists(path));
+    EXPECT_NE(Read(path), GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identity, DamagedRecords,
+    testing::Values(
+        DamagedFile{"IdentityText", IdentityPath, R"({"someone":{"BirthUnix":)"},
+        DamagedFile{"IdentityNull", IdentityPath, R"({"someone":null})"},
+        DamagedFile{"WholeFileNull", IdentityPath, "null"},
+        DamagedFile{"TimelessBirth", IdentityPath, IdentityRecord(std::to_string(Timeless))},
+        DamagedFile{"PlayText", PlayPath, "\x01\x02garbage"},
+        DamagedFile{"NullPeriods", PlayPath, PlayRecord("null", "[]", "null")},
+        DamagedFile{"NullPeriod", PlayPath, PlayRecord("[null]", "[]", "null")},
+        DamagedFile{"NullPayments", PlayPath, PlayRecord("[]", "null", "null")},
+        DamagedFile{"TimelessPeriod", PlayPath, PlayRecord("[" + Period(Evening, Timeless, false) + "]", "[]", "null")},
+        DamagedFile{"TimelessPayment", PlayPath,
+                    PlayRecord("[]", fmt::format(R"([{{"PayTotalMount":6,"PayUnix":{}}}])", Timeless), "null")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The unverified mark and a missing current period are what a fresh store holds: they read back as they were.
+class SoundRecords : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        FilesBeforeStart[IdentityPath] = IdentityRecord(std::to_string(PlayerBirthNameData::DefaultBirthUnix));
+        FilesBeforeStart[PlayPath] =
+            PlayRecord("[" + Period(Evening, Evening + 300, false) + "]",
+                       fmt::format(R"([{{"PayTotalMount":6,"PayUnix":{}}}])", Evening), "null");
+        IdentityGame::Configure(options);
+    }
+};
+
+TEST_F(SoundRecords, AreReadBack) {
+    Run("until /scene == Menu\nwait 6");
+    EXPECT_EQ(PlayTimePurchaseData::GetMonthPay(), 6);
+    EXPECT_GE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 300);
+    EXPECT_FALSE(Engine::Files::Exists(IdentityFile() + ".damaged"));
+    EXPECT_FALSE(Engine::Files::Exists(PlayFile() + ".damaged"));
+    EXPECT_TRUE(PlayerBirthNameData::AllData().contains("someone"));
+}
+
+// The game was killed in the middle of a period, which the file holds twice: in the list and as the current one.
+class InterruptedPeriod : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        const std::string period = Period(Evening, Evening + 600, true);
+        FilesBeforeStart[PlayPath] = PlayRecord("[" + period + "]", "[]", period);
+        IdentityGame::Configure(options);
+    }
+};
+
+// It ends where it was last extended to, and play from now on is counted in a new one: neither is the time away
+// counted, nor is the new play lost.
+TEST_F(InterruptedPeriod, EndsWhereItWasLeftAndPlayGoesOnInANewOne) {
+    Run(SubmitMinor() + "start 1\nwait 30");
+    const auto& periods = PlayTimePurchaseData::Data()->PlayedTime;
+    ASSERT_GE(periods.size(), 2u);
+    EXPECT_FALSE(periods[0].Alive);
+    EXPECT_EQ(periods[0].StartUnix, Evening);
+    EXPECT_EQ(periods[0].EndUnix, Evening + 600);
+    EXPECT_GE(periods[1].StartUnix, Local("2026-03-06T20:30:00"));
+
+    std::int64_t later = 0;
+    for (std::size_t index = 1; index < periods.size(); ++index) later += periods[index].TotalPlaySeconds();
+    EXPECT_GE(later, 20);
+    EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 600 + later);
+}
