@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "common/time/time_util.h"
 #include "engine/device/files.h"
 #include "identity/identity_game.h"
 #include "identity/records/play_time_purchase_data.h"
@@ -146,4 +147,37 @@ TEST_F(InterruptedPeriod, EndsWhereItWasLeftAndPlayGoesOnInANewOne) {
     for (std::size_t index = 1; index < periods.size(); ++index) later += periods[index].TotalPlaySeconds();
     EXPECT_GE(later, 20);
     EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 600 + later);
+}
+
+// The testers' panel, with values that no record can hold, and with the records' file taken away under it.
+class TestPanel : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        Profile = "dev";
+        IdentityGame::Configure(options);
+    }
+};
+
+TEST_F(TestPanel, KeepsDrawingThroughImpossibleValuesAndAMissingFile) {
+    Run("until /scene == Menu\nwait 2\ntap RealNameDebugButton\nwait 0.5");
+    Run("tap DebugAgeToggle\ntap DebugAge\ntype 12\nwait 0.5");
+    EXPECT_EQ(PlayerBirthNameData::RealAge(), 12);
+    const std::int64_t birth = PlayerBirthNameData::Data()->BirthUnix;
+
+    // An age that reaches before the calendar keeps the birth time it had.
+    Run("tap DebugAge\ntype 99999\nwait 0.5");
+    EXPECT_EQ(PlayerBirthNameData::Data()->BirthUnix, birth);
+
+    // Fields typed past every date leave the clock on one.
+    Run("tap DebugNormalTime\nwait 0.2");
+    Run("tap DebugMonth\ntype 99\ntap DebugDay\ntype 99\ntap DebugYear\ntype 999999\nwait 0.5");
+    EXPECT_TRUE(Quorvane::Utils::TimeUtil::TryToDateTime(Quorvane::Utils::TimeUtil::Unix(RealNameSundry::Now())));
+    EXPECT_LE(RealNameSundry::Now().Year(), 9999);
+
+    // Without the file, the readout is empty and the records start afresh.
+    std::filesystem::remove(IdentityFile());
+    Run("wait 0.5");
+    EXPECT_THAT(Object("DebugIdentityFile")["text"].get<std::string>(), testing::StartsWith("实名数据：\n\n"));
+    Run("tap DebugClearIdentity\nwait 0.5\nshot /tmp/idpanel.png");
+    EXPECT_TRUE(Object("DebugArea")["active"]);
 }
