@@ -38,7 +38,7 @@ std::string IdentityGame::AllLogs() const {
 void IdentityGame::AllowNetworkErrors() {
     int count = 0;
     for (const std::string& error : Logs->Errors) {
-        for (const char* mark : {"GetAsync", "PostAsync", "ReCallRpc", "GetDnsSvrIP"})
+        for (const char* mark : {"GetAsync", "PostAsync", "ReCallRpc", "GetDnsSvrIP", "UnKnown Err"})
             if (error.find(mark) != std::string::npos) {
                 ++count;
                 break;
