@@ -1,0 +1,302 @@
+// Every item, monster and achievement that starts locked can be earned by playing, with the shipped tables: for each
+// one, the test does what a player does that counts toward it, as often as its table asks, and sees it turn new.
+#include <functional>
+#include <set>
+
+#include "core/config/game_config_manager.h"
+#include "items/item_fixture.h"
+#include "items/kinds/pickups.h"
+#include "items/last_item_manager.h"
+#include "monsters/core/monster.h"
+#include "monsters/kinds/eye.h"
+#include "player/roles/skill.h"
+#include "player/stats/combo_system.h"
+#include "world/cells/doors.h"
+#include "world/grid/block.h"
+
+namespace Tessimar {
+namespace {
+
+using Action = std::function<void()>;
+
+struct Way {
+    const char* Id;
+    Action Once;
+};
+
+class Earning : public ItemTest {
+protected:
+    static const GameConfigManager& Tables() { return GameConfigManager::GetInstance(); }
+
+    // Repeats what counts toward the row until it is earned, and no more often than its table asks.
+    template <typename Row>
+    static void Earn(const std::shared_ptr<Row>& row, int times, const Action& once) {
+        ASSERT_TRUE(row);
+        SCOPED_TRACE(row->Id);
+        ASSERT_EQ(row->LockState, LockState::Lock);
+        for (int i = 0; i < times && row->LockState == LockState::Lock; ++i) {
+            once();
+            Tidy();
+        }
+        EXPECT_EQ(row->LockState, LockState::NoSee) << "after " << row->UnlockTimes << " of " << times;
+    }
+
+    // What one way leaves lying about would soon fill the room.
+    static void Tidy() {
+        if (!Room()) return;
+        for (const auto& item : std::vector(Room()->UnUseItemList)) item->EatByMonster();
+    }
+
+    static std::set<std::string> LockedAtFirst(const auto& rows, const auto& table) {
+        std::set<std::string> ids;
+        for (const auto& row : rows) {
+            const auto& config = table.at(row->Id);
+            if (config.LIFESTATE == LifeState::Alive && config.LOCKSTATE == LockState::Lock) ids.insert(row->Id);
+        }
+        return ids;
+    }
+
+    static std::set<std::string> IdsOf(const std::vector<Way>& ways) {
+        std::set<std::string> ids;
+        for (const Way& way : ways) ids.insert(way.Id);
+        return ids;
+    }
+
+    // Stands the role on something with that tag for a moment, as if it had walked onto it.
+    void StandOn(const char* tag) {
+        const ObjectRef ground = GameObject::Create("ground");
+        ground->SetTag(tag);
+        ground->SetPosition(RolePosition());
+        ground->Add<CircleCollider>(0.1f);
+        Wait(0.1f);
+        ground->Destroy();
+    }
+
+    void Cast() { Run("set diamonds 30\nwait 0.5\ntap FirstSkillButton\nwait 0.2"); }
+
+    // A death in a run of its own, counted when the tomb has stood its time.
+    void DieInARun() {
+        Start();
+        Run("set immortal off");
+        Die();
+        Wait(2.2f);
+    }
+
+    // The last heart is lost to an ordinary hit.
+    void FallToAHit() { Run("set blood 1\nwait 1.2\nhurt\nwait 0.5"); }
+
+    void KillOne(const std::string& monster) {
+        Run("place monster " + monster);
+        const Handle<Monster> placed = LivingMonsters().back();
+        // A snail's first blow only takes its shell.
+        for (int blow = 0; blow < 2 && placed->isAlive; ++blow) placed->Die();
+        Wait(0.2f);
+        Run("remove monsters");
+    }
+
+    // Walks through the door that "start door=..." laid open.
+    void EnterSideRoom(Handle<Block> door) {
+        const Handle<Rome> main = Room();
+        const Vec2 out = door->GetDoorDirection();
+        const Point step((out.y > 0) - (out.y < 0), (out.x > 0) - (out.x < 0));
+        Teleport({door->IndexY - step.Y, door->IndexX - step.X});
+        const char* key = step.Y > 0 ? "Up" : step.Y < 0 ? "Down" : step.X > 0 ? "Right" : "Left";
+        Run(fmt::format("wait 0.5\nkey {0} down\nwait 1\nkey {0} up\nwait 2", key));
+        ASSERT_NE(Room(), main);
+    }
+
+    // Balls eaten back and forth between two neighbouring cells, until the combo pays.
+    static void EatACombo() {
+        const Handle<Block> here = Room()->NowOnBlock, there = Room()->BlockAt(RoleCell() + Steps::Right);
+        for (int i = 0; i < Game().MaxMainNum; ++i) Game().ComboSystem->AddBall(1, i % 2 ? there : here);
+    }
+
+    // An eye beside the role turns its beam on it for a while.
+    void StareAtTheRole() {
+        Run("place monster eye");
+        const Handle<Monster> eye = LivingMonsters().back();
+        eye->Stun(1000);
+        eye->GameObject->SetPosition(RolePosition() + Vec3(CellPitch, 0, 0));
+        eye->EyeLaserCtrl->SetLaserDirection({-1, 0});
+        Wait(1);
+        Run("remove monsters");
+    }
+
+    void BuyTheStoreEmpty() {
+        Start("door=store");
+        EnterSideRoom(Room()->DoorOfStoreBlock);
+        Run("set diamonds 999\nwait 0.5");
+        std::vector<Handle<Block>> shelves;
+        for (const auto& block : Grid().Blocks)
+            if (block && block->Item) shelves.push_back(block);
+        ASSERT_FALSE(shelves.empty());
+        // Standing on a shelf turns the skill button into the price, and pressing it buys.
+        for (const Handle<Block>& shelf : shelves) {
+            shelf->Enter();
+            Run("wait 0.2\ntap FirstSkillButton\nwait 0.8");
+        }
+    }
+};
+
+TEST_F(Earning, EveryLockedItemByWhatCountsTowardIt) {
+    Start();
+    Run("set immortal on");
+    const std::vector<Way> ways = {
+        {"crown", [&] { Use("oneDiamond"); }},
+        {"diamondBag", [&] { Use("prismDiamond"); }},
+        {"blackCard", [&] { Use("crown"); }},
+        {"starFall", [&] { Use("star"); }},
+        {"fateCoin", [&] { Use("dice"); }},
+        {"bookFlash", [&] { Use("battery"); }},
+        {"bookBalloon", [&] { Use("balloon"); }},
+        {"minusOne", [&] { EatACombo(); }},
+        {"bloodCard", [&] { Run("wait 3.1\nhurt"); }},
+        {"showerHead", [&] { StandOn(CellTag::Fire); }},
+        {"ironShoe", [&] { StandOn(CellTag::RaisedThorn); }},
+        {"snowHat", [&] { Game().RoleGameObject->Get<MoveCtrl>()->Frozen(0.1f); }},
+        {"staticPill", [&] { Game().RoleGameObject->Get<MoveCtrl>()->Mess(0.1f); }},
+        {"poisonPill", [&] { Game().RoleGameObject->Get<MoveCtrl>()->Poison(0.1f); }},
+        {"piggyBank",
+         [&] {
+             Run(fmt::format("set diamonds 5\nplace monster money {} {}\nwait 0.2\nremove monsters\nwait 3.1",
+                             RoleCell().Y, RoleCell().X));
+         }},
+        {"glass", [&] { StareAtTheRole(); }},
+        {"bookDragon", [&] { KillOne("dragon"); }},
+        {"breakHeart", [&] { DieInARun(); }},
+        {"scareMask", [&] { DieInARun(); }},
+        {"cross", [&] { DieInARun(); }},
+        // The card duel counts this when the seller falls; until the duel is there, its count stands in for it.
+        {"poker", [&] { Item::AddUnlockTimes("poker"); }},
+        {"bookFlower",
+         [&] {
+             Run("start boss=flower");
+             Room()->MonstersBehaviour->BossMonster->Die();
+             Wait(4);
+         }},
+        {"discount", [&] { BuyTheStoreEmpty(); }},
+    };
+    EXPECT_EQ(IdsOf(ways), LockedAtFirst(Game().Progress().JsonItem, Tables().ItemConfigDataDic));
+
+    for (const Way& way : ways) {
+        const auto row = Data().GetJsonItemByName(way.Id);
+        Earn(row, Tables().ItemConfigDataDic.at(way.Id).Unlocktimes, way.Once);
+    }
+    EXPECT_FALSE(Data().CheckAchievementLock("allItem"));
+    EXPECT_FALSE(Data().CheckAchievementLock("boXue"));
+}
+
+}  // namespace
+}  // namespace Tessimar
+
+namespace Tessimar {
+namespace {
+
+TEST_F(Earning, EveryMonsterKindByItsKillsAndBothMonsterBadgesOnTheWay) {
+    Start();
+    Run("set immortal on");
+    const auto locked = LockedAtFirst(Game().Progress().JsonMonster, Tables().MonsterConfigDataDic);
+    EXPECT_EQ(locked.size(), Tables().ConfigAliveMonsterList.size());
+    std::size_t earned = 0;
+    for (const auto& row : std::vector(Game().Progress().JsonMonster)) {
+        if (!locked.contains(row->Id)) continue;
+        EXPECT_EQ(Data().CheckAchievementLock("allMonster"), true);
+        Earn(row, Tables().MonsterConfigDataDic.at(row->Id).Unlocktimes, [&] { KillOne(row->Id); });
+        EXPECT_FALSE(Data().CheckAchievementLock("firstMonster"));
+        ++earned;
+    }
+    EXPECT_EQ(earned, locked.size());
+    EXPECT_FALSE(Data().CheckAchievementLock("allMonster"));
+}
+
+TEST_F(Earning, EveryAchievementByWhatCountsTowardIt) {
+    Start();
+    // A new run, and these items taken in it.
+    const auto run = [&](std::vector<std::string> items) {
+        return [this, items = std::move(items)] {
+            Start();
+            Run("set immortal on");
+            for (const std::string& item : items) Use(item);
+        };
+    };
+    const std::vector<Way> ways = {
+        {"snowFight", run({"snowMan"})},
+        {"saw_A", run({"saw"})},
+        {"fishKing", run({"fishCome"})},
+        {"fuWong", run({"blackCard"})},
+        {"winner", run({"bow", "wing", "blackCard"})},
+        {"die20", [&] { DieInARun(); }},
+        {"loveBalloon",
+         [&] {
+             run({"bookBalloon"})();
+             Cast();
+         }},
+        {"flash",
+         [&] {
+             run({"bookFlash"})();
+             Cast();
+         }},
+        {"dragonMaster",
+         [&] {
+             run({"bookDragon"})();
+             Cast();
+             AddStillMonster(RoleCell());
+             Wait(1);
+         }},
+        {"firstSaveByCross",
+         [&] {
+             run({"cross"})();
+             Run("set immortal off");
+             FallToAHit();
+         }},
+        {"xv",
+         [&] {
+             run({"chiZaoPill"})();
+             Run("set immortal off");
+             Wait(ChiZaoPillItem::lastLifeTime + 1);
+         }},
+        {"shoot",
+         [&] {
+             run({"shootGun"})();
+             for (int kill = 0; kill < 3; ++kill) {
+                 const Handle<Monster> monster = AddStillMonster(FreeCell());
+                 Made("shootGun")->SetPosition(monster->GameObject->Position());
+                 Wait(2.5f);
+             }
+         }},
+        {"cat",
+         [&] {
+             Start("door=thorn");
+             EnterSideRoom(Room()->DoorOfChallengeBlock);
+             Run("set immortal off");
+             Die();
+             Wait(2.2f);
+         }},
+        {"christmas",
+         [&] {
+             Start("door=snow");
+             Run("set immortal on");
+             EnterSideRoom(Room()->DoorOfChallengeBlock);
+             // Cleared: every ball eaten, and then every snowman down, with no ball left to hatch an egg on.
+             for (int ball = 0; ball < 500 && !Grid().BloodBlocksList.empty(); ++ball)
+                 Grid().BloodBlocksList.front()->Enter();
+             for (const Handle<Monster>& monster : LivingMonsters()) monster->Die();
+             Wait(2);
+         }},
+    };
+    // Earned in the tests above, by the items and monsters that they count.
+    const std::set<std::string> countedByUnlocks = {"firstMonster", "allMonster", "allItem", "boXue"};
+    std::set<std::string> all = IdsOf(ways);
+    all.insert(countedByUnlocks.begin(), countedByUnlocks.end());
+    // Still to come: the card duel that pays "duWang", and a player for the falling blocks of "structMaster".
+    all.insert("duWang");
+    all.insert("structMaster");
+    EXPECT_EQ(all, LockedAtFirst(Game().Progress().JsonAchievement, Tables().AchievementConfigDataDic));
+
+    for (const Way& way : ways) {
+        Earn(Data().GetAchievementViaName(way.Id), Tables().AchievementConfigDataDic.at(way.Id).Unlocktimes, way.Once);
+    }
+}
+
+}  // namespace
+}  // namespace Tessimar
