@@ -101,5 +101,50 @@ TEST_F(Navigating, AGamepadStartsSteersPausesAndLeavesARun) {
     Run("expect /scene == Home");
 }
 
+// The galleries and their info panel, with the pad alone: across the icons, into the panel and out again.
+TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Host::WindowInput input;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* const pad = SDL_JoystickOpen(index);
+    input.Poll(Device::ScreenSize(), 1);
+    const auto press = [&](SDL_GameControllerButton button) {
+        for (const int state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(pad, button, state);
+            input.Poll(Device::ScreenSize(), 1);
+            Step(3);
+        }
+        Wait(0.6f);
+    };
+    const auto selected = [] { return Focus::Selected().Get(); };
+
+    OpenMenuAsVeteran();
+    Run("tap BeginButton\nuntil /scene == Home\nwait 0.5");
+    for (const auto& [page, icons] : {std::pair{"ItemButton", "ItemContent"},
+                                      {"MonsterButton", "MonsterContent"},
+                                      {"AchievementButton", "AchievementContent"}}) {
+        SCOPED_TRACE(page);
+        Run(std::string("tap ") + page + "\nwait 0.6");
+        Focus::Select(GameObject::Require(icons)->Children().front());
+        GameObject* const first = selected();
+        press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        ASSERT_TRUE(selected());
+        EXPECT_NE(selected(), first);
+        EXPECT_EQ(selected()->Name(), "Ui/ItemImage");
+        press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        EXPECT_EQ(selected(), first);
+        EXPECT_TRUE(Focus::IsShown());
+
+        press(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_TRUE(GameObject::Require("jumpInfoPanel")->IsActiveInScene());
+        EXPECT_EQ(selected(), GameObject::Require("jumpInfoClose").Get());
+        press(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(selected(), first) << "the focus goes back to the icon";
+    }
+    EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";
+}
+
 }  // namespace
 }  // namespace Tessimar
