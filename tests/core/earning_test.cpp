@@ -13,6 +13,7 @@
 #include "player/stats/combo_system.h"
 #include "world/cells/doors.h"
 #include "world/grid/block.h"
+#include "world/rooms/bricks/russia_brick_move_ctrl.h"
 
 namespace Tessimar {
 namespace {
@@ -120,6 +121,59 @@ protected:
         eye->EyeLaserCtrl->SetLaserDirection({-1, 0});
         Wait(1);
         Run("remove monsters");
+    }
+
+    // Where the falling piece would come to rest after these turns and moves, and how good that is: a cleared
+    // bottom row first, then a full bottom row, few holes and a low stack.
+    static float Rate(BrickBoard board, int turns, int moves) {
+        for (int turn = 0; turn < turns; ++turn)
+            if (!board.Rotate()) return -1e9f;
+        for (int move = 0; move < std::abs(moves); ++move)
+            if (!board.Shift(moves > 0 ? Steps::Right : Steps::Left)) return -1e9f;
+        while (board.CheckCanMoveDown()) board.Box = board.ShadowBox = board.Box + Steps::Down;
+        const BrickBoard::Landing landing = board.Land();
+        if (landing.IsTooHigh) return -1e9f;
+        float rating = landing.HasClearedBlood ? 1e6f : 0;
+        for (int x = 0; x < BrickBoard::Columns; ++x) {
+            bool isCovered = false;
+            for (int y = BrickBoard::Rows - 1; y >= 0; --y) {
+                if (board.Cells(y, x)) {
+                    isCovered = true;
+                    rating -= static_cast<float>(y);
+                } else if (isCovered) {
+                    rating -= 40;
+                }
+            }
+            if (board.Cells(0, x)) rating += 10;
+        }
+        return rating;
+    }
+
+    // A player of the falling blocks: for each piece, the best of every turn and move, by the pad's keys.
+    void PlayTheFallingBlocks(int points) {
+        Start("door=brick");
+        EnterSideRoom(Room()->DoorOfChallengeBlock);
+        const auto game = FindComponents<russiaBrickMoveCtrl>().front();
+        game->OpenCtrl();
+        for (int piece = 0; piece < 200 && !game->isOver && game->ScoreNum() < points; ++piece) {
+            int bestTurns = 0, bestMoves = 0;
+            float best = -1e9f;
+            for (int turns = 0; turns < 4; ++turns)
+                for (int moves = -BrickBoard::Columns; moves <= BrickBoard::Columns; ++moves)
+                    if (const float rating = Rate(game->Board, turns, moves); rating > best)
+                        std::tie(best, bestTurns, bestMoves) = std::tuple(rating, turns, moves);
+            for (int turn = 0; turn < bestTurns; ++turn) Run("key Up");
+            for (int move = 0; move < std::abs(bestMoves); ++move) Run(bestMoves > 0 ? "key Right" : "key Left");
+            Run("key Down down");
+            // Down until the next piece shows at the top.
+            const auto isAtTop = [&] { return game->Board.Box.Y == BrickBoard::Origin.Y; };
+            for (int frame = 0; frame < 600 && isAtTop() && !game->isOver; ++frame) Step(1);
+            for (int frame = 0; frame < 600 && !isAtTop() && !game->isOver; ++frame) Step(1);
+            Run("key Down up");
+        }
+        // Then it lets the pieces pile up to the top.
+        for (int frame = 0; frame < 6000 && !game->isOver; ++frame) Step(1);
+        EXPECT_TRUE(game->isOver);
     }
 
     void BuyTheStoreEmpty() {
@@ -272,6 +326,7 @@ TEST_F(Earning, EveryAchievementByWhatCountsTowardIt) {
              Die();
              Wait(2.2f);
          }},
+        {"structMaster", [&] { PlayTheFallingBlocks(7); }},
         {"christmas",
          [&] {
              Start("door=snow");
@@ -288,9 +343,8 @@ TEST_F(Earning, EveryAchievementByWhatCountsTowardIt) {
     const std::set<std::string> countedByUnlocks = {"firstMonster", "allMonster", "allItem", "boXue"};
     std::set<std::string> all = IdsOf(ways);
     all.insert(countedByUnlocks.begin(), countedByUnlocks.end());
-    // Still to come: the card duel that pays "duWang", and a player for the falling blocks of "structMaster".
+    // Still to come: the card duel that pays this one.
     all.insert("duWang");
-    all.insert("structMaster");
     EXPECT_EQ(all, LockedAtFirst(Game().Progress().JsonAchievement, Tables().AchievementConfigDataDic));
 
     for (const Way& way : ways) {
