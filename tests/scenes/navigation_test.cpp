@@ -7,6 +7,7 @@
 #include "core/save/settings_data.h"
 #include "engine/ui/focus.h"
 #include "host/window_input.h"
+#include "player/roles/role_face.h"
 #include "scenes/ui/utilities.h"
 #include "support/game_test.h"
 
@@ -99,6 +100,17 @@ TEST_F(Navigating, AGamepadStartsSteersPausesAndLeavesARun) {
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     press(SDL_CONTROLLER_BUTTON_A);
     Run("expect /scene == Home");
+}
+
+TEST_F(Navigating, SoDoTheStarShopAndTheHostsPaySheetAndAd) {
+    OpenMenuAsVeteran();
+    ChooseInTurn({"BeginButton", "OpenBuyPanel", "BuyStar1Button", "WeChatButton", "HostPayButton"});
+    Run("wait 1\nexpect /stars == 500");
+    ChooseInTurn({"BuyReliveCardButton", "WeChatButton", "HostCancelButton", "CloseBuyPanelButton"});
+    Run("wait 1\nexpect /stars == 500\nexpect /scene == Home");
+    ChooseInTurn({"RoleRightButton", "BeginRoleButton", "FreeToUseButton", "HostAdCloseButton"});
+    Run("wait 1");
+    EXPECT_TRUE(Game().NowRoleFace->IsOnTrial);
 }
 
 // The galleries and their info panel, with the pad alone: across the icons, into the panel and out again.
