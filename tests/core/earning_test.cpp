@@ -176,18 +176,32 @@ protected:
         EXPECT_TRUE(game->isOver);
     }
 
+    // The seller's revenge in a boss room, ended as a won last round ends it.
+    void BeatTheSellerAtCards() {
+        Run("start boss=duel");
+        Room()->MonstersBehaviour->BossMonster->Die();
+        Wait(7);
+        ASSERT_TRUE(Game().IsSellerDie);
+    }
+
+    // Until the seller has sold out; a visit ends early when what he sold leads on to the next level.
     void BuyTheStoreEmpty() {
-        Start("door=store");
-        EnterSideRoom(Room()->DoorOfStoreBlock);
-        Run("set diamonds 999\nwait 0.5");
-        std::vector<Handle<Block>> shelves;
-        for (const auto& block : Grid().Blocks)
-            if (block && block->Item) shelves.push_back(block);
-        ASSERT_FALSE(shelves.empty());
-        // Standing on a shelf turns the skill button into the price, and pressing it buys.
-        for (const Handle<Block>& shelf : shelves) {
-            shelf->Enter();
-            Run("wait 0.2\ntap FirstSkillButton\nwait 0.8");
+        const int& sales = Data().GetJsonItemByName("discount")->UnlockTimes;
+        constexpr int MostVisits = 5;
+        for (int visit = 0, before = sales; visit < MostVisits && sales == before; ++visit) {
+            Start("door=store");
+            EnterSideRoom(Room()->DoorOfStoreBlock);
+            Run("set diamonds 999\nwait 0.5");
+            std::vector<Handle<Block>> shelves;
+            for (const auto& block : Grid().Blocks)
+                if (block && block->Item) shelves.push_back(block);
+            ASSERT_FALSE(shelves.empty());
+            // Standing on a shelf turns the skill button into the price, and pressing it buys.
+            for (const Handle<Block>& shelf : shelves) {
+                if (!shelf) break;
+                shelf->Enter();
+                Run("wait 0.2\ntap FirstSkillButton\nwait 0.8");
+            }
         }
     }
 };
@@ -220,8 +234,7 @@ TEST_F(Earning, EveryLockedItemByWhatCountsTowardIt) {
         {"breakHeart", [&] { DieInARun(); }},
         {"scareMask", [&] { DieInARun(); }},
         {"cross", [&] { DieInARun(); }},
-        // The card duel counts this when the seller falls; until the duel is there, its count stands in for it.
-        {"poker", [&] { Item::AddUnlockTimes("poker"); }},
+        {"poker", [&] { BeatTheSellerAtCards(); }},
         {"bookFlower",
          [&] {
              Run("start boss=flower");
@@ -327,6 +340,7 @@ TEST_F(Earning, EveryAchievementByWhatCountsTowardIt) {
              Wait(2.2f);
          }},
         {"structMaster", [&] { PlayTheFallingBlocks(7); }},
+        {"duWang", [&] { BeatTheSellerAtCards(); }},
         {"christmas",
          [&] {
              Start("door=snow");
@@ -343,8 +357,6 @@ TEST_F(Earning, EveryAchievementByWhatCountsTowardIt) {
     const std::set<std::string> countedByUnlocks = {"firstMonster", "allMonster", "allItem", "boXue"};
     std::set<std::string> all = IdsOf(ways);
     all.insert(countedByUnlocks.begin(), countedByUnlocks.end());
-    // Still to come: the card duel that pays this one.
-    all.insert("duWang");
     EXPECT_EQ(all, LockedAtFirst(Game().Progress().JsonAchievement, Tables().AchievementConfigDataDic));
 
     for (const Way& way : ways) {
