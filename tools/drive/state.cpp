@@ -5,6 +5,7 @@
 #include "core/tools/my_scene_manager.h"
 #include "core/tools/state_machine.h"
 #include "drive/commands.h"
+#include "items/item.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
 #include "platform/store/monetize_manager.h"
@@ -12,6 +13,7 @@
 #include "player/roles/role_face.h"
 #include "player/stats/heart_system.h"
 #include "player/stats/money_system.h"
+#include "world/cells/doors.h"
 #include "world/rooms/rome.h"
 
 namespace Drive {
@@ -34,7 +36,16 @@ Json DescribeRoom(const Rome& room) {
     std::vector<std::string> rows(map.MaxNumY);
     for (int y = 0; y < map.MaxNumY; ++y)
         for (int x = 0; x < map.MaxNumX; ++x) rows[y] += map.BlocksData[Point(y, x)];
-    return {{"kind", room.Kind()}, {"balls_left", map.BallNum()}, {"rows", rows}};
+    Json items = Json::array();
+    for (const Handle<Block>& block : map.Blocks)
+        if (block && block->Item && block->Item->IsActive)
+            items.push_back({{"id", block->Item->ItemName}, {"y", block->IndexY}, {"x", block->IndexX}});
+    const Json backDoor = room.BackDoorBlock ? Json(room.BackDoorBlock->IsLocked() ? "locked" : "open") : Json();
+    return {{"kind", room.Kind()},
+            {"balls_left", map.BallNum()},
+            {"rows", rows},
+            {"items", items},
+            {"back_door", backDoor}};
 }
 
 Json DescribeMonsters(const Rome& room) {
