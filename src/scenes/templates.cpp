@@ -8,6 +8,7 @@
 #include "scenes/ui/debug_panel.h"
 #include "scenes/ui/navigation.h"
 #include "scenes/ui/notice_panel.h"
+#include "world/rooms/side/shape_layout_tool.h"
 
 namespace Tessimar {
 
@@ -16,6 +17,7 @@ void RegisterSceneTemplates() {
     Scenes::Register(SceneName::Menu, BuildMenuScene);
     Scenes::Register(SceneName::Home, BuildHomeScene);
     Scenes::Register(SceneName::Game, BuildGameScene);
+    Scenes::Register(ShapeLayoutSceneName, BuildShapeLayoutScene);
     RegisterTemplates({
         {"Audio/AudioPlayer", [](ObjectRef object) { object->Add<AudioSource>(); }},
         {"DebugPanel/DebugPanel", BuildDebugPanel},

@@ -13,6 +13,7 @@
 #include "world/rooms/bricks/russia_brick_move_ctrl.h"
 #include "world/rooms/scenery.h"
 #include "world/rooms/side/seller.h"
+#include "world/rooms/side/shape_layout_tool.h"
 
 namespace Tessimar {
 namespace {
@@ -103,6 +104,7 @@ void RegisterWorldTemplates() {
         {"RussiaBrick/BigBrick", [](ObjectRef object) { object->Add<russiaBrickMoveCtrl>(); }},
         {"RussiaBrick/brickFrame", BuildBrickFrame},
         {"RussiaBrick/smallBrick", Still("smallBrick")},
+        {"z_CreateZaoxingScene/testBrick", BuildShapeToolCell},
     });
 }
 

@@ -34,7 +34,7 @@ void Lift(Fingers& fingers, Arguments& arguments) {
 
 void SendKey(Driver& driver, Arguments& arguments, Json&) {
     const auto key = static_cast<Key>(
-        arguments.Choice({"Up", "Down", "Left", "Right", "Space", "X", "Tab", "Enter", "Escape", "Backspace"}));
+        arguments.Choice({"Up", "Down", "Left", "Right", "Space", "X", "Tab", "Enter", "Escape", "Backspace", "T"}));
     if (arguments.HasMore())
         Input::QueueKey(key, arguments.Choice({"up", "down"}) == 1);
     else

@@ -11,7 +11,7 @@
 namespace Engine::Input {
 namespace {
 
-using KeySet = std::bitset<static_cast<int>(Key::Backspace) + 1>;
+using KeySet = std::bitset<static_cast<int>(Key::T) + 1>;
 
 // Each queued change applies itself, or returns false to wait, with all behind it, for the next frame.
 std::deque<std::function<bool()>> queue;

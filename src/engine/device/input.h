@@ -19,7 +19,7 @@ struct Touch {
 };
 
 // Escape is the back key.
-enum class Key { Up, Down, Left, Right, Space, X, Tab, Enter, Escape, Backspace };
+enum class Key { Up, Down, Left, Right, Space, X, Tab, Enter, Escape, Backspace, T };
 
 namespace Input {
 

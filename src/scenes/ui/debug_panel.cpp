@@ -3,10 +3,12 @@
 #include "common/style/widgets.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
+#include "core/tools/my_scene_manager.h"
 #include "scenes/ui/scene_parts.h"
 #include "world/grid/block.h"
 #include "world/grid/map.h"
 #include "world/rooms/rome.h"
+#include "world/rooms/side/shape_layout_tool.h"
 
 namespace Tessimar {
 
@@ -43,6 +45,9 @@ void BuildDebugPanel(ObjectRef object) {
     Style::AddLabel(window, "DebugTitle", {{0, 158}, {180, 32}}, "debug_title", Style::Sized(Style::Title, 20));
     Style::AddIconButton(window, "DebugClose", {{118, 158}, RoundButtonSize}, "icon_close")
         ->OnClick.Add(DebugPanel::DisplayDebugPanel);
+    Style::AddIconButton(window, "ShapeToolButton", {{-118, 158}, RoundButtonSize}, "icon_palette")->OnClick.Add([] {
+        MySceneManager::LoadScene(ShapeLayoutSceneName, DataManager::BeforeLoadSceneDo);
+    });
     AddScrollGrid(window, "DebugScroll", "ItemCtrl", {{0, -24}, {272, 304}}, RoundButtonSize.x);
 }
 
