@@ -54,7 +54,7 @@ protected:
 
 // The keys.
 
-TEST_F(SideRoomTest, EachKeyOpensItsOwnClosedDoorAndTheRingOpensAll) {
+TEST_F(SideRoomTest, EachKeyOpensOnlyItsOwnClosedDoor) {
     Run("start 2\nremove monsters");
     const Handle<MainGameRome> room = Room().As<MainGameRome>();
     ASSERT_TRUE(room);
@@ -372,7 +372,7 @@ TEST_F(SideRoomTest, TheShapeRoomLaysItsTreasureOnceAndHoldsAtMostOneMonster) {
 
 // Rooms that no door leads to.
 
-TEST_F(SideRoomTest, ThePitRoomIsBuiltWholeButNoCellCodeOrMainRoomLeadsThere) {
+TEST_F(SideRoomTest, ThePitRoomIsBuiltWholeButTheChallengeDoorNeverDrawsIt) {
     Run("start 2\nremove monsters");
     const Handle<Rome> main = Room();
     const Handle<Rome> pit = MakeForScene<KengRome>(main);
