@@ -2,8 +2,8 @@
 #include "world/rooms/side/shape_layout_tool.h"
 #include "core/config/read_only_data_manager.h"
 #include "core/data_manager.h"
-#include "drive/options.h"
 #include "core/prelude.h"
+#include "drive/options.h"
 #include "support/game_test.h"
 
 namespace Tessimar {
