@@ -21,12 +21,16 @@ constexpr int RealFingerCount = 900;
 
 // By place on the keyboard, so that WASD is the same cluster in every layout.
 const std::map<int, Key> Keyboard = {
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_W, Key::Up},           {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_S, Key::Down},        {SDL_SCANCODE_LEFT, Key::Left},      {SDL_SCANCODE_A, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_D, Key::Right},        {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_X, Key::X},           {SDL_SCANCODE_TAB, Key::Tab},        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_T, Key::T}};
+    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_W, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_S, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_A, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_D, Key::Right},
+    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_T, Key::T},
+};
 
 // A is both: Enter does nothing while the keys play, and Space nothing while they navigate.
 const std::multimap<int, Key> Gamepad = {{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
