@@ -28,9 +28,10 @@ struct Missile {
 };
 
 constexpr Missile Missiles[] = {
-    {"plantBall", Plan::Deadly},          {"boomCircle", Plan::Deadly}, {"monsterSnowBall", 0.5f},
-    {"monsterJellyBall", Plan::Annoying}, {"snailMucus", 0.01f},        {"smallThornBulite", Plan::Deadly},
-    {"thornBulite1", Plan::Deadly},       {"bloodBuliteOfPupet", Plan::Deadly},
+    {"plantBall", Plan::Deadly},    {"boomCircle", Plan::Deadly},
+    {"monsterSnowBall", 0.5f},      {"monsterJellyBall", Plan::Annoying},
+    {"snailMucus", 0.01f},          {"smallThornBulite", Plan::Deadly},
+    {"thornBulite1", Plan::Deadly}, {"bloodBuliteOfPupet", Plan::Deadly},
 };
 
 constexpr float MonsterRadius = 0.1f, SkillRadius = 0.14f, RuneRadius = 0.07f;
