@@ -9,12 +9,14 @@
 #include "items/item.h"
 #include "items/item_tools.h"
 #include "items/last_item_manager.h"
+#include "monsters/bosses/new_lover_boss.h"
 #include "monsters/core/monster.h"
 #include "player/stats/money_system.h"
 #include "support/game_test.h"
 #include "world/cells/doors.h"
 #include "world/rooms/bricks/russia_brick_move_ctrl.h"
 #include "world/rooms/main_game_rome.h"
+#include "world/rooms/side/gallery_spawners.h"
 #include "world/rooms/side/hazard_romes.h"
 #include "world/rooms/side/seller.h"
 #include "world/rooms/side/store_rome.h"
@@ -389,6 +391,17 @@ TEST_F(SideRoomTest, ThePitRoomIsBuiltWholeButTheChallengeDoorNeverDrawsIt) {
         drawn.insert(std::string(MakeForScene<DoorOfChallengeBlock>(Grid().SiteAt(door))->Target()->Kind()));
     EXPECT_EQ(drawn, (std::set<std::string>{"BrickRome", "ChristmasRome", "FireDragonRome", "GreenRome", "RushRome",
                                             "ThornRome"}));
+}
+
+TEST_F(SideRoomTest, TheBedSpawnerLaysTheSleepingFriendByTheWallAndNoBoss) {
+    // No door leads to its room: try it in a boss room, which has the full size.
+    Run("start 6\nremove monsters");
+    const Handle<BedRomeMonster> bed = MakeForScene<BedRomeMonster>(Room());
+    ASSERT_EQ(bed->MonstersAliveList.size(), 1u);
+    const Handle<Monster> friendOfRole = bed->MonstersAliveList.front();
+    EXPECT_TRUE(friendOfRole.As<NewLoverBoss>());
+    EXPECT_EQ(Point(friendOfRole->NowY, friendOfRole->NowX), Point(6, 12));
+    EXPECT_FALSE(bed->BossMonster);
 }
 
 }  // namespace

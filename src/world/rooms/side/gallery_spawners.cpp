@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/save/progress_data.h"
+#include "monsters/bosses/new_lover_boss.h"
 #include "monsters/kinds/arrested.h"
 #include "world/rooms/rome.h"
 
@@ -10,8 +11,13 @@ namespace {
 
 // The plant does not walk, so it has a place of its own.
 constexpr Point PlantCell{9, 6};
+constexpr Point BedCell{6, 12};
 
 }  // namespace
+
+BedRomeMonster::BedRomeMonster(Handle<Tessimar::Rome> rome) : MonstersBehaviour(rome) {
+    MonstersAliveList.push_back(MakeForScene<NewLoverBoss>(MonsterSite::At(BedCell, rome)));
+}
 
 MonsterRomeMonters::MonsterRomeMonters(Handle<Tessimar::Rome> rome) : MonstersBehaviour(rome) {
     for (const auto& row : Game().Progress().JsonMonster) {

@@ -7,6 +7,12 @@ namespace Tessimar {
 
 using HeartRomeMonster = ZeroMonsterRomeMonster;
 
+// The sleeping friend alone, by the right-hand wall.
+class BedRomeMonster : public MonstersBehaviour {
+public:
+    explicit BedRomeMonster(Handle<Tessimar::Rome> rome);
+};
+
 // One caged monster of every kind that the player has unlocked.
 class MonsterRomeMonters : public MonstersBehaviour {
 public:
