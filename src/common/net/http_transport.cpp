@@ -126,10 +126,17 @@ public:
 
     void FollowFrames() {
         Engine::Tasks::Polled().Add([this](bool waitForWork) { Poll(waitForWork); });
-        Engine::Application::Quitting().Add([this] { transfers.clear(); });
     }
 
+    // The engine forgets who hears of quitting once it has quit, and it may start again in the same process.
     Engine::Task<HttpResponse> Send(const HttpRequest& request) {
+        if (!hearsQuitting) {
+            Engine::Application::Quitting().Add([this] {
+                transfers.clear();
+                hearsQuitting = false;
+            });
+            hearsQuitting = true;
+        }
         return transfers.emplace_back(multi.get(), request).Task();
     }
 
@@ -171,6 +178,7 @@ private:
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
     std::list<Transfer> transfers;  // in the order begun
+    bool hearsQuitting = false;
 };
 
 }  // namespace
