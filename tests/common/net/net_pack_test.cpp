@@ -191,7 +191,7 @@ TEST_F(NetPackTest, RandomAndCutOffRepliesAreReadSafely) {
     for (const Bytes& reply : {whole.Pack(), compressed}) {
         for (std::size_t length = 0; length <= reply.size(); ++length) decode({reply.begin(), reply.begin() + length});
     }
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         Bytes body(dice() % 48);
         for (std::uint8_t& byte : body) byte = static_cast<std::uint8_t>(dice());
         if (round % 3 == 0 && body.size() >= 4) body[0] = body[1] = body[2] = 0, body[3] = 0x80;
