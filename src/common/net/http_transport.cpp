@@ -128,15 +128,18 @@ public:
         Engine::Tasks::Polled().Add([this](bool waitForWork) { Poll(waitForWork); });
     }
 
-    // The engine forgets who hears of quitting once it has quit, and it may start again in the same process.
+    // Quitting drops what is in flight. The engine forgets who hears of it once it has quit, and it may start again
+    // in the same process.
+    void HearQuitting() {
+        if (hearsQuitting) return;
+        Engine::Application::Quitting().Add([this] {
+            transfers.clear();
+            hearsQuitting = false;
+        });
+        hearsQuitting = true;
+    }
+
     Engine::Task<HttpResponse> Send(const HttpRequest& request) {
-        if (!hearsQuitting) {
-            Engine::Application::Quitting().Add([this] {
-                transfers.clear();
-                hearsQuitting = false;
-            });
-            hearsQuitting = true;
-        }
         return transfers.emplace_back(multi.get(), request).Task();
     }
 
@@ -186,6 +189,7 @@ private:
 Engine::Task<HttpResponse> HttpTransport::Send(const HttpRequest& request) {
     static std::optional<Transport> transport;
     if (!transport) transport.emplace().FollowFrames();
+    transport->HearQuitting();
     return transport->Send(request);
 }
 
