@@ -4,6 +4,8 @@
 
 #include "common/net/base_api.h"
 #include "common/net/retry.h"
+#include "common/net/time_fixer.h"
+#include "common/time/time_util.h"
 #include "support/net_test.h"
 
 using namespace Quorvane;
@@ -254,4 +256,25 @@ TEST_F(NetBase, QuittingWithARequestInFlightIsClean) {
     EXPECT_THAT(Server->Requests(), SizeIs(2));
     EXPECT_FALSE(call.IsDone());
     EXPECT_FALSE(plain.IsDone());
+}
+
+TEST_F(NetBase, TheLoginServersTimeIsFetchedOnlyWhenAsked) {
+    EXPECT_LT(DateTime::Now() - Utils::TimeFixer::Instance().Time(), std::chrono::seconds(1)) << "the device's clock";
+    Pump(3);
+    EXPECT_THAT(Server->Requests(), ElementsAre()) << "the refresh is never started";
+
+    const Base::NetTime fetched = Await(Api().GetNetTimeByLoginSvr(nullptr, 2));
+    EXPECT_TRUE(fetched.ok);
+    EXPECT_EQ(fetched.time, Utils::TimeUtil::ToDateTime(Engine::WallClock::UnixSeconds()));
+    EXPECT_THAT(Server->Requests(), ElementsAre("/addr", "/timestamp"));
+
+    Server->SetBehaviour({Mode::Garbage});
+    EXPECT_THAT(FailureOf(Api().GetNetTimeByLoginSvr(nullptr, 2)), HasSubstr("not a number"));
+    Server->SetBehaviour({Mode::Fail});
+    int told = 0;
+    const Base::NetTime none = Await(Api().GetNetTimeByLoginSvr([&](std::exception_ptr) { ++told; }, 2));
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.time, DateTime{});
+    EXPECT_EQ(told, 1);
+    Log->ClearLog();
 }
