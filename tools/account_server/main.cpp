@@ -12,10 +12,12 @@ int main(int argc, char** argv) {
     std::uint16_t port = Quorvane::Base::BaseApi::DNS_PORT;
     std::string mode = "ok";
     double amount = 0;
+    bool selfSigned = false;
     app.add_option("--port", port, "The loopback port; 0 takes a free one")->capture_default_str();
     app.add_option("--mode", mode, "How it behaves")->check(CLI::IsMember(AccountServer::ModesByName()));
     app.add_option("--amount", amount, "Seconds to stall, redirects to make, or bytes to send")
         ->check(CLI::Range(0, 65535));
+    app.add_flag("--self-signed", selfSigned, "Speak HTTPS with a certificate that nobody trusts");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before the server's threads start, so that the signals come to this one.
@@ -26,9 +28,9 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     try {
-        AccountServer::Server server(port);
+        AccountServer::Server server(port, selfSigned);
         server.SetBehaviour({AccountServer::ModesByName().at(mode), amount});
-        fmt::print("listening on 127.0.0.1:{}\n", server.Port());
+        fmt::print("listening on {}://127.0.0.1:{}\n", selfSigned ? "https" : "http", server.Port());
         std::fflush(stdout);
         int signal = 0;
         sigwait(&endings, &signal);

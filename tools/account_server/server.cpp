@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include <ctime>
 
 #include "common/crypto/zip_helper.h"
@@ -38,6 +41,33 @@ Bytes Compressed(const Bytes& packet) {
     return body.LeftBuf();
 }
 
+// A day-long certificate for the loopback address, signed by its own key.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    if (!key || !certificate) throw std::runtime_error("the account server cannot make its certificate");
+    constexpr long Day = 24 * 60 * 60;
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -Day);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), Day);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(Host), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0)
+        throw std::runtime_error("the account server cannot sign its certificate");
+    auto server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());  // it keeps references of its own
+    if (!server->is_valid()) throw std::runtime_error("the account server cannot speak HTTPS");
+    return server;
+}
+
+std::string ContentAs(const std::string& body, Mode mode, httplib::Response& response) {
+    if (mode != Mode::Compress) return body;
+    response.set_header("Content-Encoding", "gzip");
+    return ToText(Utils::Gzip().Compress(ToBytes(body)));
+}
+
 }  // namespace
 
 const std::map<std::string, Mode>& ModesByName() {
@@ -48,7 +78,8 @@ const std::map<std::string, Mode>& ModesByName() {
     return modes;
 }
 
-Server::Server(std::uint16_t port) : http(std::make_unique<httplib::Server>()) {
+Server::Server(std::uint16_t port, bool selfSigned)
+    : http(selfSigned ? SelfSignedServer() : std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -98,21 +129,32 @@ std::vector<std::string> Server::Requests() {
     return requests;
 }
 
+Heard Server::LastRequest() {
+    const std::lock_guard lock(mutex);
+    return lastRequest;
+}
+
 void Server::Handle(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(Describe(request));
-    const auto [mode, amount] = behaviour;
+    lastRequest = {request.method, request.target, request.get_header_value("Content-Type"),
+                   request.get_header_value("Accept-Encoding"), request.body};
+    const auto [mode, amount, location, host] = behaviour;
     const int hops = ParseNumber<int>(request.get_param_value("hops")).value_or(0);
 
     if (mode == Mode::Stall) Hold(lock, request.remote_port, std::min(amount, LongestStall));
     if (mode == Mode::Fail) {
         response.status = InternalError;
+    } else if (mode == Mode::Redirect && !location.empty()) {
+        response.set_redirect(location, PermanentRedirect);
     } else if (mode == Mode::Redirect && hops < amount) {
         response.set_redirect(fmt::format("http://{}:{}{}?hops={}", Host, Port(), request.path, hops + 1),
                               PermanentRedirect);
-    } else if (const auto body = Answer(request, mode)) {
+    } else if (const auto body = Answer(request, mode, host)) {
         const std::size_t length = mode == Mode::Cut ? static_cast<std::size_t>(amount) : body->size();
-        response.set_content(body->substr(0, length), "application/octet-stream");
+        const std::string content = body->substr(0, length);
+        response.set_content(request.path == RpcPath ? content : ContentAs(content, mode, response),
+                             "application/octet-stream");
     } else {
         response.status = NotFound;
     }
@@ -124,8 +166,9 @@ void Server::Hold(std::unique_lock<std::mutex>& lock, int clientPort, double sec
     releaseTimes.erase(clientPort);
 }
 
-std::optional<std::string> Server::Answer(const httplib::Request& request, Mode mode) {
+std::optional<std::string> Server::Answer(const httplib::Request& request, Mode mode, const std::string& host) {
     accounts.Now = Now();
+    accounts.OwnAddress.ip = host.empty() ? Host : host;
     accounts.KeepsPending = mode == Mode::Pending;
     accounts.IsTimeless = mode == Mode::Timeless;
     if (mode == Mode::Garbage) return Nonsense;

@@ -33,6 +33,18 @@ enum class Mode {
 struct Behaviour {
     AccountServer::Mode Mode = Mode::Ok;
     double Amount = 0;
+
+    // Where a redirect points; empty for the server itself, one hop further.
+    std::string Location{};
+
+    // The host that the server names as its own in address answers; empty for its real one.
+    std::string Host{};
+};
+
+// What a request came with, as the server saw it.
+struct Heard {
+    std::string Method, Target, ContentType, AcceptEncoding;
+    std::string Body;
 };
 
 // By the words that the command line and the driver use: "ok", "fail", "garbage"...
@@ -40,8 +52,9 @@ const std::map<std::string, Mode>& ModesByName();
 
 class Server {
 public:
-    // Port 0 takes a free one. Throws when the port cannot be had.
-    explicit Server(std::uint16_t port = 0);
+    // Port 0 takes a free one. Throws when the port cannot be had. With `selfSigned` it speaks HTTPS, with a
+    // certificate that it makes for itself and that no client should trust.
+    explicit Server(std::uint16_t port = 0, bool selfSigned = false);
     ~Server();
 
     std::uint16_t Port() const { return accounts.OwnAddress.port; }
@@ -56,10 +69,13 @@ public:
     // The requests so far, as "/addr" or "/client_rpc 162".
     std::vector<std::string> Requests();
 
+    // The last request in full; empty before the first.
+    Heard LastRequest();
+
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     void Hold(std::unique_lock<std::mutex>& lock, int clientPort, double seconds);
-    std::optional<std::string> Answer(const httplib::Request& request, Mode mode);
+    std::optional<std::string> Answer(const httplib::Request& request, Mode mode, const std::string& host);
     Clock Now() const;
 
     std::unique_ptr<httplib::Server> http;
@@ -73,6 +89,7 @@ private:
     std::optional<Clock> toldClock;
     std::map<int, double> releaseTimes;  // by client port
     std::vector<std::string> requests;
+    Heard lastRequest;
     bool isStopping = false;
 };
 

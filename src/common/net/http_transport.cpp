@@ -126,7 +126,17 @@ public:
 
     void FollowFrames() {
         Engine::Tasks::Polled().Add([this](bool waitForWork) { Poll(waitForWork); });
-        Engine::Application::Quitting().Add([this] { transfers.clear(); });
+    }
+
+    // Quitting drops what is in flight. The engine forgets who hears of it once it has quit, and it may start again
+    // in the same process.
+    void HearQuitting() {
+        if (hearsQuitting) return;
+        Engine::Application::Quitting().Add([this] {
+            transfers.clear();
+            hearsQuitting = false;
+        });
+        hearsQuitting = true;
     }
 
     Engine::Task<HttpResponse> Send(const HttpRequest& request) {
@@ -171,6 +181,7 @@ private:
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{nullptr, curl_multi_cleanup};
     std::list<Transfer> transfers;  // in the order begun
+    bool hearsQuitting = false;
 };
 
 }  // namespace
@@ -178,6 +189,7 @@ private:
 Engine::Task<HttpResponse> HttpTransport::Send(const HttpRequest& request) {
     static std::optional<Transport> transport;
     if (!transport) transport.emplace().FollowFrames();
+    transport->HearQuitting();
     return transport->Send(request);
 }
 
