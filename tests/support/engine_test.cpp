@@ -1,24 +1,12 @@
 #include "support/engine_test.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "drive/library_pins.h"
+
 using namespace Engine;
-
-namespace {
-
-// The graphics driver leaks a little and is unloaded when its display closes, after which a leak report can no longer
-// tell whose the leak was. Keeping every library loaded lets the sanitizer's suppressions name the driver.
-int KeepLibraryLoaded(dl_phdr_info* library, std::size_t, void*) {
-    if (library->dlpi_name && *library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    return 0;
-}
-
-}  // namespace
 
 void EngineTest::SetUp() {
     DataFolder = (std::filesystem::temp_directory_path() / "tessimar-test-XXXXXX").string();
@@ -42,7 +30,7 @@ void EngineTest::TearDown() {
 
 std::unique_ptr<Display> EngineTest::OpenDisplay() {
     auto display = Display::OpenOffscreen(Device::ScreenSize());
-    dl_iterate_phdr(KeepLibraryLoaded, nullptr);
+    Drive::PinLoadedLibraries();
     return display;
 }
 

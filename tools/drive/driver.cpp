@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "drive/commands.h"
+#include "drive/library_pins.h"
 #include "engine/device/files.h"
 #include "engine/device/time.h"
 #include "engine/render/display.h"
@@ -146,7 +147,10 @@ void Driver::PressKey(Key key) {
 }
 
 Display& Driver::Screen() {
-    if (!_display) _display = Display::OpenOffscreen(Device::ScreenSize());
+    if (!_display) {
+        _display = Display::OpenOffscreen(Device::ScreenSize());
+        PinLoadedLibraries();
+    }
     return *_display;
 }
 
