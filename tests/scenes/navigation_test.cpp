@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "core/data_manager.h"
@@ -43,10 +44,40 @@ protected:
         for (const char* name : names) Choose(name);
     }
 
+    // A virtual gamepad, seen by the host as a real one.
+    void AttachPad() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        _input.emplace();
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        _pad = SDL_JoystickOpen(index);
+        _input->Poll(Device::ScreenSize(), 1);
+    }
+
+    // Down and up, then long enough for whatever it opened to settle.
+    void Press(SDL_GameControllerButton button) {
+        for (const int state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(_pad, button, state);
+            _input->Poll(Device::ScreenSize(), 1);
+            Step(3);
+        }
+        Wait(0.6f);
+    }
+
     void OpenMenuAsVeteran() {
         Run("until /scene == Menu");
         Game().Settings().IsTutorial = true;
     }
+
+    void TearDown() override {
+        _input.reset();
+        GameTest::TearDown();
+    }
+
+private:
+    std::optional<Host::WindowInput> _input;
+    SDL_Joystick* _pad = nullptr;
 };
 
 TEST_F(Navigating, TheMenuAndTheHomeSceneNeedOnlyArrowsAndEnter) {
@@ -70,35 +101,21 @@ TEST_F(Navigating, SoDoThePanelsOfARun) {
 }
 
 TEST_F(Navigating, AGamepadStartsSteersPausesAndLeavesARun) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    Host::WindowInput input;
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* const pad = SDL_JoystickOpen(index);
-    input.Poll(Device::ScreenSize(), 1);
-    const auto press = [&](SDL_GameControllerButton button) {
-        for (const int state : {SDL_PRESSED, SDL_RELEASED}) {
-            SDL_JoystickSetVirtualButton(pad, button, state);
-            input.Poll(Device::ScreenSize(), 1);
-            Step(3);
-        }
-        Wait(0.6f);
-    };
+    ASSERT_NO_FATAL_FAILURE(AttachPad());
 
     OpenMenuAsVeteran();
-    press(SDL_CONTROLLER_BUTTON_A);
-    press(SDL_CONTROLLER_BUTTON_A);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Press(SDL_CONTROLLER_BUTTON_A);
     Run("expect /scene == Game\nremove monsters\nwait 2");
     for (const auto arrow : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
                              SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN})
-        press(arrow);
+        Press(arrow);
     Run("expect /balls > 0");
-    press(SDL_CONTROLLER_BUTTON_START);
+    Press(SDL_CONTROLLER_BUTTON_START);
     Run("expect /time_scale == 0");
     EXPECT_TRUE(Focus::IsShown());
-    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    press(SDL_CONTROLLER_BUTTON_A);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_A);
     Run("expect /scene == Home");
 }
 
@@ -115,21 +132,7 @@ TEST_F(Navigating, SoDoTheStarShopAndTheHostsPaySheetAndAd) {
 
 // The galleries and their info panel, with the pad alone: across the icons, into the panel and out again.
 TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    Host::WindowInput input;
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Joystick* const pad = SDL_JoystickOpen(index);
-    input.Poll(Device::ScreenSize(), 1);
-    const auto press = [&](SDL_GameControllerButton button) {
-        for (const int state : {SDL_PRESSED, SDL_RELEASED}) {
-            SDL_JoystickSetVirtualButton(pad, button, state);
-            input.Poll(Device::ScreenSize(), 1);
-            Step(3);
-        }
-        Wait(0.6f);
-    };
+    ASSERT_NO_FATAL_FAILURE(AttachPad());
     const auto selected = [] { return Focus::Selected().Get(); };
 
     OpenMenuAsVeteran();
@@ -141,18 +144,18 @@ TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
         Run(std::string("tap ") + page + "\nwait 0.6");
         Focus::Select(GameObject::Require(icons)->Children().front());
         GameObject* const first = selected();
-        press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         ASSERT_TRUE(selected());
         EXPECT_NE(selected(), first);
         EXPECT_EQ(selected()->Name(), "Ui/ItemImage");
-        press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         EXPECT_EQ(selected(), first);
         EXPECT_TRUE(Focus::IsShown());
 
-        press(SDL_CONTROLLER_BUTTON_A);
+        Press(SDL_CONTROLLER_BUTTON_A);
         EXPECT_TRUE(GameObject::Require("jumpInfoPanel")->IsActiveInScene());
         EXPECT_EQ(selected(), GameObject::Require("jumpInfoClose").Get());
-        press(SDL_CONTROLLER_BUTTON_A);
+        Press(SDL_CONTROLLER_BUTTON_A);
         EXPECT_EQ(selected(), first) << "the focus goes back to the icon";
     }
     EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";

@@ -226,20 +226,12 @@ void NewLoverBoss::Die() {
     SaveGfFree();
     AddWalkingGirl(gfId);
     Girl->MoveToTarget();
-
     if (GameObject) {
         CleanAttachState();
-        DieBlock = NowBlock();
         GameObject->Tweens().Kill();
         GameObject->SetActive(false);
-    } else {
-        DieBlock = NowBlock();
     }
-    RemoveAllViaLinePoint();
-    isAlive = false;
-    MoveToDeadList();
-    OpenEndDoor();
-    AudioManager::GetInstance().PlayMusic("BGM_SaveGirl2");
+    LeaveForGood();
 }
 
 void NewLoverBoss::GfUnlockInRomeDo() {
@@ -247,14 +239,19 @@ void NewLoverBoss::GfUnlockInRomeDo() {
     if (!gfId.empty() && isAlive) {
         SaveGfFree();
         AddWalkingGirl(gfId);
-        DieBlock = NowBlock();
-        RemoveAllViaLinePoint();
-        isAlive = false;
-        MoveToDeadList();
-        OpenEndDoor();
-        AudioManager::GetInstance().PlayMusic("BGM_SaveGirl2");
+        LeaveForGood();
     }
     ChangeHeartBlock();
+}
+
+// Once the girl is free the boss leaves the living, and the way out opens.
+void NewLoverBoss::LeaveForGood() {
+    DieBlock = NowBlock();
+    RemoveAllViaLinePoint();
+    isAlive = false;
+    MoveToDeadList();
+    OpenEndDoor();
+    AudioManager::GetInstance().PlayMusic("BGM_SaveGirl2");
 }
 
 void NewLoverBoss::HeartToBloodEf() {

@@ -95,6 +95,7 @@ private:
     void CreateBigCircle();
     void CreateWomenSaveGameObject();
     void AddWalkingGirl(const std::string& gfId);
+    void LeaveForGood();
     void OpenEndDoor();
 
     int _bloodNeedNum = BloodNeedMax;
