@@ -63,16 +63,6 @@ protected:
         return ids;
     }
 
-    // Stands the role on something with that tag for a moment, as if it had walked onto it.
-    void StandOn(const char* tag) {
-        const ObjectRef ground = GameObject::Create("ground");
-        ground->SetTag(tag);
-        ground->SetPosition(RolePosition());
-        ground->Add<CircleCollider>(0.1f);
-        Wait(0.1f);
-        ground->Destroy();
-    }
-
     void Cast() { Run("set diamonds 30\nwait 0.5\ntap FirstSkillButton\nwait 0.2"); }
 
     // A death in a run of its own, counted when the tomb has stood its time.

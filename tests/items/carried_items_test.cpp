@@ -28,14 +28,6 @@ TEST_F(ItemTest, APassiveIsCarriedOnceAndGoneInTheNextRun) {
 // Each mishap counts toward unlocking the item that prevents it, which shows whether it happened.
 TEST_F(ItemTest, AProtectionPreventsItsMishap) {
     const auto role = [] { return Game().RoleGameObject->Get<MoveCtrl>(); };
-    const auto standOn = [this](const char* tag) {
-        const ObjectRef ground = GameObject::Create("ground");
-        ground->SetTag(tag);
-        ground->SetPosition(RolePosition());
-        ground->Add<CircleCollider>(0.1f);
-        Wait(0.1f);
-        ground->Destroy();
-    };
     const auto meetThief = [this] {
         Run(fmt::format("set diamonds 5\nplace monster money {} {}\nwait 0.2\nremove monsters", RoleCell().Y,
                         RoleCell().X));
@@ -44,7 +36,7 @@ TEST_F(ItemTest, AProtectionPreventsItsMishap) {
         {"snowHat", [&] { role()->Frozen(0.1f); }},
         {"staticPill", [&] { role()->Mess(0.1f); }},
         {"poisonPill", [&] { role()->Poison(0.1f); }},
-        {"ironShoe", [&] { standOn(CellTag::RaisedThorn); }},
+        {"ironShoe", [&] { StandOn(CellTag::RaisedThorn); }},
         {"piggyBank", meetThief},
     };
     for (const auto& [id, befall] : mishaps) {

@@ -60,6 +60,16 @@ protected:
         return monster;
     }
 
+    // Stands the role on something with that tag for a moment, as if it had walked onto it.
+    void StandOn(const char* tag) {
+        const ObjectRef ground = GameObject::Create("ground");
+        ground->SetTag(tag);
+        ground->SetPosition(RolePosition());
+        ground->Add<CircleCollider>(0.1f);
+        Wait(0.1f);
+        ground->Destroy();
+    }
+
     void Teleport(Point cell) { Run(fmt::format("teleport {} {}", cell.Y, cell.X)); }
 
     void Die() { Game().HeartSystem->ForceToDie(); }

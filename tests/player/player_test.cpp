@@ -16,7 +16,7 @@
 #include "player/stats/combo_system.h"
 #include "player/stats/heart_system.h"
 #include "player/stats/money_system.h"
-#include "support/game_test.h"
+#include "support/fixed_room_test.h"
 #include "world/rooms/tutorial_romes.h"
 
 namespace Tessimar {
@@ -25,27 +25,8 @@ namespace {
 using enum HeartState;
 using testing::ElementsAre;
 
-class PlayerTest : public GameTest {
+class PlayerTest : public FixedRoomTest {
 protected:
-    // The second tutorial room, whose layout is fixed and which has no monsters. The role starts on (5, 4).
-    //
-    //     9  # o o o . o o o #
-    //     8  # o # . # . # o #
-    //     7  # o # . # . # o #
-    //     6  # . # . # . # . #
-    //     5  # o o o . . . o #
-    //   2-4  # o # . # . # o #
-    //     1  # o o o o o o o #
-    void StartInFixedRoom(const std::string& role = "Angel") {
-        Run("start 2 role=" + role);
-        Game().Settings().IsTutorial = false;
-        Game().IsTutorialDispalyCrossCtrl = Game().IstutorialDispalyBomb = Game().IstutorialDispalyFirstSkill = true;
-        Scenes::Load("Game");
-        Step(2);
-        Game().Settings().IsTutorial = true;
-        Wait(1.5f);
-    }
-
     static MoveCtrl& Role() { return *Game().RoleSpeedSystem->MoveCtrl; }
     static HeartSystem& Hearts() { return *Game().HeartSystem; }
     static LastItemManager& Carried() { return *Game().LastItemManager; }

@@ -11,7 +11,7 @@
 #include "platform/store/monetize_manager.h"
 #include "player/movement/move_ctrl.h"
 #include "player/movement/role_speed_system.h"
-#include "support/game_test.h"
+#include "support/fixed_room_test.h"
 #include "world/cells/eggs.h"
 #include "world/cells/exit.h"
 #include "world/grid/map.h"
@@ -22,27 +22,8 @@
 namespace Tessimar {
 namespace {
 
-class World : public GameTest {
+class World : public FixedRoomTest {
 protected:
-    // The second tutorial room: fixed, and without monsters. The role starts on its centre, (5, 4), and has not moved.
-    //
-    //     9  # o o o . o o o #
-    //     8  # o # . # . # o #
-    //     7  # o # . # . # o #
-    //     6  # . # . # . # . #
-    //     5  # o o o . . . o #
-    //   2-4  # o # . # . # o #
-    //     1  # o o o o o o o #
-    void StartInFixedRoom() {
-        Run("start 2");
-        Game().Settings().IsTutorial = false;
-        Game().IsTutorialDispalyCrossCtrl = Game().IstutorialDispalyBomb = Game().IstutorialDispalyFirstSkill = true;
-        Scenes::Load("Game");
-        Step(2);
-        Game().Settings().IsTutorial = true;
-        Wait(1.5f);
-    }
-
     // Steps until the next level stands, and the role can move in it.
     void AwaitLevel(int level) {
         Run(fmt::format("until /level == {} 5\nuntil /room != null 5\nwait 0.2", level));
