@@ -149,6 +149,13 @@ TEST_F(SideRoomTest, ThePlantRoomGivesASwordOnTheFirstEntryAndOneForEveryPlant) 
     LivingMonsters().front()->Die();
     Wait(1);
     EXPECT_EQ(Count("throwSword"), 2);
+    // Its door back is locked, so the role is carried out and in again.
+    const Handle<Rome> plants = Room(), main = Room()->BackDoorBlock->EnterBlockBehaviour->Rome;
+    Rome::ChangeRome(plants, main);
+    Wait(0.5f);
+    Rome::ChangeRome(main, plants);
+    Wait(1);
+    EXPECT_EQ(Count("throwSword"), 2) << "a later entry lays none";
 }
 
 TEST_F(SideRoomTest, TheRushRoomKeepsOneBombInSupplyOnlyWhileItIsLocked) {
@@ -179,6 +186,28 @@ TEST_F(SideRoomTest, TheSnowRoomRenewsItsSnowManWithinTwoSeconds) {
     cell->Item->GetItem();
     Wait(2.5f);
     EXPECT_EQ(Count("snowMan"), 1);
+}
+
+TEST_F(SideRoomTest, ClearingTheSnowRoomEndsItsSnowMen) {
+    Run(fmt::format("start door=snow\nset immortal on\n{}", IntoChallenge));
+    Wait(1);
+    while (!Grid().BloodBlocksList.empty()) Grid().BloodBlocksList.front()->Enter();
+    KillAll();
+    ASSERT_FALSE(Room()->BackDoorBlock->IsLocked());
+    Grid().Blocks[Point(1, 9)]->Item->GetItem();
+    Wait(4);
+    EXPECT_EQ(Count("snowMan"), 0);
+}
+
+// Walked at straight from the cell inside it, a shut door holds the role back, and the same walk passes it once open.
+TEST_F(SideRoomTest, AShutChallengeDoorHoldsTheRoleBack) {
+    Run("start door=rush\nset immortal on");
+    const Handle<DoorOfChallengeBlock> door = Room()->DoorOfChallengeBlock;
+    door->SetIsLocked(true);
+    Run("teleport 4 5\nkey Right down\nwait 1.5\nkey Right up\nexpect /room/kind == \"MainGameRome\"");
+    door->OpenThisDoor();
+    Run(IntoChallenge);
+    EXPECT_EQ(Room(), door->Target());
 }
 
 // The brick room.
