@@ -15,9 +15,12 @@ Handle<AudioSource> AddLastingSource(const char* name) {
     return object->Add<AudioSource>();
 }
 
+// A name that was never baked plays nothing, and says so.
 AudioClip ClipNamed(const std::map<std::string, AudioClip>& clips, const std::string& name) {
     const auto found = clips.find(name);
-    return found == clips.end() ? AudioClip() : found->second;
+    if (found != clips.end()) return found->second;
+    if (!name.empty()) Log::Error("there is no sound or music \"{}\"", name);
+    return AudioClip();
 }
 
 }  // namespace
