@@ -123,6 +123,16 @@ TEST_F(References, EverySoundAndPieceOfMusicThatTheCodeNamesIsBaked) {
     EXPECT_GT(music.size(), 8u);
     for (const Named& sound : sounds) EXPECT_TRUE(audio.GetSoundClip(sound.Name)) << sound.Where << ": " << sound.Name;
     for (const Named& piece : music) EXPECT_TRUE(audio.GetMusicClip(piece.Name)) << piece.Where << ": " << piece.Name;
+
+    // And every baked one is heard somewhere.
+    std::set<std::string> named;
+    for (const Named& name : sounds) named.insert(name.Name);
+    for (const Named& name : music) named.insert(name.Name);
+    for (const char* folder : {"/Audio/SFX", "/Audio/BGM"})
+        for (const std::string& path : Files::List(Device::Info().AssetFolder + folder)) {
+            const std::string file = path.substr(path.rfind('/') + 1);
+            EXPECT_TRUE(named.contains(file.substr(0, file.rfind('.')))) << "nothing plays " << file;
+        }
 }
 
 TEST_F(References, EverySpriteTemplateAndAnimationThatTheCodeNamesExists) {
