@@ -85,6 +85,29 @@ TEST_F(AnimatorTest, EveryFrameOfEveryControllerIsASprite) {
             for (const std::string& frame : state.Frames) EXPECT_TRUE(Sprite::Find(frame)) << path << ": " << frame;
 }
 
+// Creatures breathe, bob or blink while nothing happens to them: their resting state is never a still picture.
+TEST_F(AnimatorTest, EveryCreatureMovesInItsDefaultState) {
+    int creatures = 0;
+    for (const auto& [path, controller] : Animations::All()) {
+        if (!std::ranges::any_of(
+                std::initializer_list<std::string_view>{"Monster/", "Girl/", "RoleFace/", "Rescue/", "Store/Seller"},
+                [&](std::string_view prefix) { return path.starts_with(prefix); }))
+            continue;
+        ++creatures;
+        const AnimationState* state = controller.Find(controller.Default);
+        ASSERT_TRUE(state) << path;
+        const Pose rest = state->PoseAt(0);
+        bool moves = state->Frames.size() > 1;
+        for (const float progress : {0.2f, 0.4f, 0.6f, 0.8f}) {
+            const Pose pose = state->PoseAt(progress);
+            moves = moves || pose.Scale != rest.Scale || pose.Offset != rest.Offset || pose.Rotation != rest.Rotation ||
+                    pose.Alpha != rest.Alpha;
+        }
+        EXPECT_TRUE(moves) << path << " stands still in " << controller.Default;
+    }
+    EXPECT_GT(creatures, 30);
+}
+
 TEST(CurveTest, SpinsEvenlyAndNeverOvershoots) {
     EXPECT_NEAR(Curve({{0, 0}, {0.5f, 180}, {1, 360}}).At(0.125f), 45, 0.01f);
 
