@@ -52,7 +52,7 @@ constexpr float PanelShownY = 65, PanelHiddenY = -65;
 constexpr Vec2 PanelPlace{-45, -50}, NarrowPanelPlace{-38, -50};
 constexpr float NarrowPanelScale = 0.85f;
 constexpr Vec2 PanelSize{360, 130};
-constexpr float IdleButtonAlpha = 0.4f;
+constexpr float IdleButtonAlpha = 0.4f, EmptyButtonAlpha = 0.15f;
 
 constexpr const char *DiamondSprite = "Diamond", *HeartSprite = "Heart3";
 
@@ -288,13 +288,15 @@ void PokerBoss::HoldButtons() {
     FreshButtonLooks();
 }
 
-// A button that does nothing at the moment is dimmed; it keeps the focus, so that keys do not wander off the table.
+// A button that does nothing at the moment is dimmed, and one without a choice is only a faint slot, not a blank
+// button; both keep the focus, so that keys do not wander off the table.
 void PokerBoss::FreshButtonLooks() {
     for (Binding* binding : {&_left, &_up, &_right}) {
         const bool isLive = binding->Do && !_areButtonsHeld;
+        const float alpha = isLive ? 1 : binding->What == Choice::None ? EmptyButtonAlpha : IdleButtonAlpha;
         const Handle<Image> image = binding->Widget->Object->Get<Image>();
-        image->Tint = image->Tint.WithAlpha(isLive ? 1 : IdleButtonAlpha);
-        binding->Label->Tint = binding->Label->Tint.WithAlpha(isLive ? 1 : IdleButtonAlpha);
+        image->Tint = image->Tint.WithAlpha(alpha);
+        binding->Label->Tint = binding->Label->Tint.WithAlpha(alpha);
     }
 }
 
