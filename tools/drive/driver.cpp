@@ -104,10 +104,11 @@ void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         BeforeFrame.Raise();
         const int loads = Scenes::LoadCount();
+        const double writing = Files::MillisecondsWriting();
         const Clock::time_point start = Clock::now();
         _host->Step(1.0f / FramesPerSecond);
-        Meter.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-                  Scenes::LoadCount() != loads);
+        Meter.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), Scenes::LoadCount() != loads,
+                  Files::MillisecondsWriting() - writing);
         if (_hasQuit) throw GameHasQuit();
     }
 }

@@ -19,9 +19,9 @@ double StatusMegabytes(const std::string& field) {
 
 }  // namespace
 
-void FrameMeter::Add(double milliseconds, bool hasLoadedScene) {
+void FrameMeter::Add(double milliseconds, bool hasLoadedScene, double millisecondsWriting) {
     if (hasLoadedScene) {
-        _summary.LoadMs = std::max(_summary.LoadMs, milliseconds);
+        _summary.LoadMs = std::max(_summary.LoadMs, milliseconds - millisecondsWriting);
         return;
     }
     const double bucket = std::ceil(std::log(std::max(milliseconds, ShortestMs) / ShortestMs) / std::log(BucketRatio));

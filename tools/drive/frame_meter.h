@@ -12,8 +12,9 @@ public:
         double MeanMs = 0, P99Ms = 0, MaxMs = 0, LoadMs = 0;
     };
 
-    // A frame that loaded a scene counts only toward the slowest load.
-    void Add(double milliseconds, bool hasLoadedScene);
+    // A frame that loaded a scene counts only toward the slowest load, less the time that it spent writing files: the
+    // saves' syncs measure the disk, which on a shared machine can stall for tens of milliseconds.
+    void Add(double milliseconds, bool hasLoadedScene, double millisecondsWriting = 0);
 
     // Of the frames since the last call.
     Summary Take();

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +16,20 @@ namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Clock = std::chrono::steady_clock;
+
+// Writes may come from more than one thread.
+std::atomic<Clock::rep> timeWriting = 0;
+
+// Adds the time from its making to its end to the total.
+class WritingClock {
+public:
+    ~WritingClock() { timeWriting += (Clock::now() - _start).count(); }
+
+private:
+    Clock::time_point _start = Clock::now();
+};
 
 class OpenFile {
 public:
@@ -66,6 +82,7 @@ std::optional<std::string> ReadAsset(std::string_view path) {
 }
 
 void Write(const std::string& path, std::string_view content) {
+    const WritingClock clock;
     const std::string temporary = path + ".tmp";
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
@@ -77,6 +94,10 @@ void Write(const std::string& path, std::string_view content) {
     // The rename itself lasts through a power cut only once the folder is on disk.
     const OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.IsOpen()) folder.Sync();
+}
+
+double MillisecondsWriting() {
+    return std::chrono::duration<double, std::milli>(Clock::duration(timeWriting.load())).count();
 }
 
 std::optional<std::string> SetAside(const std::string& path) {

@@ -22,6 +22,9 @@ std::optional<std::string> ReadAsset(std::string_view path);
 // Throws std::system_error.
 void Write(const std::string& path, std::string_view content);
 
+// How long every Write so far has taken, syncs included: a measure of the disk rather than of the game.
+double MillisecondsWriting();
+
 // Renames a damaged file to a free name beside it ("GD.json.damaged", "GD.json.damaged2"...), which it returns.
 std::optional<std::string> SetAside(const std::string& path);
 
