@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "bench/benchmarks.h"
 #include "drive/commands.h"
 #include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/device/files.h"
 #include "engine/device/time.h"
 #include "engine/render/display.h"
 
@@ -20,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int WarmUpRuns = 5, Runs = 50, RoomRounds = 20, FramesBetweenPictures = 30;
+constexpr int WarmUpRuns = 5, Runs = 50, RoomRounds = 20, FramesBetweenPictures = 10, Launches = 5;
 constexpr const char* Roles[] = {"Angel", "Balloon", "LockMan", "Eye", "Bomber", "Tooth", "Seller", "Ghost"};
 
 Json Do(Driver& driver, const std::string& command) {
@@ -63,7 +67,8 @@ void MeasureBusiestRoom() {
     };
     Report("13 x 15 room on level 17: logic of a frame, mean", median(&FrameMeter::Summary::MeanMs), 0.1, "ms");
     Report("13 x 15 room on level 17: 99th percentile", median(&FrameMeter::Summary::P99Ms), 0.5, "ms");
-    Report("13 x 15 room on level 17: loading it", median(&FrameMeter::Summary::LoadMs), 16, "ms");
+    Report("13 x 15 room on level 17: loading it, the save's write aside", median(&FrameMeter::Summary::LoadMs), 16,
+           "ms");
 }
 
 void MeasureRuns() {
@@ -76,7 +81,7 @@ void MeasureRuns() {
     const FrameMeter::Summary summary = driver.Meter.Take();
     Report("50 whole runs: logic of a frame, mean", summary.MeanMs, 0.1, "ms");
     Report("50 whole runs: 99th percentile", summary.P99Ms, 0.5, "ms");
-    Report("50 whole runs: the slowest scene load, saves included", summary.LoadMs, 16, "ms");
+    Report("50 whole runs: the slowest scene load, saves' writes aside", summary.LoadMs, 16, "ms");
     Report("peak memory without a window", PeakResidentMegabytes(), 60, "MB");
     Report("memory after 50 runs, against after 5", (ResidentMegabytes() / early - 1) * 100, 5, "%");
 }
@@ -85,11 +90,17 @@ void MeasureDrawing() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Audio::Open();
     Driver driver({});
+    std::unique_ptr<Engine::Display> window;
+    try {
+        window = Engine::Display::OpenWindow("Tessimar", Engine::Device::ScreenSize());
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "tessimar-bench: drawing off screen, since {}\n", error.what());
+    }
+    Engine::Display& screen = window ? *window : driver.Screen();
     FrameMeter pictures;
     int drawCalls = 0;
     driver.BeforeFrame.Add([&] {
         if (Engine::Time::FrameCount() % FramesBetweenPictures != 0) return;
-        Engine::Display& screen = driver.Screen();
         pictures.Add(MillisecondsOf([&] {
                          screen.DrawFrame();
                          screen.Present();
@@ -98,28 +109,53 @@ void MeasureDrawing() {
         drawCalls = std::max(drawCalls, screen.DrawCalls());
     });
     PlayWholeRun(driver, 0);
-    Report("a whole frame at 720 x 1280, drawn off screen, mean", pictures.Take().MeanMs + driver.Meter.Take().MeanMs,
-           12, "ms");
-    Report("draw calls in the busiest frame of a run", drawCalls, 20, "");
-    Report("peak memory with drawing and sound", PeakResidentMegabytes(), 170, "MB");
+    const FrameMeter::Summary drawing = pictures.Take(), logic = driver.Meter.Take();
+    const std::string where = window ? "in a window" : "off screen";
+    Report(fmt::format("a whole frame at 720 x 1280 {}, mean", where), drawing.MeanMs + logic.MeanMs, 12, "ms");
+    Report(fmt::format("a whole frame at 720 x 1280 {}, 99th percentile", where), drawing.P99Ms + logic.P99Ms, 12,
+           "ms");
+    Report("draw calls in the busiest frame of a run, one in 10 drawn", drawCalls, 20, "");
+    Report(fmt::format("peak memory {}, with sound", where), PeakResidentMegabytes(), 170, "MB");
     Engine::Audio::Close();
 }
 
 void MeasureLaunch() {
-    // The libraries are loaded already, so the time that takes is measured on the real program and added.
-    const std::string game = fs::read_symlink("/proc/self/exe").parent_path() / "tessimar";
-    const double loading = MillisecondsOf([&] {
-        if (fork() != 0) return void(wait(nullptr));
-        if (std::freopen("/dev/null", "w", stdout)) execl(game.c_str(), "tessimar", "--help", nullptr);
-        _exit(1);
-    });
-    std::optional<Driver> driver;
-    const double starting = MillisecondsOf([&] {
-        driver.emplace(Options());
-        driver->Screen().DrawFrame();
-        driver->Screen().Present();
-    });
-    Report("launch to first picture", (loading + starting) / 1000, 0.5, "s");
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::string game = build / "tessimar", preload = build / "libtessimar-first-picture.so";
+    const std::string folder = fs::temp_directory_path() / "tessimar-launch-XXXXXX";
+    std::string data = folder;
+    if (!mkdtemp(data.data())) throw std::runtime_error("cannot make a temporary folder");
+    const std::string report = data + "/first-picture";
+
+    std::vector<double> seconds;
+    double peak = 0;
+    for (int launch = 0; launch < Launches; ++launch) {
+        // A new player each time: the saves of the last launch are gone.
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("LD_PRELOAD", preload.c_str(), 1);
+            setenv("TESSIMAR_FIRST_PICTURE", report.c_str(), 1);
+            if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr))
+                execl(game.c_str(), "tessimar", "--data-dir", data.c_str(), "--window", "720x1280", nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        long long shownAt = 0;
+        long kilobytes = 0;
+        const std::optional<std::string> shown = Engine::Files::Read(report);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !shown ||
+            std::sscanf(shown->c_str(), "%lld %ld", &shownAt, &kilobytes) != 2)
+            throw std::runtime_error("the game showed no picture: it needs a display, or Xvfb to make one");
+        seconds.push_back((std::chrono::nanoseconds(shownAt) - start.time_since_epoch()).count() / 1e9);
+        peak = std::max(peak, kilobytes / 1024.0);
+    }
+    fs::remove_all(data);
+    std::ranges::sort(seconds);
+    Report(fmt::format("launch to first picture in a window, median of {}", Launches), seconds[Launches / 2], 0.5, "s");
+    Report("peak memory of the game in a window, at its first picture", peak, 170, "MB");
 }
 
 void MeasureSize() {

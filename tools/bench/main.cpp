@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
 #include <CLI/CLI.hpp>
 
 #include "bench/benchmarks.h"
@@ -13,9 +17,39 @@ const std::vector<std::pair<std::string, void (*)()>> Benchmarks = {
     {"engine", Bench::MeasureEngine},   {"room", Bench::MeasureBusiestRoom}, {"runs", Bench::MeasureRuns},
     {"drawing", Bench::MeasureDrawing}, {"launch", Bench::MeasureLaunch},    {"size", Bench::MeasureSize}};
 
+// Without a screen, the figures drawn in a window get one from a virtual X server, which draws in software like the
+// rest. Its process, when one was started.
+pid_t StartVirtualScreen() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    if (std::getenv("DISPLAY")) return 0;
+    int ends[2];
+    if (pipe(ends) != 0) return 0;
+    const pid_t server = fork();
+    if (server == 0) {
+        close(ends[0]);
+        if (std::freopen("/dev/null", "w", stderr))
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1080x1920x24",
+                   "-nolisten", "tcp", nullptr);
+        _exit(127);
+    }
+    close(ends[1]);
+    std::string number;
+    char digit = 0;
+    while (read(ends[0], &digit, 1) == 1 && digit != '\n') number += digit;
+    close(ends[0]);
+    if (number.empty()) {
+        waitpid(server, nullptr, 0);
+        fmt::print(stderr, "tessimar-bench: no display, and Xvfb could not make one\n");
+        return 0;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return server;
+}
+
 bool RunApart(void (*measure)()) {
     std::fflush(stdout);
-    if (fork() == 0) {
+    const pid_t child = fork();
+    if (child == 0) {
         try {
             measure();
             std::exit(0);
@@ -25,8 +59,8 @@ bool RunApart(void (*measure)()) {
         }
     }
     int status = 0;
-    wait(&status);
-    return status == 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -43,8 +77,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     fmt::print("{:<58} {:>8}    {:>8}\n", "figure", "measured", "at most");
+    const pid_t screen = StartVirtualScreen();
     bool isAllWell = true;
     for (const auto& [name, measure] : Benchmarks)
         if (chosen.empty() || std::ranges::count(chosen, name) > 0) isAllWell &= RunApart(measure);
+    if (screen > 0) {
+        kill(screen, SIGTERM);
+        waitpid(screen, nullptr, 0);
+    }
     return isAllWell ? 0 : 1;
 }
