@@ -66,7 +66,7 @@ bool RunApart(void (*measure)()) {
 }  // namespace
 
 void Bench::Report(std::string_view figure, double value, double limit, std::string_view unit) {
-    fmt::print("{:<58} {:>8.3g} {:<2} {:>8} {:<2}  {}\n", figure, value, unit, limit, unit,
+    fmt::print("{:<62} {:>8.3g} {:<2} {:>8} {:<2}  {}\n", figure, value, unit, limit, unit,
                value <= limit ? "" : "OVER");
 }
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("NAME", chosen, "Only these")->check(CLI::IsMember(Benchmarks));
     CLI11_PARSE(commandLine, argc, argv);
 
-    fmt::print("{:<58} {:>8}    {:>8}\n", "figure", "measured", "at most");
+    fmt::print("{:<62} {:>8}    {:>8}\n", "figure", "measured", "at most");
     const pid_t screen = StartVirtualScreen();
     bool isAllWell = true;
     for (const auto& [name, measure] : Benchmarks)
