@@ -42,6 +42,18 @@ TEST_P(AudioTest, EveryClipPlaysPausesAndEndsWithItsSource) {
     }
 }
 
+TEST_P(AudioTest, RemembersWhatWasStartedHeardOrNot) {
+    Audio::ForgetStarted();
+    const auto source = GameObject::Create("Speaker")->Add<AudioSource>();
+    source->Clip = AudioClip::Load("Audio/SFX/sfx_pause");
+    source->Play();
+    source->Object->SetActive(false);
+    source->Play();
+    EXPECT_EQ(Audio::Started(), std::vector<std::string>{"sfx_pause"});
+    Audio::ForgetStarted();
+    EXPECT_TRUE(Audio::Started().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, AudioTest, testing::Values("dummy", "absent"), [](const auto& run) { return run.param; });
 
 }  // namespace

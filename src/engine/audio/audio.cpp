@@ -41,6 +41,14 @@ std::array<Handle<AudioSource>, EffectVoices + 1> voiceOwners;
 // By file.
 std::map<std::string, AudioClipData> clips;
 
+constexpr std::size_t StartedKept = 128;
+std::vector<std::string> started;
+
+void NoteStarted(const std::string& name) {
+    if (started.size() == StartedKept) started.erase(started.begin());
+    started.push_back(name);
+}
+
 std::optional<int> VoiceOf(const AudioSource* source) {
     const auto owner = std::ranges::find(voiceOwners, source, &Handle<AudioSource>::Get);
     if (owner == voiceOwners.end()) return {};
@@ -111,6 +119,7 @@ void AudioSource::Play() {
     _transport = Transport::Playing;
 
     AudioClipData& clip = *Clip._data;
+    NoteStarted(clip.Name);
     const std::optional<int> voice = isOpen && Prepare(clip) ? FreeVoiceFor(clip, Loops) : std::nullopt;
     if (!voice) return;
     voiceOwners[*voice] = this;
@@ -176,6 +185,14 @@ void Audio::Close() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const std::vector<std::string>& Audio::Started() {
+    return started;
+}
+
+void Audio::ForgetStarted() {
+    started.clear();
 }
 
 }  // namespace Engine

@@ -63,5 +63,10 @@ namespace Audio {
 bool Open();
 void Close();
 
+// The clips that sources began, oldest first, whether a device heard them or not: what the game had to say lately.
+// Keeps the last hundred or so.
+const std::vector<std::string>& Started();
+void ForgetStarted();
+
 }  // namespace Audio
 }  // namespace Engine
