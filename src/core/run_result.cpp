@@ -1,5 +1,6 @@
 // DataManager's share of the end of a run: the death panel's movements, and the stars that the run has won.
 
+#include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/save/progress_data.h"
 #include "core/tools/my_static_tools.h"
@@ -127,7 +128,7 @@ void DataManager::DisplayCoinNum(int stars) {
     const auto show = [text, stars](float progress) {
         text->SetContent(SpinningDigits(std::to_string(stars), progress));
     };
-    text->Tweens().Value(0, 1, seconds, show).Ease(Ease::Linear);
+    text->Tweens().Value(0, 1, seconds, show).Ease(Ease::Linear).OnComplete([] { PlaySfx("sfx_add_diamond"); });
 }
 
 void DataManager::FreshCoinNum() {

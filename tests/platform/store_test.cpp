@@ -3,12 +3,14 @@
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
 #include "drive/options.h"
+#include "engine/audio/audio.h"
 #include "engine/device/files.h"
 #include "host/platform/desktop_bridge.h"
 #include "platform/channel.h"
 #include "platform/sdk/sdk_config.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/store/monetize_manager.h"
+#include "platform/store/star_store_ctrl.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/restart_test.h"
@@ -119,6 +121,20 @@ TEST_F(Store, ThePayPanelPlacesOneOrderAndStaysShut) {
     Run("step 6\ntap AliPayButton\nwait 0.5");
     EXPECT_THAT(CallsOf("requestOrder"), ElementsAre("1004"));
     EXPECT_EQ(GameObject::Require("SelectePayChannel")->LocalScale().x, 0);
+}
+
+TEST_F(Store, EveryGrantIsHeardAndShown) {
+    const auto heard = [](const std::string& sound) { return std::ranges::count(Audio::Started(), sound) > 0; };
+    Audio::ForgetStarted();
+    Run(OpenShop + BuyWith("BuyStar1Button"));
+    const ObjectRef flying = GameObject::Find(StarStoreCtrl::FlyingStarPath);
+    EXPECT_TRUE(flying && flying->IsActiveInScene());
+    Run("wait 1\nexpect /stars == 500");
+    EXPECT_TRUE(heard("sfx_add_diamond"));
+
+    Audio::ForgetStarted();
+    Run(BuyWith("BuyReliveCardButton") + "wait 1");
+    EXPECT_TRUE(heard("sfx_menu_select"));
 }
 
 TEST_F(Store, TheShopWorksAgainInALaterScene) {
