@@ -66,8 +66,16 @@ void GoForSpoils(Plan& plan) {
     for (const Handle<Monster>& monster : plan.Rome->MonstersBehaviour->MonstersAliveList) {
         const Handle<monsterCtrl> ctrl = monster->ThisMonsterCtrl;
         const bool isSnowball = ctrl && ctrl->SnowDegreeNum() == monsterCtrl::FullSnowDegree;
-        if (isHunting || isSnowball || monster->state == MonsterForm::Diamond)
-            plan.Goal(plan.CellAt(Vec2(monster->GameObject->Position())), isHunting ? ShunDetour : ItemWorth);
+        const Point cell = plan.CellAt(Vec2(monster->GameObject->Position()));
+        // A snowball is pushed on contact, so a role that stands on one, having pushed it against a wall, has to
+        // step off and come at it from another side.
+        if (isSnowball && cell == plan.RoleCell()) {
+            for (const Point side : {Point{cell.Y + 1, cell.X}, Point{cell.Y - 1, cell.X}, Point{cell.Y, cell.X + 1},
+                                     Point{cell.Y, cell.X - 1}})
+                plan.Goal(side, ItemWorth);
+        } else if (isHunting || isSnowball || monster->state == MonsterForm::Diamond) {
+            plan.Goal(cell, isHunting ? ShunDetour : ItemWorth);
+        }
     }
 }
 

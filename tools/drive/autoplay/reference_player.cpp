@@ -64,7 +64,7 @@ void ReferencePlayer::Act() {
 
 void ReferencePlayer::Decide() {
     _framesToDecision = DecisionFrames;
-    if (_visit.Rome != Game().NowRome) _visit = {.Rome = Game().NowRome, .LastProgress = Time::Now()};
+    if (_visit.Rome != Game().NowRome) Enter(Game().NowRome);
     const float stalled = IsLockedIn() ? 0 : StalledTime();
 
     Plan plan;
@@ -92,6 +92,16 @@ void ReferencePlayer::SetGoals(Plan& plan, bool hasTime) {
         if (hasTime) plan.Rome->IsStoreRome ? Shop(plan, _hands) : VisitSideRoom(plan);
         RunErrands(plan);
     }
+}
+
+// Coming back to a room is no progress, or a role that flees through a door and returns would never lose patience.
+void ReferencePlayer::Enter(const Handle<Tessimar::Rome>& rome) {
+    if (std::exchange(_level, Game().LevelNum()) != _level) _seenRooms.clear();
+    const bool isReturn = std::ranges::count(_seenRooms, rome) > 0;
+    if (!isReturn) _seenRooms.push_back(rome);
+    _visit = {.Rome = rome,
+              .BallsLeft = isReturn ? rome->GetMap()->BloodBlocksList.size() : 0,
+              .LastProgress = isReturn ? _visit.LastProgress : Time::Now()};
 }
 
 float ReferencePlayer::StalledTime() {

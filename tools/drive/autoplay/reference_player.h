@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "drive/autoplay/arsenal.h"
 #include "drive/autoplay/boss_tactics.h"
@@ -29,6 +30,7 @@ private:
     };
 
     void Decide();
+    void Enter(const Handle<Tessimar::Rome>& rome);
     void SetGoals(Plan& plan, bool hasTime);
     // Seconds since the room last came nearer to being cleared.
     float StalledTime();
@@ -37,6 +39,9 @@ private:
     Hands _hands;
     Arsenal _arsenal;
     Visit _visit;
+    // The rooms of this level that the role has been in.
+    std::vector<Handle<Tessimar::Rome>> _seenRooms;
+    int _level = 0;
     // The way to go; with none, the role is kept at _place.
     DirectionNew _way;
     Vec2 _place{0};
