@@ -14,6 +14,7 @@
 #include "support/fixed_room_test.h"
 #include "world/cells/eggs.h"
 #include "world/cells/exit.h"
+#include "world/cells/runes.h"
 #include "world/grid/map.h"
 #include "world/grid/stone_resource.h"
 #include "world/rooms/monsters_behaviour.h"
@@ -171,6 +172,25 @@ TEST_F(World, SteppingOnAnEggHatchesItASecondLater) {
     Wait(1);
     ASSERT_EQ(MonstersAlive(), 1);
     EXPECT_TRUE(room->GetMap()->IsFree({5, 5}));
+}
+
+// A thief's ball may land on a cell that became a fire rune while the ball was in the air. The ball puts the rune
+// out: fire spreading from the next rune passes it by, and the cell stays a ball that does not burn.
+TEST_F(World, ABallThatLandsOnAFireRunePutsItOut) {
+    StartInFixedRoom();
+    const Handle<Rome> room = Game().NowRome;
+    Map& map = *room->GetMap();
+    const Handle<Block> landing = room->BlockAt({5, 5});
+    FireRuneEnterBehaviour::LayOn(landing);
+    landing->ToBloodBlock(Instantiate("Block/blood", landing->Position(), room->RomeGameObject));
+    EXPECT_FALSE(landing->FireRuneEnterBehaviour);
+    EXPECT_EQ(std::ranges::count(map.FireRuneBlocks, landing), 0);
+
+    FireRuneEnterBehaviour::LayOn(room->BlockAt({5, 6}))->Burn(-1, 0);
+    Wait(0.5f);
+    EXPECT_NE(landing->Object->Tag(), CellTag::Fire);
+    EXPECT_EQ(map.BlocksData[Point(5, 5)], CellCode::Ball);
+    EXPECT_EQ(std::ranges::count(map.BloodBlocksList, landing), 1);
 }
 
 // The eight neighbours of a wall, one bit each: up, down, left, right, up-left, up-right, down-left, down-right.

@@ -141,6 +141,11 @@ void Block::ReplaceObject(ObjectRef object) {
 }
 
 void Block::ToBloodBlock(ObjectRef ball) {
+    // A ball that lands on a fire rune puts it out, or the rune would burn on under the ball, in its picture.
+    if (FireRuneEnterBehaviour) {
+        FireRuneEnterBehaviour = {};
+        std::erase(Map->FireRuneBlocks, Handle(this));
+    }
     ReplaceObject(ball);
     SetCode(CellCode::Ball);
     MakeBall();
