@@ -6,6 +6,7 @@
 #include "monsters/bosses/snake.h"
 #include "monsters/bosses/thorn.h"
 #include "monsters/monster_fixture.h"
+#include "world/cells/eggs.h"
 
 namespace Tessimar {
 namespace {
@@ -82,6 +83,25 @@ TEST_F(ArenaBossTest, TheSnakeLastsThreeRoundsAndTakesItsBroodWithIt) {
     Wait(DyingTime);
     EXPECT_TRUE(Room()->MonstersBehaviour->MonstersAliveList.empty());
     EXPECT_TRUE(HasExit());
+}
+
+// The snake's egg holds its cell: a dragon's fire that lands there lays no rune under it, which the hatching egg
+// would later draw over and then try to burn.
+TEST_F(ArenaBossTest, NoFireRuneIsLaidUnderTheSnakesEgg) {
+    const auto snake = Meet<SnakeBoss>("snake");
+    Room()->RestoreRome();
+    ASSERT_TRUE(Until(90, [&] { return snake->RoundNum() == 1; }));
+    Handle<MonsterEggBlock> egg;
+    ASSERT_TRUE(Until(12, [&] {
+        for (const Handle<Block>& block : Floor()->Blocks)
+            if (const auto found = block.As<MonsterEggBlock>()) egg = found;
+        return bool(egg);
+    }));
+    EXPECT_EQ(egg->Code(), CellCode::MonsterEgg);
+    egg->FireBallArrival(0, 0);
+    EXPECT_FALSE(egg->FireRuneEnterBehaviour);
+    ASSERT_TRUE(Until(15, [] { return Room()->MonstersBehaviour->MonstersAliveList.size() == 2; }));
+    EXPECT_EQ(Floor()->BlocksData[egg->GetPoint()], CellCode::Empty);
 }
 
 TEST_F(ArenaBossTest, TheThornFallsToTheSixthPairOfScissors) {

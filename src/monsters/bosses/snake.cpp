@@ -10,6 +10,7 @@
 #include "monsters/core/monster_parts.h"
 #include "world/cells/boss_cells.h"
 #include "world/cells/eggs.h"
+#include "world/grid/cell_codes.h"
 #include "world/rooms/rome.h"
 
 namespace Tessimar {
@@ -179,6 +180,8 @@ void SnakeBoss::MoveCrazy() {
 void SnakeBoss::CreateMonsterEgg() {
     const auto egg = MakeForScene<MonsterEggBlock>(Map->SiteAt(NowPoint()));
     Map->ClaimCell(NowPoint());
+    // The egg holds its cell until it hatches, so that no fire rune is laid under it.
+    if (egg->Code() == CellCode::Empty) egg->SetCode(CellCode::MonsterEgg);
     egg->ReSetBecomeMonsterUseTime(MonsterEggTime);
     Block::ChangeBlock(egg);
 }
