@@ -96,7 +96,8 @@ void ReferencePlayer::SetGoals(Plan& plan, bool hasTime) {
 
 // Coming back to a room is no progress, or a role that flees through a door and returns would never lose patience.
 void ReferencePlayer::Enter(const Handle<Tessimar::Rome>& rome) {
-    if (std::exchange(_level, Game().LevelNum()) != _level) _seenRooms.clear();
+    const int level = Game().LevelNum();
+    if (std::exchange(_level, level) != level) _seenRooms.clear();
     const bool isReturn = std::ranges::count(_seenRooms, rome) > 0;
     if (!isReturn) _seenRooms.push_back(rome);
     _visit = {.Rome = rome,
