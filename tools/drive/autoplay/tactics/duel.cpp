@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "host/touch_point.h"
 #include "items/last_item_manager.h"
+#include "player/stats/heart_system.h"
 #include "world/cells/doors.h"
 #include "world/rooms/rome.h"
 
@@ -17,6 +18,12 @@ constexpr int RaisesWithHighCard = 3;
 
 bool IsAtTable() {
     return !Game().LastItemManager->CanMove && Host::TouchPointOf(GameObject::Find("PokerButton2"));
+}
+
+// At a table that plays for hearts, a lost hand takes the whole pot at once, so the role never stakes every heart
+// that it has: even with hearts refilled, they are refilled only after the hand is counted.
+bool CanAffordRaise(const PokerBoss& seller) {
+    return seller.isMoneyPet || seller.RolePotNum() + seller.perBetNum < Game().HeartSystem->GetBloodNum();
 }
 
 }  // namespace
@@ -41,9 +48,11 @@ void DuelTactics::Play(Hands& hands) {
     if (up == Choice::Begin) {
         _raises = 0;
         hands.Tap(_seller->CanBeginRound() ? "PokerButton2" : "PokerButton4");
-    } else if (left == Choice::AddBet &&
+    } else if (left == Choice::AddBet && CanAffordRaise(*_seller) &&
                (right == Choice::None || _raises < (card >= RaisingCard ? RaisesWithHighCard : 1))) {
         if (hands.Tap("PokerButton1")) ++_raises;
+    } else if (right == Choice::None && up == Choice::GiveUp) {
+        hands.Tap("PokerButton2");
     } else if (right == Choice::Pass) {
         hands.Tap("PokerButton3");
     } else if (right == Choice::Open) {
