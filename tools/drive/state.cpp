@@ -54,7 +54,13 @@ Json DescribeMonsters(const Rome& room) {
     for (const Handle<Monster>& monster : room.MonstersBehaviour->MonstersAliveList) {
         if (!monster) continue;
         const Json state = monster->Fsm ? Json(NameOf(monster->Fsm->State())) : Json();
-        monsters.push_back({{"id", monster->Id()}, {"y", monster->NowY}, {"x", monster->NowX}, {"state", state}});
+        // A pushed snowball rolls without leaving its cell in the books, so its position tells where it is.
+        const Vec3 position = monster->GameObject->Position();
+        monsters.push_back({{"id", monster->Id()},
+                            {"y", monster->NowY},
+                            {"x", monster->NowX},
+                            {"position", {Rounded(position.x), Rounded(position.y)}},
+                            {"state", state}});
     }
     return monsters;
 }

@@ -31,6 +31,8 @@ constexpr std::string_view Healing[] = {"blood", "bloodFull", "bloodBag", "straw
 constexpr int MostBalloons = 3;
 // In cells of detour.
 constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, CardsWorth = 30;
+// Where the role's collider (0.11) and a monster's (0.1) meet.
+constexpr float TouchingReach = 0.21f;
 
 bool IsHarmful(const Item& item) {
     // In a challenge room, mines may be the only weapon.
@@ -66,10 +68,11 @@ void GoForSpoils(Plan& plan) {
     for (const Handle<Monster>& monster : plan.Rome->MonstersBehaviour->MonstersAliveList) {
         const Handle<monsterCtrl> ctrl = monster->ThisMonsterCtrl;
         const bool isSnowball = ctrl && ctrl->SnowDegreeNum() == monsterCtrl::FullSnowDegree;
-        const Point cell = plan.CellAt(Vec2(monster->GameObject->Position()));
-        // A snowball is pushed on contact, so a role that stands on one, having pushed it against a wall, has to
-        // step off and come at it from another side.
-        if (isSnowball && cell == plan.RoleCell()) {
+        const Vec2 at(monster->GameObject->Position());
+        const Point cell = plan.CellAt(at);
+        // A snowball is pushed when a contact begins, so a role that still touches one, having pushed it against a
+        // wall or frozen it at close range, has to step off until they are apart and come at it again.
+        if (isSnowball && glm::distance(at, plan.RolePosition) < TouchingReach) {
             for (const Point side : {Point{cell.Y + 1, cell.X}, Point{cell.Y - 1, cell.X}, Point{cell.Y, cell.X + 1},
                                      Point{cell.Y, cell.X - 1}})
                 plan.Goal(side, ItemWorth);
