@@ -131,11 +131,12 @@ TEST_F(RescueTest, AHundredBallsPayForTheWholeRescueWithoutAHeart) {
 
 TEST_F(RescueTest, AHeartBecomesTenBallsOnlyOnceTheBallsAreSpent) {
     const auto lover = Meet("set balls 25");
+    const int blood = Blood();
     TakeSeat(*lover);
     ASSERT_TRUE(Until(10, [] { return Game().AllBloodCount() == 0; }));
-    EXPECT_EQ(Blood(), 4);
+    EXPECT_EQ(Blood(), blood);
     Step();
-    EXPECT_EQ(Blood(), 3);
+    EXPECT_EQ(Blood(), blood - 1);
     EXPECT_EQ(Game().AllBloodCount(), 10);
     EXPECT_TRUE(Engine::GameObject::Find(MyTools::PathOfItemPrefab + "heartToBlood")) << "the heart flies";
     EXPECT_EQ(100 - lover->BloodNeedNum() + lover->SendBloodCtrl->BallsInFlight(), 25) << "shot, arrived or not";
@@ -143,13 +144,14 @@ TEST_F(RescueTest, AHeartBecomesTenBallsOnlyOnceTheBallsAreSpent) {
 
 TEST_F(RescueTest, TheStaticStepTurnsOneHeartIntoTenBallsUnlessTheDeathPanelIsUp) {
     Meet("set balls 3");
+    const int blood = Blood();
     NewLoverBoss::OneHeartToBlood();
-    EXPECT_EQ(Blood(), 3);
+    EXPECT_EQ(Blood(), blood - 1);
     EXPECT_EQ(Game().AllBloodCount(), 13);
     Game().IsLifeUiCenter = true;
     NewLoverBoss::OneHeartToBlood();
     Game().IsLifeUiCenter = false;
-    EXPECT_EQ(Blood(), 3);
+    EXPECT_EQ(Blood(), blood - 1);
     EXPECT_EQ(Game().AllBloodCount(), 13);
 }
 

@@ -364,9 +364,11 @@ TEST_F(PlayerTest, ABookJoinsTheSwitchButton) {
 
 TEST_F(PlayerTest, ABombBreaksInnerWallsInReachAndKillsAlongItsRays) {
     StartInFixedRoom();
+    const int blood = Hearts().GetBloodNum();
     Run("teleport 3 1\nplace monster fish 4 1\nplace monster fish 1 1\nset bombs 1\ntap BoomberButton\nwait 1.4");
     EXPECT_FALSE(Cell(3, 2)->IsEnterable());
-    Run("wait 0.5\nexpect /kills == 1\nexpect /blood == 4\nexpect /bombs == 0");
+    Run("wait 0.5\nexpect /kills == 1\nexpect /bombs == 0");
+    EXPECT_EQ(Hearts().GetBloodNum(), blood) << "the role's own bomb spares it";
     EXPECT_TRUE(Cell(3, 2)->IsEnterable());
     EXPECT_FALSE(Cell(3, 0)->IsEnterable());
     EXPECT_FALSE(Cell(2, 2)->IsEnterable());
