@@ -18,6 +18,7 @@ double MillisecondsOf(Work work) {
 
 void MeasureEngine();
 void MeasureBusiestRoom();
+void MeasureCrowd();
 void MeasureRuns();
 void MeasureDrawing();
 void MeasureLaunch();

@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int WarmUpRuns = 5, Runs = 50, RoomRounds = 20, FramesBetweenPictures = 10, Launches = 5;
+constexpr int Crowd = 60, CrowdWarmUpFrames = 120, CrowdFrames = 1200;
 constexpr const char* Roles[] = {"Angel", "Balloon", "LockMan", "Eye", "Bomber", "Tooth", "Seller", "Ghost"};
 
 Json Do(Driver& driver, const std::string& command) {
@@ -68,6 +69,39 @@ void MeasureBusiestRoom() {
     Report("13 x 15 room on level 17: logic of a frame, mean", median(&FrameMeter::Summary::MeanMs), 0.1, "ms");
     Report("13 x 15 room on level 17: 99th percentile", median(&FrameMeter::Summary::P99Ms), 0.5, "ms");
     Report("13 x 15 room on level 17: loading it, the save's write aside", median(&FrameMeter::Summary::LoadMs), 16,
+           "ms");
+}
+
+void MeasureCrowd() {
+    Driver driver({});
+    Do(driver, "set immortal on");
+    do Do(driver, "start 17");
+    while (!IsLargestRoom());
+    Do(driver, "remove monsters");
+
+    // On the open cells, a monster each, but never on the role.
+    const Json state = DescribeState();
+    const Json rows = state["room"]["rows"], role = state["role"];
+    std::vector<std::pair<int, int>> open;
+    for (int y = 0; y < std::ssize(rows); ++y)
+        for (int x = 0; 2 * x < std::ssize(rows[y].get<std::string>()); ++x)
+            if (const std::string code = rows[y].get<std::string>().substr(2 * x, 2);
+                (code == "00" || code == "01") && !(y == role["y"] && x == role["x"]))
+                open.emplace_back(y, x);
+    for (int monster = 0; monster < Crowd; ++monster) {
+        const auto [y, x] = open[monster % open.size()];
+        Do(driver, fmt::format("place monster fish {} {}", y, x));
+    }
+    // Monsters set off with the role's first step.
+    for (const char* key : {"Up", "Down", "Left", "Right"}) Do(driver, fmt::format("key {}", key));
+    Do(driver, fmt::format("step {}", CrowdWarmUpFrames));
+    driver.Meter.Take();
+    Do(driver, fmt::format("step {}", CrowdFrames));
+    const FrameMeter::Summary summary = driver.Meter.Take();
+    const Json monsters = DescribeState()["monsters"];
+    if (std::ranges::count_if(monsters, [](const Json& monster) { return monster["state"] == "Normal"; }) < Crowd)
+        throw std::runtime_error("the crowd did not stay whole: " + monsters.dump());
+    Report(fmt::format("logic of a frame with {} chasing monsters in a 13 x 15 room", Crowd), summary.MeanMs, 0.06,
            "ms");
 }
 

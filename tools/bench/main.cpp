@@ -14,8 +14,9 @@
 namespace {
 
 const std::vector<std::pair<std::string, void (*)()>> Benchmarks = {
-    {"engine", Bench::MeasureEngine},   {"room", Bench::MeasureBusiestRoom}, {"runs", Bench::MeasureRuns},
-    {"drawing", Bench::MeasureDrawing}, {"launch", Bench::MeasureLaunch},    {"size", Bench::MeasureSize}};
+    {"engine", Bench::MeasureEngine}, {"room", Bench::MeasureBusiestRoom}, {"crowd", Bench::MeasureCrowd},
+    {"runs", Bench::MeasureRuns},     {"drawing", Bench::MeasureDrawing},  {"launch", Bench::MeasureLaunch},
+    {"size", Bench::MeasureSize}};
 
 // Without a screen, the figures drawn in a window get one from a virtual X server, which draws in software like the
 // rest. Its process, when one was started.

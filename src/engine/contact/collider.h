@@ -11,10 +11,36 @@ namespace Engine {
 
 enum class Contact { Trigger, Solid };
 
+namespace Contacts {
+
+// For ShapeField: a shape was edited in place.
+void NoteShapeEdit();
+
+}  // namespace Contacts
+
+// A field of a collider's shape, read and written as a T. Shapes follow their objects' moves without being asked;
+// an edit of a field is rare enough that the next step looks over every shape for it.
+template <class T>
+class ShapeField {
+public:
+    ShapeField(T value) : _value(value) {}
+
+    ShapeField& operator=(T value) {
+        _value = value;
+        Contacts::NoteShapeEdit();
+        return *this;
+    }
+
+    operator T() const { return _value; }
+
+private:
+    T _value;
+};
+
 class Collider : public Component {
 public:
-    bool IsTrigger;
-    Vec2 Offset{0};
+    ShapeField<bool> IsTrigger;
+    ShapeField<Vec2> Offset{Vec2(0)};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +51,8 @@ protected:
 private:
     friend class ContactWorld;
 
+    void OnPlacementChanged() override;
+
     int _body = -1;
 };
 
@@ -32,14 +60,14 @@ class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec2 size, Contact contact = Contact::Trigger) : Collider(contact), Size(size) {}
 
-    Vec2 Size;
+    ShapeField<Vec2> Size;
 };
 
 class CircleCollider final : public Collider {
 public:
     explicit CircleCollider(float radius, Contact contact = Contact::Trigger) : Collider(contact), Radius(radius) {}
 
-    float Radius;
+    ShapeField<float> Radius;
 };
 
 struct RayHit {

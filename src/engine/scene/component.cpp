@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/stage.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ Routine Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() {
     Routine::StopAllOf(*this);
+}
+
+void Component::WatchPlacement(bool isOn) {
+    Object->_placementWatchers += isOn ? 1 : -1;
 }
 
 void Component::Refresh() {

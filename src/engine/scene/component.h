@@ -48,6 +48,11 @@ public:
     Routine StartRoutine(Routine routine);
     void StopAllRoutines();
 
+protected:
+    // While on, OnPlacementChanged hears each time the object's world placement goes out of date, by its own move or
+    // by a parent's. Calls are counted: turn it off as often as on.
+    void WatchPlacement(bool isOn);
+
 private:
     friend class GameObject;
     friend class Stage;
@@ -57,7 +62,7 @@ private:
     // Which steps the concrete class overrides, so that the others cost nothing.
     struct Interests {
         std::array<bool, StepCount> Steps{};
-        bool Contacts = false;
+        bool Contacts = false, Stays = false;
     };
 
     template <class T>
@@ -72,12 +77,15 @@ private:
                 !requires { requires std::same_as<decltype(&T::OnTriggerEnter), Contact>;
                             requires std::same_as<decltype(&T::OnTriggerStay), Contact>;
                             requires std::same_as<decltype(&T::OnTriggerExit), Contact>;
-                            requires std::same_as<decltype(&T::OnCollisionEnter), Contact>; }};
+                            requires std::same_as<decltype(&T::OnCollisionEnter), Contact>; },
+                !requires { requires std::same_as<decltype(&T::OnTriggerStay), Contact>; }};
 // clang-format on
 }
 
 // Catches up with the enabled flag and the object's activity.
 void Refresh();
+
+virtual void OnPlacementChanged() {}
 
 Interests _interests;
 std::array<std::size_t, StepCount> _stepSlots{};

@@ -194,6 +194,8 @@ void GameObject::InvalidatePlacement() {
     // The children of a stale object are always stale too.
     if (_placementStale) return;
     _placementStale = true;
+    if (_placementWatchers > 0)
+        for (const auto& component : _components) component->OnPlacementChanged();
     for (GameObject* child : _children) child->InvalidatePlacement();
 }
 
@@ -276,6 +278,10 @@ void GameObject::VisitComponents(const std::function<void(Component&)>& visit) c
 
 bool GameObject::ListensToContacts() const {
     return std::ranges::any_of(_components, [](const auto& component) { return component->_interests.Contacts; });
+}
+
+bool GameObject::HearsContactStays() const {
+    return std::ranges::any_of(_components, [](const auto& component) { return component->_interests.Stays; });
 }
 
 void GameObject::TellContact(void (Component::*callback)(ObjectRef), ObjectRef other) {

@@ -144,8 +144,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-    // Whether a component here wants to hear of contacts, and the telling of those that do.
+    // Whether a component here wants to hear of contacts, or of staying ones in particular, and the telling of those
+    // that do.
     bool ListensToContacts() const;
+    bool HearsContactStays() const;
     void TellContact(void (Component::*callback)(ObjectRef), ObjectRef other);
 
     // Tweens and timers whose target is this object. Its renderer and its children are targets of their own.
@@ -180,6 +182,7 @@ private:
     mutable float _worldZ = 0;
     mutable unsigned _placementVersion = 0;
     mutable bool _placementStale = true;
+    int _placementWatchers = 0;
     bool _active = true, _activeInScene = true, _doomed = false;
     Survival _survival = Survival::None;
 };
