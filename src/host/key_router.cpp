@@ -7,6 +7,7 @@
 #include "core/data_manager.h"
 #include "core/tools/my_scene_manager.h"
 #include "engine/ui/focus.h"
+#include "engine/ui/interface_version.h"
 #include "host/touch_point.h"
 #include "player/controls/cross_ctrl.h"
 
@@ -52,10 +53,20 @@ KeyRouter::Mode KeyRouter::CurrentMode() {
     if (Scenes::ActiveName() != SceneName::Game || Time::Scale() == 0 || !Game().CrossCtrl) return Mode::Navigating;
 
     // Every panel and window lays a sheet over the whole screen, so one look at the pause button finds them all.
-    if (!_pauseButton) _pauseButton = GameObject::Find("PauseButton");
-    if (Game().IsLifeUiCenter || !TouchPointOf(_pauseButton)) return Mode::Navigating;
+    if (Game().IsLifeUiCenter || !PauseButtonPoint()) return Mode::Navigating;
     if (!Game().CrossCtrl->IsHidenCtrls) return Mode::Steering;
     return TouchPointOf(GameObject::Find("BrickCtrlRotate")) ? Mode::Stacking : Mode::Navigating;
+}
+
+// The hit test walks the whole interface: its answer is kept until something there changes.
+std::optional<Vec2> KeyRouter::PauseButtonPoint() {
+    if (!_pauseButton) {
+        _pauseButton = GameObject::Find("PauseButton");
+        _pauseLook.reset();
+    }
+    const unsigned version = Interface::Version();
+    if (!_pauseLook || _pauseLook->Version != version) _pauseLook = {version, TouchPointOf(_pauseButton)};
+    return _pauseLook->Point;
 }
 
 void KeyRouter::OnKey(Key key, bool down) {

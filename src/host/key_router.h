@@ -24,6 +24,7 @@ private:
     enum class Mode { Navigating, Steering, Stacking };
 
     Mode CurrentMode();
+    std::optional<Engine::Vec2> PauseButtonPoint();
     void OnKey(Engine::Key key, bool down);
     void Navigate(Engine::Key key);
     void PressButton(Engine::Key key, Mode mode);
@@ -37,6 +38,13 @@ private:
     std::optional<Engine::Key> _steeredBy;
     std::map<Engine::Key, Engine::Vec2> _heldButtons;
     Engine::ObjectRef _pauseButton;
+
+    // Where the pause button can be touched, as of that version of the interface.
+    struct PauseLook {
+        unsigned Version;
+        std::optional<Engine::Vec2> Point;
+    };
+    std::optional<PauseLook> _pauseLook;
     bool _areKeysInUse = false, _didLastPressNavigate = false, _wasCameraGliding = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "engine/ui/focus.h"
+#include "engine/ui/interface_version.h"
 #include "host/key_router.h"
 #include "host/window_input.h"
 #include "support/engine_test.h"
@@ -174,6 +175,57 @@ TEST_F(SampleScene, AGamepadMovesTheFocusFromTheMainActionIntoTheListAndPresses)
     Step();
     EXPECT_EQ(Focus::Selected(), tile);
     SDL_JoystickClose(pad);
+}
+
+// What a finger meets is worked out again only when the count moves: it must move with every change that can alter
+// it, and stand still through frames in which the interface only sets itself to what it was.
+TEST_F(SampleScene, TheInterfaceCountMovesWithWhatAFingerCanMeetAndOnlyWithThat) {
+    const ObjectRef plain = GameObject::Create("Plain", Sheet);
+    const ObjectRef inPlain = AddRect(plain, "InPlain", {{0, 0}, Vec2(40)});
+    const Handle<Image> picture = inPlain->Add<Image>();
+    const ObjectRef exhibit = GameObject::Find("exhibit");
+    Step();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { Main->Object->SetX(10); }},
+        {"a size",
+         [&] {
+             Other->Object->Rect()->SetSize({90, 40});
+         }},
+        {"a plain parent's move, twice before it is read", [&] { plain->SetX(3); }},
+        {"the second move", [&] { plain->SetX(6); }},
+        {"activity", [&] { Tick->Object->SetActive(false); }},
+        {"a graphic's catching", [&] { picture->CatchesPointer = true; }},
+        {"a graphic switched off", [&] { picture->SetEnabled(false); }},
+        {"a group's catching", [&] { Amount->Object->GetOrAdd<CanvasGroup>()->CatchesPointer = false; }},
+        {"the canvas order", [&] { Sheet->Get<Canvas>()->SortOrder = 3; }},
+        {"the order of siblings", [&] { inPlain->SetAsFirstSibling(); }},
+        {"a world object brought in", [&] { exhibit->SetParent(Sheet); }},
+        {"a removed component",
+         [&] {
+             picture->Remove();
+             Step();
+         }},
+        {"a destroyed object",
+         [&] {
+             inPlain->Destroy();
+             Step();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const unsigned before = Interface::Version();
+        change();
+        EXPECT_NE(Interface::Version(), before) << name;
+    }
+
+    const Handle<Image> cover = Style::AddBlocker(Sheet, "Cover");
+    Step();
+    const unsigned before = Interface::Version();
+    GameObject::Find("exhibit")->SetX(2);
+    Main->Object->SetLocalPosition(Main->Object->LocalPosition());
+    cover->CatchesPointer = true;
+    Step(10);
+    EXPECT_EQ(Interface::Version(), before);
 }
 
 class SamplePicture : public SampleScene, public testing::WithParamInterface<std::pair<int, int>> {

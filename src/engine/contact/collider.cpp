@@ -200,8 +200,7 @@ private:
         const Vec2 half = glm::abs(body.Known.Size) * Vec2(glm::length(world.AxisX), glm::length(world.AxisY)) * 0.5f;
         MarkChanged(index);
         // One that starts to listen may pair with shapes that it lay beside unheard.
-        if (!body.Listens && object.ListensToContacts()) MarkRegrouped(index);
-        body.Listens = object.ListensToContacts();
+        if (!std::exchange(body.Listens, object.ListensToContacts()) && body.Listens) MarkRegrouped(index);
         body.HearsStays = object.HearsContactStays();
 
         const Vec2 center = world.Apply(body.Known.Offset);

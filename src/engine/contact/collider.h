@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/noted.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -18,24 +19,10 @@ void NoteShapeEdit();
 
 }  // namespace Contacts
 
-// A field of a collider's shape, read and written as a T. Shapes follow their objects' moves without being asked;
-// an edit of a field is rare enough that the next step looks over every shape for it.
+// A field of a collider's shape. Shapes follow their objects' moves without being asked; an edit of a field is rare
+// enough that the next step looks over every shape for it.
 template <class T>
-class ShapeField {
-public:
-    ShapeField(T value) : _value(value) {}
-
-    ShapeField& operator=(T value) {
-        _value = value;
-        Contacts::NoteShapeEdit();
-        return *this;
-    }
-
-    operator T() const { return _value; }
-
-private:
-    T _value;
-};
+using ShapeField = Noted<T, &Contacts::NoteShapeEdit>;
 
 class Collider : public Component {
 public:

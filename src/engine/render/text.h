@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/noted.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/interface_version.h"
 
 namespace Engine {
 
@@ -43,7 +45,7 @@ public:
     TextStyle Style;
 
     // Whether it stops a finger; links need that.
-    bool CatchesPointer = false;
+    Noted<bool, &Interface::NoteChange> CatchesPointer = false;
 
     const std::string& Content() const;
 

@@ -38,6 +38,7 @@ void Component::Refresh() {
     const bool live = isPresent() && _enabled;
     if (live == _live) return;
     _live = live;
+    Object->NoteInterfaceChange();
     if (live)
         Stage::Enlist(*this);
     else

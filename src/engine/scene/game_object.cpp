@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/stage.h"
+#include "engine/ui/interface_version.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -32,7 +33,9 @@ ObjectRef GameObject::Create(std::string name, ObjectRef parent) {
     auto* object = new GameObject(std::move(name));
     object->_parent = parent.Get();
     object->_activeInScene = !parent || parent->_activeInScene;
+    object->_isBelowRect = parent && parent->IsInInterface();
     object->Siblings().push_back(object);
+    object->NoteInterfaceChange();
     return object;
 }
 
@@ -66,6 +69,7 @@ std::vector<ObjectRef> GameObject::Roots() {
 }
 
 void GameObject::SetActive(bool active) {
+    if (active != _active) NoteInterfaceChange();
     _active = active;
     RefreshActivity();
 }
@@ -111,10 +115,13 @@ void GameObject::SetParent(ObjectRef parent, bool keepWorldPlacement) {
 
     const Vec3 position = Position(), scale = WorldScale(this);
     const float rotation = Rotation();
+    NoteInterfaceChange();
     std::erase(Siblings(), this);
     _parent = parent.Get();
     _survival = Survival::None;
     Siblings().push_back(this);
+    RefreshBelowRect();
+    NoteInterfaceChange();
     InvalidatePlacement();
     if (_rect) _rect->Apply();
     if (keepWorldPlacement) {
@@ -159,6 +166,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    NoteInterfaceChange();
     std::vector<GameObject*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
@@ -191,6 +199,7 @@ unsigned GameObject::PlacementVersion() const {
 }
 
 void GameObject::InvalidatePlacement() {
+    NoteInterfaceChange();
     // The children of a stale object are always stale too.
     if (_placementStale) return;
     _placementStale = true;
@@ -229,13 +238,16 @@ void GameObject::SetZ(float z) {
     SetPosition({Vec2(Position()), z});
 }
 
+// A setter that changes nothing leaves the placement current: much of the interface sets itself again every frame.
 void GameObject::SetLocalPosition(Vec3 position) {
+    if (position == _localPosition) return;
     _localPosition = position;
     InvalidatePlacement();
     if (_rect) _rect->FollowLocalPosition();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
+    if (scale == _localScale) return;
     _localScale = scale;
     InvalidatePlacement();
 }
@@ -249,11 +261,13 @@ void GameObject::SetRotation(float degrees) {
 }
 
 void GameObject::SetLocalRotation(float degrees) {
+    if (degrees == _localRotation) return;
     _localRotation = degrees;
     InvalidatePlacement();
 }
 
 void GameObject::SetLocalRotationY(float degrees) {
+    if (degrees == _localRotationY) return;
     _localRotationY = degrees;
     InvalidatePlacement();
 }
@@ -262,8 +276,10 @@ void GameObject::Attach(Component* component, Component::Interests interests) {
     _components.emplace_back(component);
     component->Object = this;
     component->_interests = interests;
+    NoteInterfaceChange();
     if (auto* rect = dynamic_cast<RectTransform*>(component)) {
         _rect = rect;
+        for (GameObject* child : _children) child->RefreshBelowRect();
         rect->Apply();
     }
     // Its colliders look for contacts again, now that someone listens.
@@ -274,6 +290,18 @@ void GameObject::Attach(Component* component, Component::Interests interests) {
 void GameObject::VisitComponents(const std::function<void(Component&)>& visit) const {
     for (const auto& component : _components) visit(*component);
     for (const GameObject* child : _children) child->VisitComponents(visit);
+}
+
+void GameObject::NoteInterfaceChange() const {
+    if (IsInInterface()) Interface::NoteChange();
+}
+
+void GameObject::RefreshBelowRect() {
+    const bool isBelowRect = _parent && _parent->IsInInterface();
+    if (isBelowRect == _isBelowRect) return;
+    _isBelowRect = isBelowRect;
+    if (!_rect)
+        for (GameObject* child : _children) child->RefreshBelowRect();
 }
 
 bool GameObject::ListensToContacts() const {

@@ -168,6 +168,11 @@ private:
     void RefreshActivity();
     void MarkActivity(std::vector<Handle<Component>>& affected);
     void InvalidatePlacement();
+
+    // An interface object has a rectangle or lies below one; its changes may change what a finger meets.
+    bool IsInInterface() const { return _rect || _isBelowRect; }
+    void NoteInterfaceChange() const;
+    void RefreshBelowRect();
     std::vector<GameObject*>& Siblings() const;
     static GameObject* FindAmong(const std::vector<GameObject*>& objects, std::string_view name);
 
@@ -183,7 +188,7 @@ private:
     mutable unsigned _placementVersion = 0;
     mutable bool _placementStale = true;
     int _placementWatchers = 0;
-    bool _active = true, _activeInScene = true, _doomed = false;
+    bool _active = true, _activeInScene = true, _doomed = false, _isBelowRect = false;
     Survival _survival = Survival::None;
 };
 

@@ -119,6 +119,7 @@ void Stage::RunDestruction() {
         for (const Handle<Component>& component : std::exchange(pendingRemovals, {})) {
             if (!component) continue;
             Retire(*component);
+            component->Object->NoteInterfaceChange();
             std::erase_if(component->Object->_components,
                           [leaving = component.Get()](const auto& entry) { return entry.get() == leaving; });
         }
@@ -143,6 +144,7 @@ void Stage::Free(GameObject& object) {
     // A last callback may have added to the family.
     for (std::size_t i = 0; i < object._components.size(); ++i) Retire(*object._components[i]);
     while (!object._children.empty()) Free(*object._children.back());
+    object.NoteInterfaceChange();
     std::vector<GameObject*>& siblings = object.Siblings();
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
     delete &object;

@@ -2,7 +2,9 @@
 // interface space: its origin is the middle of the screen, which is always InterfaceHeight units high.
 #pragma once
 
+#include "engine/base/noted.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/interface_version.h"
 
 namespace Engine {
 
@@ -17,7 +19,7 @@ public:
     explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
 
     // Higher is drawn later and touched first.
-    int SortOrder;
+    Noted<int, &Interface::NoteChange> SortOrder;
 
     // Whether the main camera's colour filter covers this canvas too.
     bool IsFiltered = true;
@@ -48,7 +50,7 @@ ObjectRef AddCanvas(std::string name, int sortOrder = 0);
 class CanvasGroup final : public Component {
 public:
     float Alpha = 1;
-    bool CatchesPointer = true;
+    Noted<bool, &Interface::NoteChange> CatchesPointer = true;
 
     TargetTweens Tweens() { return TargetTweens(this); }
     Tween Fade(float alpha, float seconds);
@@ -61,9 +63,10 @@ class Clip final : public Component {};
 class Graphic : public Picture {
 public:
     // Even when clear. Scale 0 catches nothing.
-    bool CatchesPointer = false;
+    Noted<bool, &Interface::NoteChange> CatchesPointer = false;
 
-    // Narrows the hit test inside the rectangle.
+    // Narrows the hit test inside the rectangle. A graphic that catches the pointer and changes this answer by
+    // itself calls Interface::NoteChange.
     virtual bool IsHit(Vec2 /*localPoint*/) const { return true; }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/interface_version.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
@@ -142,3 +143,20 @@ void Reset() {
 }
 
 }  // namespace Engine::Pointer
+
+namespace Engine::Interface {
+namespace {
+
+unsigned version = 0;
+
+}  // namespace
+
+unsigned Version() {
+    return version;
+}
+
+void NoteChange() {
+    ++version;
+}
+
+}  // namespace Engine::Interface

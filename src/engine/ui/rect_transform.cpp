@@ -46,11 +46,13 @@ Vec2 RectTransform::AnchorPoint() const {
 
 void RectTransform::Apply() {
     const Bounds before = _applied;
+    const Vec3 position = Object->_localPosition;
     _size = _place.Size + ParentSize() * _place.Stretch;
     _applied = LocalBounds();
-    Object->_localPosition = Vec3(AnchorPoint() + _place.Position, Object->_localPosition.z);
-    Object->InvalidatePlacement();
-    if (before.Min == _applied.Min && before.Max == _applied.Max) return;
+    Object->_localPosition = Vec3(AnchorPoint() + _place.Position, position.z);
+    const bool isResized = before.Min != _applied.Min || before.Max != _applied.Max;
+    if (isResized || Object->_localPosition != position) Object->InvalidatePlacement();
+    if (!isResized) return;
     for (GameObject* child : Object->_children)
         if (child->_rect) child->_rect->Apply();
 }
