@@ -95,7 +95,8 @@ Handle<CtrlSetting> BuildQuickButtons(ObjectRef canvas) {
     const auto slot = [](int index) { return AtBottom({-123 + 80 * index, 44}, TileSize); };
     for (int scheme = 0; scheme < ControlScheme::Count; ++scheme)
         AddSchemeTile(canvas, SchemeKinds[scheme].QuickButton, slot(scheme), scheme)->Object->SetLocalScale(0);
-    const auto open = AddTile(canvas, "CtrlSettingButton", AtBottom({123, 44}, TileSize), "ctrl_arrange", "ctrl_arrange");
+    const auto open =
+        AddTile(canvas, "CtrlSettingButton", AtBottom({123, 44}, TileSize), "ctrl_arrange", "ctrl_arrange");
     open->Object->SetLocalScale(0);
     return open->Object->Add<CtrlSetting>();
 }

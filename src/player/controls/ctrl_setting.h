@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/prelude.h"
-#include "core/tools/vector_tool.h"
 #include "core/save/settings_data.h"
+#include "core/tools/vector_tool.h"
 #include "player/controls/control_layout.h"
 
 namespace Tessimar {
