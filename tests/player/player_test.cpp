@@ -418,6 +418,29 @@ TEST_F(PlayerTest, TheOtherTwoSchemesSteerAndAreSaved) {
     EXPECT_THAT(Run("save GS"), testing::HasSubstr("\"CtrlModeIndex\":2"));
 }
 
+// A press that would be refused shows on the whole button, its plate as well as its picture.
+TEST_F(PlayerTest, TheBombAndSkillButtonsFadeWholeWhileTheyWouldBeRefused) {
+    StartInFixedRoom();
+    struct Case {
+        const char *plate, *picture;
+        std::function<void(int)> give;
+    };
+    const Case buttons[] = {
+        {"BoomberButtonImage", "BoomberButton", [](int bombs) { Game().ChangeBoom(bombs - Game().BoomberNum()); }},
+        {"FirstSkillButtonImage", "FirstSkillButton", [](int diamonds) { Game().MoneySystem->SetMoneyNum(diamonds); }},
+    };
+    for (const Case& button : buttons) {
+        SCOPED_TRACE(button.plate);
+        const auto alphaOf = [](const char* name) { return GameObject::Require(name)->Get<Image>()->Tint.a; };
+        button.give(0);
+        EXPECT_FLOAT_EQ(alphaOf(button.plate), 0.2f);
+        EXPECT_FLOAT_EQ(alphaOf(button.picture), 0.2f);
+        button.give(20);
+        EXPECT_FLOAT_EQ(alphaOf(button.plate), 1);
+        EXPECT_FLOAT_EQ(alphaOf(button.picture), 0.8f);
+    }
+}
+
 TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     StartInFixedRoom();
     const ObjectRef bomb = GameObject::Require("BoomberButtonImage");
