@@ -31,7 +31,8 @@ void SaveNoticeCtrl::OnUpdate() {
     _panel = NoticePanelManager::Instance().GetJumpNoticePanelCtrl();
     if (!_panel) return;
     // Nobody reads while the monsters walk.
-    if (GameLifeManager::IsRunUnderWay() && !Game().GameSceneUiCtrl->IsCenter()) Game().GameSceneUiCtrl->PauseGame();
+    const auto run = Game().GameSceneUiCtrl;
+    if (GameLifeManager::IsRunUnderWay() && run && !run->IsCenter()) run->PauseGame();
     _isShowing = true;
     NoticePanelManager::Instance().ShowNoticePanel(
         Localization::Translate(SaveHealth::TermOf(SaveHealth::TakeNotice())), [this] { _isShowing = false; });
