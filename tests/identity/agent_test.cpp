@@ -8,6 +8,7 @@
 #include "common/config/common_config.h"
 #include "common/log/log_helper.h"
 #include "common/time/time_util.h"
+#include "engine/device/files.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/config/real_name_config.h"
 #include "identity/identity_game.h"
@@ -132,6 +133,27 @@ TEST_F(Identity, AMinorPlaysOnlyInTheHourAndIsStoppedAfterIt) {
     Run("wait 30");
     EXPECT_LE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), played + 40);
     EXPECT_THAT(Ask("tap CommonAdditionTips/panel/tip/btn_group/btn_quit").dump(), HasSubstr(R"("quit":true)"));
+}
+
+// Ten minutes in the background are not play: not in the stored periods, nor in what is reported to the server.
+TEST_F(Identity, TimeAwayFromTheGameIsNotCounted) {
+    Run(SubmitMinor("110101201401010014") + "start 1\nwait 20");  // twelve years old
+    const auto daily = [] { return PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()); };
+    const int beforeAway = daily();
+    ASSERT_GE(beforeAway, 15);
+
+    // A window that opens and closes meanwhile does not bring the game to the front either.
+    Run("focus off\nwait 300");
+    Agent::PauseLogic();
+    Agent::ResumeLogic();
+    Run("wait 300\nfocus on\nwait 30");
+    EXPECT_GE(daily(), beforeAway + 20);
+    EXPECT_LE(daily(), beforeAway + 35);
+    EXPECT_LE(Await(Agent::GetPlayedTime()).seconds, beforeAway + 35);
+
+    const Json stored = Json::parse(Engine::Files::Read(PlayFile()).value());
+    for (const Json& period : stored.front()["PlayedTime"])
+        EXPECT_LT(period["EndUnix"].get<std::int64_t>() - period["StartUnix"].get<std::int64_t>(), 120) << period;
 }
 
 TEST_F(Identity, AnAdultPlaysAtAnyHour) {
