@@ -21,7 +21,7 @@ void Window::OpenUnasked() {
     std::erase(windows, Handle(this));
     if (IsLive()) {
         const auto firstOpen =
-            std::ranges::find_if(windows, [](const Handle<Window>& window) { return window->IsOpen(); });
+            std::ranges::find_if(windows, [](const Handle<Window>& window) { return window && window->IsOpen(); });
         windows.insert(firstOpen, Handle(this));
     }
     _isOpen = IsLive();
