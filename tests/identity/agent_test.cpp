@@ -194,16 +194,15 @@ TEST_F(Identity, ShortOrTimelessIdentityRepliesStoreNothing) {
 class NewPlayer : public IdentityGame, public testing::WithParamInterface<const char*> {};
 
 // The server is found at start, and misbehaves from then on. The player reads the guide for a while, so the
-// refusal of a visitor comes first, and its window leads to the form.
+// refusal of a visitor comes first, beneath the guide, and the form that the guide opens takes its place.
 TEST_P(NewPlayer, AServerThatMisbehavesNeverMakesAnAdult) {
     Run("until /scene == Menu\nwait 1");
     ASSERT_TRUE(Agent::IsInit());
     RecordLogs();
     const std::string form = "VerifyRealNameView/panel/content/";
     Run(std::string("accounts ") + GetParam() + "\nwait 6\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\n" +
-        "wait 1\ntap CommonAdditionTips/panel/tip/btn_group/btn_changeRealName\nwait 1\n" + "tap " + form +
-        "name/InputField\ntype " + Name + "\ntap " + form + "id/InputField\ntype " + AdultNumber + "\ntap " + form +
-        "btn_group/btn_confirm\nwait 40");
+        "wait 1\n" + "tap " + form + "name/InputField\ntype " + Name + "\ntap " + form + "id/InputField\ntype " +
+        AdultNumber + "\ntap " + form + "btn_group/btn_confirm\nwait 40");
     EXPECT_FALSE(PlayerBirthNameData::IsVerified());
     EXPECT_FALSE(PlayerBirthNameData::IsAdult());
     EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Visitor);
