@@ -125,6 +125,13 @@ void Shoot(Driver& driver, Arguments& arguments, Json& answer) {
     answer["draw_calls"] = driver.LastDrawCalls();
 }
 
+// A sanitizer's own bookkeeping dwarfs the game's memory, so a budget holds only in a plain build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool HoldsMemoryBudget = false;
+#else
+constexpr bool HoldsMemoryBudget = true;
+#endif
+
 void ReportPerformance(Driver& driver, Arguments& arguments, Json& answer) {
     const double budget = arguments.HasMore() ? arguments.Number("the megabytes") : 0;
     const FrameMeter::Summary summary = driver.Meter.Take();
@@ -137,7 +144,7 @@ void ReportPerformance(Driver& driver, Arguments& arguments, Json& answer) {
                    {"rss_mb", Rounded(ResidentMegabytes())},
                    {"peak_mb", Rounded(peak)},
                    {"draw_calls", driver.LastDrawCalls()}});
-    if (budget > 0 && peak > budget)
+    if (HoldsMemoryBudget && budget > 0 && peak > budget)
         throw std::runtime_error(fmt::format("the peak memory, {:.1f} MB, is above {} MB", peak, budget));
 }
 
