@@ -10,6 +10,7 @@
 #include "common/time/time_util.h"
 #include "engine/device/files.h"
 #include "identity/agent/easy_real_name_agent.h"
+#include "identity/agent/real_name_wrapper.h"
 #include "identity/config/real_name_config.h"
 #include "identity/identity_game.h"
 #include "identity/records/play_time_purchase_data.h"
@@ -355,6 +356,15 @@ TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
     EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
     for (const std::string& secret : {std::string(Name), std::string(MinorNumber)})
         EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
+}
+
+// A channel that hands over a verified identity gives its name too; that name is kept masked like a typed one.
+TEST_F(Identity, AChannelsIdentityKeepsTheNameMasked) {
+    Run("until /scene == Menu\nwait 1");
+    RealNameWrapper::OnFetchChannelRealNameDataSuccess.Raise(true, Name, 946684800);
+    EXPECT_TRUE(PlayerBirthNameData::IsVerified());
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
+    EXPECT_THAT(Everything(Folder), Not(HasSubstr(std::string(Name))));
 }
 
 // With no time limit, the count-down has nothing to count.
