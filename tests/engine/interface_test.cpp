@@ -243,6 +243,8 @@ TEST_F(SampleScene, TheInterfaceCountMovesWithWhatAFingerCanMeetAndOnlyWithThat)
     const ObjectRef inPlain = AddRect(plain, "InPlain", {{0, 0}, Vec2(40)});
     const Handle<Image> picture = inPlain->Add<Image>();
     const ObjectRef exhibit = GameObject::Find("exhibit");
+    const Handle<Window> window = AddRect(Sheet, "Window")->Add<Window>();
+    AddRect(Sheet, "OtherWindow")->Add<Window>();
     Step();
 
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -259,6 +261,7 @@ TEST_F(SampleScene, TheInterfaceCountMovesWithWhatAFingerCanMeetAndOnlyWithThat)
         {"a group's catching", [&] { Amount->Object->GetOrAdd<CanvasGroup>()->CatchesPointer = false; }},
         {"the canvas order", [&] { Sheet->Get<Canvas>()->SortOrder = 3; }},
         {"the order of siblings", [&] { inPlain->SetAsFirstSibling(); }},
+        {"the order of windows", [&] { window->Open(); }},
         {"a world object brought in", [&] { exhibit->SetParent(Sheet); }},
         {"a removed component",
          [&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/interface_version.h"
 
 namespace Engine {
 namespace {
@@ -11,13 +12,16 @@ std::vector<Handle<Window>> windows;  // the top is last
 
 }  // namespace
 
+// The order of the windows decides what a finger meets.
 void Window::Open() {
+    Interface::NoteChange();
     std::erase(windows, Handle(this));
     if (IsLive()) windows.emplace_back(this);
     _isOpen = IsLive();
 }
 
 void Window::OpenUnasked() {
+    Interface::NoteChange();
     std::erase(windows, Handle(this));
     if (IsLive()) {
         const auto firstOpen =
