@@ -107,7 +107,7 @@ public:
         // The shapes keep their stale vertices: a reused body is reshaped before it is read. Its pairs end at the next
         // step; until then, the serial still names it, so that the pairs of this step are told as they were found.
         body.Source = nullptr;
-        body.Listens = body.HearsStays = false;
+        body.Listens = false;
         body.Known = {};
         body.Proxy = b2_nullNode;
         MarkChanged(collider._body);
@@ -176,12 +176,13 @@ public:
         for (std::size_t index = 0; index < _pairs.size(); ++index) {
             const Pair& pair = _pairs[index];
             if (!pair.IsTouching) continue;
-            if (pair.IsTrigger && pair.HasBegun())
+            if (!pair.IsTrigger) {
+                if (pair.HasBegun()) Tell(pair, &Component::OnCollisionEnter);
+            } else if (pair.HasBegun()) {
                 Tell(pair, &Component::OnTriggerEnter);
-            else if (pair.IsTrigger && HearsStays(pair))
+            } else if (HearsStays(pair)) {
                 Tell(pair, &Component::OnTriggerStay);
-            else if (pair.HasBegun())
-                Tell(pair, &Component::OnCollisionEnter);
+            }
         }
     }
 
