@@ -2,7 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -67,6 +70,62 @@ void WithRectangle(void (*call)(GLint, GLint, GLsizei, GLsizei), const Bounds& p
     call(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+constexpr Bounds Nothing{Vec2(INFINITY), Vec2(-INFINITY)};
+
+float Area(std::span<const Batcher::Vertex> polygon) {
+    float twice = 0;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec2 a = polygon[index].Position, b = polygon[(index + 1) % polygon.size()].Position;
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+Batcher::Vertex Between(const Batcher::Vertex& a, const Batcher::Vertex& b, float share) {
+    std::array<std::uint8_t, 4> color;
+    for (std::size_t channel = 0; channel < color.size(); ++channel)
+        color[channel] = std::uint8_t(std::lround(glm::mix(float(a.Color[channel]), float(b.Color[channel]), share)));
+    return {glm::mix(a.Position, b.Position, share), glm::mix(a.Uv, b.Uv, share), color};
+}
+
+// Keeps the part of a convex polygon on the low side of `limit` along one axis, or on the high side when `side` is -1.
+void CutAt(std::vector<Batcher::Vertex>& polygon, int axis, float limit, float side,
+           std::vector<Batcher::Vertex>& kept) {
+    kept.clear();
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Batcher::Vertex &a = polygon[index], &b = polygon[(index + 1) % polygon.size()];
+        const float inA = (limit - a.Position[axis]) * side, inB = (limit - b.Position[axis]) * side;
+        if (inA >= 0) kept.push_back(a);
+        if ((inA >= 0) != (inB >= 0)) kept.push_back(Between(a, b, inA / (inA - inB)));
+    }
+    polygon.swap(kept);
+}
+
+// Cuts a convex polygon to a rectangle.
+void CutTo(const Bounds& rectangle, std::vector<Batcher::Vertex>& polygon) {
+    thread_local std::vector<Batcher::Vertex> kept;
+    for (const int axis : {0, 1}) {
+        CutAt(polygon, axis, rectangle.Max[axis], 1, kept);
+        CutAt(polygon, axis, rectangle.Min[axis], -1, kept);
+    }
+}
+
+Bounds BoundsOf(std::span<const Batcher::Vertex> vertices) {
+    Bounds bounds = Nothing;
+    for (const Batcher::Vertex& vertex : vertices)
+        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    return bounds;
+}
+
+bool IsWithin(const Bounds& inner, const Bounds& outer) {
+    return glm::all(glm::greaterThanEqual(inner.Min, outer.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
+}
+
+// Touching counts, since a pixel on the common edge may go to either.
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -83,11 +142,13 @@ Batcher::Batcher() {
         glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _blendedBounds = Nothing;
     glDisable(GL_DITHER);
 }
 
 void Batcher::BeginFrame(const Bounds& screen, Color background) {
-    _drawCalls = 0;
+    _statistics = {.ScreenPixels = screen.Size().x * screen.Size().y};
+    _scissor = _cutEdges = {{0, 0}, screen.Size()};
     _screenCorner = screen.Min;
     WithRectangle(glViewport, screen);
     glUniform2f(_screenSizeUniform, screen.Size().x, screen.Size().y);
@@ -110,30 +171,76 @@ void Batcher::SetClip(const Bounds& pixels) {
     Flush();
     glEnable(GL_SCISSOR_TEST);
     WithRectangle(glScissor, {pixels.Min + _screenCorner, pixels.Max + _screenCorner});
+    _scissor = {glm::round(pixels.Min), glm::round(glm::max(pixels.Min, pixels.Max))};
+    _cutEdges = {glm::floor(pixels.Min), glm::ceil(pixels.Max)};
 }
 
-void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque) {
     const auto& [a, b, c, d] = corners;
-    AddTriangles(texture, std::array{a, b, c, a, c, d});
+    AddTriangles(texture, std::array{a, b, c, a, c, d}, isOpaque);
 }
 
-void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices) {
+void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque) {
     if (texture != _texture) Flush();
     _texture = texture;
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        const std::span<const Vertex> triangle = vertices.subspan(first, 3);
+        const Bounds bounds = BoundsOf(triangle);
+        if (IsWithin(bounds, _cutEdges)) {
+            Add(triangle, isOpaque);
+        } else if (Overlap(bounds, _cutEdges)) {
+            _cut.assign(triangle.begin(), triangle.end());
+            CutTo(_cutEdges, _cut);
+            for (std::size_t corner = 1; corner + 1 < _cut.size(); ++corner)
+                Add(std::array{_cut[0], _cut[corner], _cut[corner + 1]}, isOpaque);
+        }
+    }
+}
+
+void Batcher::Add(std::span<const Vertex> triangle, bool isOpaque) {
+    const Bounds bounds = BoundsOf(triangle);
+    const float whole = Area(triangle);
+    float inside = whole;
+    if (!IsWithin(bounds, _scissor)) {
+        thread_local std::vector<Vertex> shown;
+        shown.assign(triangle.begin(), triangle.end());
+        CutTo(_scissor, shown);
+        inside = shown.size() < 3 ? 0 : Area(shown);
+    }
+    _statistics.FilledPixels += inside;
+    _statistics.HiddenPixels += std::max(whole - inside, 0.0f);
+
+    if (isOpaque && !Overlap(bounds, _blendedBounds)) {
+        _opaque.insert(_opaque.end(), triangle.begin(), triangle.end());
+        return;
+    }
+    _statistics.BlendedPixels += inside;
+    _blended.insert(_blended.end(), triangle.begin(), triangle.end());
+    _blendedBounds = {glm::min(_blendedBounds.Min, bounds.Min), glm::max(_blendedBounds.Max, bounds.Max)};
 }
 
 void Batcher::Flush() {
-    if (_vertices.empty()) return;
-    const Vertex& first = _vertices.front();
+    if (_opaque.empty() && _blended.empty()) return;
     glBindTexture(GL_TEXTURE_2D, _texture);
     glUniformMatrix3fv(_matrixUniform, 1, GL_FALSE, &_matrix[0][0]);
+    Draw(_opaque, false);
+    Draw(_blended, true);
+    _blendedBounds = Nothing;
+}
+
+void Batcher::Draw(std::vector<Vertex>& vertices, bool isBlended) {
+    if (vertices.empty()) return;
+    if (isBlended)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    const Vertex& first = vertices.front();
     glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Position);
     glVertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Uv);
     glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.Color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    _vertices.clear();
-    ++_drawCalls;
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+    ++_statistics.DrawCalls;
 }
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ public:
     // Draws the world and then the canvases, on the part of the surface that is the screen.
     void DrawFrame(const Bounds& screen);
     int DrawCalls() const { return _batcher.DrawCalls(); }
+    const FrameStatistics& Statistics() const { return _batcher.Statistics(); }
 
     void BeginInterface(bool isFiltered) override;
     void Paint(Renderer& renderer, float opacity) override;
