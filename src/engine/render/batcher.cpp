@@ -121,10 +121,20 @@ bool IsWithin(const Bounds& inner, const Bounds& outer) {
     return glm::all(glm::greaterThanEqual(inner.Min, outer.Min)) && glm::all(glm::lessThanEqual(inner.Max, outer.Max));
 }
 
-// Touching counts, since a pixel on the common edge may go to either.
+// Merely touching is not overlapping: a pixel on a common edge goes to one side alone.
 bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
+    return glm::all(glm::lessThan(a.Min, b.Max)) && glm::all(glm::lessThan(b.Min, a.Max));
 }
+
+Bounds Union(const Bounds& a, const Bounds& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+float AreaOf(const Bounds& bounds) {
+    return bounds.Size().x * bounds.Size().y;
+}
+
+constexpr std::size_t MostBlendedAreas = 4;
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -142,7 +152,6 @@ Batcher::Batcher() {
         glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _blendedBounds = Nothing;
     glDisable(GL_DITHER);
 }
 
@@ -210,13 +219,23 @@ void Batcher::Add(std::span<const Vertex> triangle, bool isOpaque) {
     _statistics.FilledPixels += inside;
     _statistics.HiddenPixels += std::max(whole - inside, 0.0f);
 
-    if (isOpaque && !Overlap(bounds, _blendedBounds)) {
+    if (isOpaque && std::ranges::none_of(_blendedAreas, [&](const Bounds& area) { return Overlap(area, bounds); })) {
         _opaque.insert(_opaque.end(), triangle.begin(), triangle.end());
         return;
     }
     _statistics.BlendedPixels += inside;
     _blended.insert(_blended.end(), triangle.begin(), triangle.end());
-    _blendedBounds = {glm::min(_blendedBounds.Min, bounds.Min), glm::max(_blendedBounds.Max, bounds.Max)};
+    Cover(bounds);
+}
+
+// Widens the rectangle that grows least, once there are as many as are kept.
+void Batcher::Cover(const Bounds& bounds) {
+    if (std::ranges::any_of(_blendedAreas, [&](const Bounds& area) { return IsWithin(bounds, area); })) return;
+    if (_blendedAreas.size() < MostBlendedAreas) return _blendedAreas.push_back(bounds);
+    Bounds* least = &_blendedAreas.front();
+    for (Bounds& area : _blendedAreas)
+        if (AreaOf(Union(area, bounds)) - AreaOf(area) < AreaOf(Union(*least, bounds)) - AreaOf(*least)) least = &area;
+    *least = Union(*least, bounds);
 }
 
 void Batcher::Flush() {
@@ -225,7 +244,7 @@ void Batcher::Flush() {
     glUniformMatrix3fv(_matrixUniform, 1, GL_FALSE, &_matrix[0][0]);
     Draw(_opaque, false);
     Draw(_blended, true);
-    _blendedBounds = Nothing;
+    _blendedAreas.clear();
 }
 
 void Batcher::Draw(std::vector<Vertex>& vertices, bool isBlended) {

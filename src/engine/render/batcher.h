@@ -56,10 +56,12 @@ private:
     void Add(std::span<const Vertex> triangle, bool isOpaque);
     void Draw(std::vector<Vertex>& vertices, bool isBlended);
 
+    void Cover(const Bounds& bounds);
+
     // Opaque triangles are drawn before the blended ones of the same batch, so one may join them only while it
-    // overlaps none of those: they lie within `_blendedBounds`.
+    // overlaps none of those: they lie within these few rectangles.
     std::vector<Vertex> _opaque, _blended, _cut;
-    Bounds _blendedBounds;
+    std::vector<Bounds> _blendedAreas;
     TextureId _texture = 0;
     ColorMatrix _matrix{1};
     Vec2 _screenCorner;

@@ -40,6 +40,10 @@ private:
     PackedColor Pack(Color tint) const;
     void AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
                  Color tint);
+    void AddPiece(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
+                  const Bounds& piece, PackedColor color, bool isOpaque);
+    void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
+                         const Bounds& shares, const Bounds& piece, PackedColor color);
 
     Batcher _batcher;
     TextureCache _textures{_batcher};
