@@ -136,6 +136,9 @@ float AreaOf(const Bounds& bounds) {
 
 constexpr std::size_t MostBlendedAreas = 4;
 
+// An opaque rectangle this large a share of the screen, or larger, cuts away what it covers.
+constexpr double SmallestCoverShare = 1.0 / 16;
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -186,7 +189,59 @@ void Batcher::SetClip(const Bounds& pixels) {
 
 void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque) {
     const auto& [a, b, c, d] = corners;
+    if (isOpaque && texture == _texture) {
+        const Vec2 low = a.Position, high = c.Position;
+        const bool isUpright = (a.Position.y == b.Position.y && c.Position.y == d.Position.y &&
+                                a.Position.x == d.Position.x && b.Position.x == c.Position.x) ||
+                               (a.Position.x == b.Position.x && c.Position.x == d.Position.x &&
+                                a.Position.y == d.Position.y && b.Position.y == c.Position.y);
+        const Bounds covered{glm::min(low, high), glm::max(low, high)};
+        if (isUpright && AreaOf(covered) >= _statistics.ScreenPixels * SmallestCoverShare) Uncover(covered);
+    }
     AddTriangles(texture, std::array{a, b, c, a, c, d}, isOpaque);
+}
+
+// Triangles of the batch that lie under an opaque rectangle still to come would only be painted over: they are cut
+// away, and what lies outside the rectangle kept. Blended ones are drawn after the opaque ones, but the rectangle
+// joins the opaque ones only when it overlaps none of them, so both may lose what it covers.
+void Batcher::Uncover(const Bounds& covered) {
+    for (std::vector<Vertex>* list : {&_opaque, &_blended}) CutAway(*list, covered);
+}
+
+void Batcher::CutAway(std::vector<Vertex>& triangles, const Bounds& covered) {
+    thread_local std::vector<Vertex> kept, piece, between, scrap;
+    kept.clear();
+    const auto keep = [&] {
+        if (piece.size() < 3 || Area(piece) <= 0) return;
+        for (std::size_t corner = 1; corner + 1 < piece.size(); ++corner)
+            kept.insert(kept.end(), {piece[0], piece[corner], piece[corner + 1]});
+    };
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const std::span<const Vertex> triangle(&triangles[first], 3);
+        const Bounds bounds = BoundsOf(triangle);
+        if (!Overlap(bounds, covered)) {
+            kept.insert(kept.end(), triangle.begin(), triangle.end());
+            continue;
+        }
+        if (IsWithin(bounds, covered)) continue;
+        // Left of it, right of it, and below and above it between the two.
+        piece.assign(triangle.begin(), triangle.end());
+        CutAt(piece, 0, covered.Min.x, 1, scrap);
+        keep();
+        piece.assign(triangle.begin(), triangle.end());
+        CutAt(piece, 0, covered.Max.x, -1, scrap);
+        keep();
+        between.assign(triangle.begin(), triangle.end());
+        CutAt(between, 0, covered.Max.x, 1, scrap);
+        CutAt(between, 0, covered.Min.x, -1, scrap);
+        piece = between;
+        CutAt(piece, 1, covered.Min.y, 1, scrap);
+        keep();
+        piece = between;
+        CutAt(piece, 1, covered.Max.y, -1, scrap);
+        keep();
+    }
+    triangles.swap(kept);
 }
 
 void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque) {
@@ -208,22 +263,10 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, 
 
 void Batcher::Add(std::span<const Vertex> triangle, bool isOpaque) {
     const Bounds bounds = BoundsOf(triangle);
-    const float whole = Area(triangle);
-    float inside = whole;
-    if (!IsWithin(bounds, _scissor)) {
-        thread_local std::vector<Vertex> shown;
-        shown.assign(triangle.begin(), triangle.end());
-        CutTo(_scissor, shown);
-        inside = shown.size() < 3 ? 0 : Area(shown);
-    }
-    _statistics.FilledPixels += inside;
-    _statistics.HiddenPixels += std::max(whole - inside, 0.0f);
-
     if (isOpaque && std::ranges::none_of(_blendedAreas, [&](const Bounds& area) { return Overlap(area, bounds); })) {
         _opaque.insert(_opaque.end(), triangle.begin(), triangle.end());
         return;
     }
-    _statistics.BlendedPixels += inside;
     _blended.insert(_blended.end(), triangle.begin(), triangle.end());
     Cover(bounds);
 }
@@ -238,6 +281,23 @@ void Batcher::Cover(const Bounds& bounds) {
     *least = Union(*least, bounds);
 }
 
+void Batcher::Count(std::span<const Vertex> vertices, bool isBlended) {
+    thread_local std::vector<Vertex> shown;
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        const std::span<const Vertex> triangle = vertices.subspan(first, 3);
+        const float whole = Area(triangle);
+        float inside = whole;
+        if (!IsWithin(BoundsOf(triangle), _scissor)) {
+            shown.assign(triangle.begin(), triangle.end());
+            CutTo(_scissor, shown);
+            inside = shown.size() < 3 ? 0 : Area(shown);
+        }
+        _statistics.FilledPixels += inside;
+        _statistics.HiddenPixels += std::max(whole - inside, 0.0f);
+        if (isBlended) _statistics.BlendedPixels += inside;
+    }
+}
+
 void Batcher::Flush() {
     if (_opaque.empty() && _blended.empty()) return;
     glBindTexture(GL_TEXTURE_2D, _texture);
@@ -249,6 +309,7 @@ void Batcher::Flush() {
 
 void Batcher::Draw(std::vector<Vertex>& vertices, bool isBlended) {
     if (vertices.empty()) return;
+    Count(vertices, isBlended);
     if (isBlended)
         glEnable(GL_BLEND);
     else

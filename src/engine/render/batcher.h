@@ -54,6 +54,9 @@ public:
 
 private:
     void Add(std::span<const Vertex> triangle, bool isOpaque);
+    void Uncover(const Bounds& covered);
+    static void CutAway(std::vector<Vertex>& triangles, const Bounds& covered);
+    void Count(std::span<const Vertex> vertices, bool isBlended);
     void Draw(std::vector<Vertex>& vertices, bool isBlended);
 
     void Cover(const Bounds& bounds);

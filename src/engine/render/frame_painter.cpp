@@ -283,25 +283,22 @@ void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, 
         !IsAxisAligned(toPixels) || !HasArea(shares))
         return AddPiece(region, toPixels, bounds, shares, shares, color, false);
 
-    // Band by band from the bottom, the clear middle of each is left out.
-    float low = shares.Min.y;
-    const auto addRows = [&](float high, float clearLeft, float clearRight) {
+    // Band by band from the bottom, the clear middle of each is left out; rows between such bands go whole.
+    const auto addRows = [&](float low, float high, float clearLeft, float clearRight) {
         if (high <= low) return;
-        const float left = std::max(clearLeft, shares.Min.x), right = std::min(clearRight, shares.Max.x);
-        if (right <= left) {
-            AddSolidAndRest(region, toPixels, bounds, shares, {{shares.Min.x, low}, {shares.Max.x, high}}, color);
-        } else {
-            AddSolidAndRest(region, toPixels, bounds, shares, {{shares.Min.x, low}, {left, high}}, color);
-            AddSolidAndRest(region, toPixels, bounds, shares, {{right, low}, {shares.Max.x, high}}, color);
-        }
-        low = high;
+        AddSolidAndRest(region, toPixels, bounds, shares, {{shares.Min.x, low}, {clearLeft, high}}, color);
+        AddSolidAndRest(region, toPixels, bounds, shares, {{clearRight, low}, {shares.Max.x, high}}, color);
     };
+    float whole = shares.Min.y;
     for (const ClearBand& band : region.Clear) {
-        if (band.High <= low || band.Low >= shares.Max.y) continue;
-        addRows(std::min(band.Low, shares.Max.y), 0, 0);
-        addRows(std::min(band.High, shares.Max.y), band.Left, band.Right);
+        const float low = std::max(band.Low, whole), high = std::min(band.High, shares.Max.y);
+        const float left = std::max(band.Left, shares.Min.x), right = std::min(band.Right, shares.Max.x);
+        if (high <= low || right <= left) continue;
+        addRows(whole, low, shares.Max.x, shares.Max.x);
+        addRows(low, high, left, right);
+        whole = high;
     }
-    addRows(shares.Max.y, 0, 0);
+    addRows(whole, shares.Max.y, shares.Max.x, shares.Max.x);
 }
 
 // The opaque core of the piece without blending, and the rest around it with.
