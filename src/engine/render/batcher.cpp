@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -85,7 +86,11 @@ Batcher::Vertex Between(const Batcher::Vertex& a, const Batcher::Vertex& b, floa
     std::array<std::uint8_t, 4> color;
     for (std::size_t channel = 0; channel < color.size(); ++channel)
         color[channel] = std::uint8_t(std::lround(glm::mix(float(a.Color[channel]), float(b.Color[channel]), share)));
-    return {glm::mix(a.Position, b.Position, share), glm::mix(a.Uv, b.Uv, share), color};
+    // Along an upright edge the point stays exactly on it, so that pieces cut from either side meet without a gap.
+    Vec2 position = glm::mix(a.Position, b.Position, share);
+    for (const int axis : {0, 1})
+        if (a.Position[axis] == b.Position[axis]) position[axis] = a.Position[axis];
+    return {position, glm::mix(a.Uv, b.Uv, share), color};
 }
 
 // Keeps the part of a convex polygon on the low side of `limit` along one axis, or on the high side when `side` is -1.
@@ -96,7 +101,10 @@ void CutAt(std::vector<Batcher::Vertex>& polygon, int axis, float limit, float s
         const Batcher::Vertex &a = polygon[index], &b = polygon[(index + 1) % polygon.size()];
         const float inA = (limit - a.Position[axis]) * side, inB = (limit - b.Position[axis]) * side;
         if (inA >= 0) kept.push_back(a);
-        if ((inA >= 0) != (inB >= 0)) kept.push_back(Between(a, b, inA / (inA - inB)));
+        if ((inA >= 0) == (inB >= 0)) continue;
+        // On the line itself, so that what is cut away and what covers it meet without a gap.
+        kept.push_back(Between(a, b, inA / (inA - inB)));
+        kept.back().Position[axis] = limit;
     }
     polygon.swap(kept);
 }
@@ -115,6 +123,10 @@ Bounds BoundsOf(std::span<const Batcher::Vertex> vertices) {
     for (const Batcher::Vertex& vertex : vertices)
         bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
     return bounds;
+}
+
+bool HasArea(const Bounds& bounds) {
+    return bounds.Max.x > bounds.Min.x && bounds.Max.y > bounds.Min.y;
 }
 
 bool IsWithin(const Bounds& inner, const Bounds& outer) {
@@ -137,7 +149,89 @@ float AreaOf(const Bounds& bounds) {
 constexpr std::size_t MostBlendedAreas = 4;
 
 // An opaque rectangle this large a share of the screen, or larger, cuts away what it covers.
-constexpr double SmallestCoverShare = 1.0 / 16;
+constexpr double SmallestCoverShare = 1.0 / 64;
+
+// The upright rectangle that two triangles make, if they make one: they share a diagonal.
+std::optional<Bounds> RectangleOf(std::span<const Batcher::Vertex> pair) {
+    std::array<Vec2, 6> corners;
+    std::ranges::transform(pair, corners.begin(), &Batcher::Vertex::Position);
+    const Bounds bounds = BoundsOf(pair);
+    const auto isCorner = [&](Vec2 p) {
+        return (p.x == bounds.Min.x || p.x == bounds.Max.x) && (p.y == bounds.Min.y || p.y == bounds.Max.y);
+    };
+    if (!std::ranges::all_of(corners, isCorner) || !HasArea(bounds)) return std::nullopt;
+    std::vector<Vec2> shared;
+    for (int own = 0; own < 3; ++own)
+        for (int other = 3; other < 6; ++other)
+            if (corners[own] == corners[other]) shared.push_back(corners[own]);
+    if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return std::nullopt;
+    for (int own = 0; own < 3; ++own)
+        for (int other = own + 1; other < 3; ++other)
+            if (corners[own] == corners[other] || corners[own + 3] == corners[other + 3]) return std::nullopt;
+    return bounds;
+}
+
+// An upright rectangle of one colour whose texture is laid on it evenly, so that any part of it can be cut out exactly.
+struct Flat {
+    Bounds Area;
+    Vec2 Uv, UvAcross, UvUp;
+    std::array<std::uint8_t, 4> Color;
+
+    static std::optional<Flat> Of(std::span<const Batcher::Vertex> pair) {
+        const Bounds area = BoundsOf(pair);
+        const auto corner = [&](float x, float y) {
+            return *std::ranges::find_if(pair, [&](const Batcher::Vertex& v) { return v.Position == Vec2(x, y); });
+        };
+        const Batcher::Vertex low = corner(area.Min.x, area.Min.y), across = corner(area.Max.x, area.Min.y),
+                              high = corner(area.Max.x, area.Max.y), up = corner(area.Min.x, area.Max.y);
+        constexpr float Slack = 1e-6f;
+        const bool isEven = glm::all(glm::lessThan(glm::abs(high.Uv - (across.Uv + up.Uv - low.Uv)), Vec2(Slack)));
+        const bool isOneColor =
+            std::ranges::all_of(pair, [&](const Batcher::Vertex& v) { return v.Color == low.Color; });
+        if (!isEven || !isOneColor) return std::nullopt;
+        return Flat{area, low.Uv, across.Uv - low.Uv, up.Uv - low.Uv, low.Color};
+    }
+
+    Batcher::Vertex At(Vec2 position) const {
+        const Vec2 share = (position - Area.Min) / Area.Size();
+        return {position, Uv + UvAcross * share.x + UvUp * share.y, Color};
+    }
+};
+
+// The rectangle that the triangles cover wholly, if they come in pairs that make the cells of a grid across it, each
+// once: one quad, or tiles.
+std::optional<Bounds> RectangleCovered(std::span<const Batcher::Vertex> triangles) {
+    if (triangles.empty() || triangles.size() % 6 != 0) return std::nullopt;
+    thread_local std::vector<Bounds> cells;
+    thread_local std::vector<float> columns, rows;
+    cells.clear();
+    for (std::size_t first = 0; first < triangles.size(); first += 6) {
+        const std::optional<Bounds> cell = RectangleOf(triangles.subspan(first, 6));
+        if (!cell) return std::nullopt;
+        cells.push_back(*cell);
+    }
+    columns.clear();
+    rows.clear();
+    for (const Bounds& cell : cells) {
+        columns.insert(columns.end(), {cell.Min.x, cell.Max.x});
+        rows.insert(rows.end(), {cell.Min.y, cell.Max.y});
+    }
+    for (std::vector<float>* edges : {&columns, &rows}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    if (cells.size() != (columns.size() - 1) * (rows.size() - 1)) return std::nullopt;
+    std::vector<bool> isTaken(cells.size());
+    for (const Bounds& cell : cells) {
+        const auto column = std::ranges::lower_bound(columns, cell.Min.x) - columns.begin();
+        const auto row = std::ranges::lower_bound(rows, cell.Min.y) - rows.begin();
+        if (columns[column + 1] != cell.Max.x || rows[row + 1] != cell.Max.y) return std::nullopt;
+        const std::size_t index = static_cast<std::size_t>(row) * (columns.size() - 1) + column;
+        if (isTaken[index]) return std::nullopt;
+        isTaken[index] = true;
+    }
+    return Bounds{{columns.front(), rows.front()}, {columns.back(), rows.back()}};
+}
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -189,15 +283,6 @@ void Batcher::SetClip(const Bounds& pixels) {
 
 void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque) {
     const auto& [a, b, c, d] = corners;
-    if (isOpaque && texture == _texture) {
-        const Vec2 low = a.Position, high = c.Position;
-        const bool isUpright = (a.Position.y == b.Position.y && c.Position.y == d.Position.y &&
-                                a.Position.x == d.Position.x && b.Position.x == c.Position.x) ||
-                               (a.Position.x == b.Position.x && c.Position.x == d.Position.x &&
-                                a.Position.y == d.Position.y && b.Position.y == c.Position.y);
-        const Bounds covered{glm::min(low, high), glm::max(low, high)};
-        if (isUpright && AreaOf(covered) >= _statistics.ScreenPixels * SmallestCoverShare) Uncover(covered);
-    }
     AddTriangles(texture, std::array{a, b, c, a, c, d}, isOpaque);
 }
 
@@ -209,37 +294,31 @@ void Batcher::Uncover(const Bounds& covered) {
 }
 
 void Batcher::CutAway(std::vector<Vertex>& triangles, const Bounds& covered) {
-    thread_local std::vector<Vertex> kept, piece, between, scrap;
+    thread_local std::vector<Vertex> kept;
     kept.clear();
-    const auto keep = [&] {
-        if (piece.size() < 3 || Area(piece) <= 0) return;
-        for (std::size_t corner = 1; corner + 1 < piece.size(); ++corner)
-            kept.insert(kept.end(), {piece[0], piece[corner], piece[corner + 1]});
-    };
-    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        const std::span<const Vertex> triangle(&triangles[first], 3);
-        const Bounds bounds = BoundsOf(triangle);
-        if (!Overlap(bounds, covered)) {
-            kept.insert(kept.end(), triangle.begin(), triangle.end());
+    std::size_t first = 0;
+    while (first + 2 < triangles.size()) {
+        const std::span<const Vertex> pair(&triangles[first], std::min<std::size_t>(6, triangles.size() - first));
+        const std::optional<Bounds> rectangle = pair.size() == 6 ? RectangleOf(pair) : std::nullopt;
+        const std::span<const Vertex> shape = rectangle ? pair : pair.first(3);
+        first += shape.size();
+        const Bounds bounds = BoundsOf(shape);
+        if (IsWithin(bounds, covered)) continue;
+        const std::optional<Flat> flat = rectangle ? Flat::Of(shape) : std::nullopt;
+        if (!Overlap(bounds, covered) || !flat) {
+            kept.insert(kept.end(), shape.begin(), shape.end());
             continue;
         }
-        if (IsWithin(bounds, covered)) continue;
         // Left of it, right of it, and below and above it between the two.
-        piece.assign(triangle.begin(), triangle.end());
-        CutAt(piece, 0, covered.Min.x, 1, scrap);
-        keep();
-        piece.assign(triangle.begin(), triangle.end());
-        CutAt(piece, 0, covered.Max.x, -1, scrap);
-        keep();
-        between.assign(triangle.begin(), triangle.end());
-        CutAt(between, 0, covered.Max.x, 1, scrap);
-        CutAt(between, 0, covered.Min.x, -1, scrap);
-        piece = between;
-        CutAt(piece, 1, covered.Min.y, 1, scrap);
-        keep();
-        piece = between;
-        CutAt(piece, 1, covered.Max.y, -1, scrap);
-        keep();
+        const float left = std::max(covered.Min.x, bounds.Min.x), right = std::min(covered.Max.x, bounds.Max.x);
+        for (const Bounds& piece : {Bounds{bounds.Min, {left, bounds.Max.y}}, Bounds{{right, bounds.Min.y}, bounds.Max},
+                                    Bounds{{left, bounds.Min.y}, {right, covered.Min.y}},
+                                    Bounds{{left, covered.Max.y}, {right, bounds.Max.y}}})
+            if (HasArea(piece)) {
+                const Vertex a = flat->At(piece.Min), b = flat->At({piece.Max.x, piece.Min.y}), c = flat->At(piece.Max),
+                             d = flat->At({piece.Min.x, piece.Max.y});
+                kept.insert(kept.end(), {a, b, c, a, c, d});
+            }
     }
     triangles.swap(kept);
 }
@@ -247,16 +326,37 @@ void Batcher::CutAway(std::vector<Vertex>& triangles, const Bounds& covered) {
 void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque) {
     if (texture != _texture) Flush();
     _texture = texture;
-    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
-        const std::span<const Vertex> triangle = vertices.subspan(first, 3);
-        const Bounds bounds = BoundsOf(triangle);
+    if (isOpaque) {
+        const std::optional<Bounds> covered = RectangleCovered(vertices);
+        if (covered && AreaOf(*covered) >= _statistics.ScreenPixels * SmallestCoverShare) Uncover(*covered);
+    }
+    std::size_t first = 0;
+    while (first + 2 < vertices.size()) {
+        const std::span<const Vertex> pair = vertices.subspan(first, std::min<std::size_t>(6, vertices.size() - first));
+        const std::optional<Bounds> rectangle = pair.size() == 6 ? RectangleOf(pair) : std::nullopt;
+        const std::span<const Vertex> shape = rectangle ? pair : pair.first(3);
+        first += shape.size();
+        const Bounds bounds = BoundsOf(shape);
         if (IsWithin(bounds, _cutEdges)) {
-            Add(triangle, isOpaque);
-        } else if (Overlap(bounds, _cutEdges)) {
-            _cut.assign(triangle.begin(), triangle.end());
+            for (std::size_t corner = 0; corner < shape.size(); corner += 3) Add(shape.subspan(corner, 3), isOpaque);
+            continue;
+        }
+        if (!Overlap(bounds, _cutEdges)) continue;
+
+        // A rectangle stays one, which what covers it later can cut exactly.
+        if (const std::optional<Flat> flat = rectangle ? Flat::Of(shape) : std::nullopt) {
+            const Bounds piece{glm::max(bounds.Min, _cutEdges.Min), glm::min(bounds.Max, _cutEdges.Max)};
+            const Vertex a = flat->At(piece.Min), b = flat->At({piece.Max.x, piece.Min.y}), c = flat->At(piece.Max),
+                         d = flat->At({piece.Min.x, piece.Max.y});
+            Add(std::array{a, b, c}, isOpaque);
+            Add(std::array{a, c, d}, isOpaque);
+            continue;
+        }
+        for (std::size_t corner = 0; corner < shape.size(); corner += 3) {
+            _cut.assign(shape.begin() + corner, shape.begin() + corner + 3);
             CutTo(_cutEdges, _cut);
-            for (std::size_t corner = 1; corner + 1 < _cut.size(); ++corner)
-                Add(std::array{_cut[0], _cut[corner], _cut[corner + 1]}, isOpaque);
+            for (std::size_t next = 1; next + 1 < _cut.size(); ++next)
+                Add(std::array{_cut[0], _cut[next], _cut[next + 1]}, isOpaque);
         }
     }
 }
