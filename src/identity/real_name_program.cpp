@@ -4,6 +4,7 @@
 #include "common/config/common_wrapper.h"
 #include "common/data/resources_helper.h"
 #include "common/ui/ostra_common_ui_agent.h"
+#include "engine/process_state.h"
 #include "identity/ostra_real_name.h"
 #include "identity/views/addition_info_view.h"
 #include "identity/views/common_addition_tips.h"
@@ -69,8 +70,8 @@ void PauseAgentBehind() {
 }  // namespace
 
 RealNameProgram& RealNameProgram::Instance() {
-    static RealNameProgram instance;
-    return instance;
+    static Engine::ProcessState::Lazy<RealNameProgram> instance;
+    return instance.Get([] { return new RealNameProgram; });
 }
 
 void RealNameProgram::Init() {

@@ -1,6 +1,7 @@
 #include "platform/sdk/sdk_manager.h"
 
 #include "core/audio_manager.h"
+#include "engine/process_state.h"
 #include "platform/sdk/dev_agent.h"
 #include "platform/sdk/sdk_config.h"
 #include "platform/sdk/tap_agent.h"
@@ -31,8 +32,8 @@ Handle<AgentBase> AgentGetter::GetAgent(ObjectRef object) {
 }
 
 SdkManager& SdkManager::Instance() {
-    static SdkManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<SdkManager> instance;
+    return instance.Get([] { return new SdkManager; });
 }
 
 void SdkManager::CreateAgent() {

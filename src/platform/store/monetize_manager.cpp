@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/save_file.h"
+#include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/records/play_time_purchase_data.h"
 #include "platform/channel.h"
@@ -68,12 +69,8 @@ void RecordSpending(int price) {
 
 MonetizeManager& MonetizeManager::GetInstance() {
     // Reading the file comes back here to index its rows, so the instance is in place first.
-    static MonetizeManager* instance = nullptr;
-    if (!instance) {
-        instance = new MonetizeManager;
-        instance->ReadJsonData();
-    }
-    return *instance;
+    static Engine::ProcessState::Lazy<MonetizeManager> instance;
+    return instance.Get([] { return new MonetizeManager; }, [](auto& made) { made.ReadJsonData(); });
 }
 
 MonetizeManager::MonetizeManager() {
