@@ -226,4 +226,14 @@ ObjectRef DataManager::RememberedObject::Named(const char* name) {
     return _object;
 }
 
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    DataManager::BigbloodRate = 0;
+    DataManager::SmallBloodBallDeltaNum = 1;
+    DataManager::RoleBeginPoint = {};
+});
+
+}  // namespace
+
 }  // namespace Tessimar
