@@ -42,6 +42,7 @@ constexpr std::array<RoleProduct, 7> RoleProducts{{
 
 // In real time, so that neither a pause nor a change of scene can leave the guard up.
 double GuardedUntil = 0;
+const Engine::ProcessState::Resets resets([] { GuardedUntil = 0; });
 
 const IapProductConfigData* ProductRow(const std::string& iapId) {
     return FindRow(GameConfigManager::GetInstance().IapProductConfigDataDic, iapId);
