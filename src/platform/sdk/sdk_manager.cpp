@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "engine/process_state.h"
 #include "platform/sdk/dev_agent.h"
+#include "platform/sdk/sdk_callback.h"
 #include "platform/sdk/sdk_config.h"
 #include "platform/sdk/tap_agent.h"
 
@@ -17,6 +18,14 @@ Handle<AgentBase> AddNamedAgent(ObjectRef object, const std::string& agentName) 
     if (agentName == "Dev") return object->Add<DevAgent>();
     throw std::runtime_error("there is no SdkAgent." + agentName + "Agent");
 }
+
+// The hooks are set by the agent that a game chose.
+const Engine::ProcessState::Resets resets([] {
+    using namespace SdkCallback;
+    for (Hook* hook : {&onLogin, &onLogout, &onSwitchUser, &onPaySuccess, &onRestoreSuccess, &onPayFail, &onAdShow,
+                       &onAdClose, &onAdComplete, &onAdClick})
+        *hook = nullptr;
+});
 
 }  // namespace
 
