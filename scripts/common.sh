@@ -9,7 +9,7 @@ build_packages=(
     libcpp-httplib-dev libstb-dev librsvg2-dev libgtest-dev libgmock-dev
     fonts-quicksand fonts-wqy-microhei abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
 )
-check_packages=(clang-format openssl xvfb xauth xdotool)
+check_packages=(clang-format openssl xvfb xauth xdotool x11-utils xfonts-base)
 
 install_packages() {
     if ! command -v apt-get >/dev/null; then

@@ -21,3 +21,4 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/window.h"

@@ -75,11 +75,12 @@ void Play(Host::LaunchOptions launch) {
     DeviceInfo& device = options.Runtime.Device;
     Device::Configure(device);
 
+    // Before the window, so that a folder that cannot be used flashes no window.
+    const Host::DataFolder folder(launch.DataFolder);
+    device.Id = folder.DeviceId();
     const Vec2 window = launch.Window.x > 0 ? launch.Window : DefaultWindowSize();
     const float shape = std::clamp(window.x / window.y, NarrowestShape, WidestShape);
     const std::unique_ptr<Display> display = Display::OpenWindow("Tessimar", window);
-    const Host::DataFolder folder(launch.DataFolder);
-    device.Id = folder.DeviceId();
     device.ScreenSize = FitInto(display->SurfaceSize(), shape);
     if (launch.Language.empty()) device.Language = SystemLanguage();
 
@@ -92,6 +93,14 @@ void Play(Host::LaunchOptions launch) {
         RunFrames(host, *display, shape);
     }
     Audio::Close();
+}
+
+// A game started from a desktop has no terminal to read. Where there is no display, nobody could close the box, and
+// SDL gives up on it at once or is told not to try.
+void ShowStartFailure(const std::string& message) {
+    const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "dummy" || driver == "offscreen") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tessimar cannot start", message.c_str(), nullptr);
 }
 
 }  // namespace
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
         Play(launch);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tessimar: {}\n", error.what());
+        ShowStartFailure(error.what());
         return 1;
     }
 }

@@ -25,9 +25,10 @@ auto Still(const char* sprite, Color tint = {}) {
     return [=](ObjectRef object) { object->Add<SpriteRenderer>(sprite, tint); };
 }
 
-auto Floor(const char* sprite, const char* animation = nullptr) {
+auto Floor(const char* sprite, const char* animation = nullptr, const char* tag = nullptr) {
     return [=](ObjectRef object) {
         BuildFloorCell(object, sprite);
+        if (tag) object->SetTag(tag);
         if (animation) object->Add<Animator>(animation);
     };
 }
@@ -55,7 +56,8 @@ void RegisterWorldTemplates() {
         {"Block/empty", Floor("empty")},
         {"Block/blood", Floor("bloodBall")},
         {"Block/thorn", Floor("thornWhite")},
-        {"Block/portal", Floor("wallPortal", "Block/WallPortal")},
+        // The role passes a tunnel; whatever else flies into it meets the outer wall.
+        {"Block/portal", Floor("wallPortal", "Block/WallPortal", CellTag::Tunnel)},
         {"Block/floorPortal", Floor("floorPortal", "Block/FloorPortal")},
         {"Block/speedUp", Floor("speedUpPad", "Block/SpeedPad")},
         {"Block/Switch", Floor("SwitchUnlock", "Block/Switch")},

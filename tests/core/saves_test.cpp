@@ -5,6 +5,7 @@
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
+#include "core/save/game_set_manager.h"
 #include "core/save/save_file.h"
 #include "core/save/security_tool.h"
 #include "engine/device/files.h"
@@ -17,6 +18,7 @@ using namespace Tessimar;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using Json = nlohmann::json;
 
 TEST(SaveCipher, IsStandardAesUnderADeviceBoundKey) {
     // From `openssl enc -aes-256-ecb -base64` with the key "0123456789012345abc0123456789012".
@@ -29,6 +31,8 @@ TEST(SaveCipher, IsStandardAesUnderADeviceBoundKey) {
 
 class SaveFiles : public RestartTest {
 protected:
+    static constexpr const char* AwaitNotice = "step 30\nobject NoticeText";
+
     static Json RowOf(const Json& list, const std::string& id) {
         for (const Json& row : list)
             if (row["Id"] == id) return row;
@@ -79,13 +83,72 @@ TEST_F(SaveFiles, OneLostOrDamagedFileCostsOnlyThatFile) {
         for (const auto& damage : damages) {
             SCOPED_TRACE(file + ": " + damage.value_or("missing").substr(0, 30));
             damage ? Overwrite(file, *damage) : void(Files::Remove(PathOf(file)));
-            Play("tap BeginButton\nuntil /scene == Home");
+            // A file that was there and could not be read is told of; a missing one is not.
+            Play(damage ? "tap NoticeConfirmButton\nstep 30\ntap BeginButton" : "tap BeginButton");
 
             EXPECT_EQ(Files::Read(PathOf(file) + ".damaged"), damage);
             for (const auto& [other, expected] : content) EXPECT_EQ(Saved(other) == expected, other != file) << other;
             Files::Remove(PathOf(file) + ".damaged");
             Overwrite(file, bytes);
         }
+    }
+}
+
+TEST_F(SaveFiles, ProgressSetAsideUnderAnotherIdComesBackWithItsOwn) {
+    Play("start 3");
+    ASSERT_EQ(Saved("GD")["HighLevel"], 3);
+    const Json settings = Saved("GS");
+    const std::string id = Files::Read(DataFolder + "/device-id").value();
+
+    Files::Write(DataFolder + "/device-id", "another device");
+    EXPECT_EQ(Play(AwaitNotice)["text"],
+              "Your saves could not be read, so the game starts afresh. The old files are kept.");
+    for (const char* file : {"GD", "GS", "MD"}) EXPECT_TRUE(Files::Exists(PathOf(file) + ".damaged")) << file;
+
+    Files::Write(DataFolder + "/device-id", id);
+    EXPECT_EQ(Play(AwaitNotice)["text"], "Your saves could not be read, so an earlier copy was brought back.");
+    EXPECT_EQ(Saved("GD")["HighLevel"], 3);
+    EXPECT_EQ(Saved("GS"), settings);
+
+    // Told once: nothing covers the menu at the next start.
+    Play("tap BeginButton\nuntil /scene == Home");
+    EXPECT_EQ(Saved("GD")["HighLevel"], 3);
+}
+
+TEST_F(SaveFiles, TheNewestReadableCopyWithProgressIsTakenBack) {
+    Play();
+    const auto progressAt = [&](int level) {
+        Json progress = Saved("GD");
+        progress["HighLevel"] = level;
+        return Enciphered(progress.dump());
+    };
+    const std::string unreadable = "\x93\x01 noise", onlyDefaults = Enciphered("{}");
+    struct Case {
+        const char* Name;
+        std::optional<std::string> InPlace;
+        std::vector<std::string> Copies;  // ".damaged", ".damaged2" and on
+        int HighLevel;
+        bool IsTold;
+    };
+    const std::vector<Case> cases{
+        {"missing", std::nullopt, {progressAt(4)}, 4, true},
+        {"unreadable, the newest copy too", unreadable, {progressAt(4), progressAt(6), unreadable}, 6, true},
+        {"only defaults", onlyDefaults, {progressAt(4), onlyDefaults}, 4, true},
+        {"with progress of its own", progressAt(2), {progressAt(4)}, 2, false},
+        {"unreadable, and no copy worth taking", unreadable, {onlyDefaults}, 0, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const std::string& path : Files::List(DataFolder))
+            if (path.find(".damaged") != std::string::npos) Files::Remove(path);
+        for (std::size_t index = 0; index < test.Copies.size(); ++index)
+            Files::Write(PathOf("GD") + ".damaged" + (index == 0 ? "" : std::to_string(index + 1)), test.Copies[index]);
+        test.InPlace ? Overwrite("GD", *test.InPlace) : void(Files::Remove(PathOf("GD")));
+
+        // Nothing but a notice would cover the menu's button.
+        Play(test.IsTold ? "tap NoticeConfirmButton" : "tap BeginButton");
+        EXPECT_EQ(Saved("GD")["HighLevel"], test.HighLevel);
+        EXPECT_TRUE(Files::Exists(PathOf("GD") + ".damaged")) << "a copy that was taken back is kept";
     }
 }
 
@@ -159,6 +222,40 @@ TEST_F(Progress, ARefusedWriteKeepsTheOldFileAndTheNewProgress) {
     std::filesystem::remove(obstacle);
     Data().ReadJsonData();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":5)"));
+}
+
+TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
+    // A folder that takes a file ends in the file's temporary name.
+    const auto refuseWrites = [](bool isRefused) {
+        for (const std::string& path : {ProgressFile.Path(), SettingsFile.Path(), PurchaseFile.Path()})
+            isRefused ? std::filesystem::create_directory(path + ".tmp") : std::filesystem::remove(path + ".tmp");
+    };
+    const auto isNoticeUp = [&] {
+        Wait(1);
+        return Json::parse(Run("object NoticeWindow"))["scale"][0] == 1;
+    };
+    Run("start 2\nallow-errors 3");
+
+    refuseWrites(true);
+    Data().SaveSetToJson();
+    EXPECT_TRUE(isNoticeUp());
+    EXPECT_THAT(Run("object NoticeText"), HasSubstr("Progress is not being saved"));
+    EXPECT_THAT(Run("state"), HasSubstr(R"("time_scale":0.0)")) << "the run waits behind the notice";
+    Run("tap NoticeConfirmButton");
+    Game().SetLevelNum(4);
+    EXPECT_FALSE(isNoticeUp()) << "told once a streak";
+
+    refuseWrites(false);
+    Data().SaveSetToJson();
+    refuseWrites(true);
+    Data().SaveSetToJson();
+    EXPECT_TRUE(isNoticeUp()) << "a new streak";
+
+    Run("tap NoticeConfirmButton");
+    refuseWrites(false);
+    MonetizeManager::GetInstance().SaveSetToJson();
+    Game().GameSetManager->SaveSetToJson();
+    EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":4)"));
 }
 
 TEST_F(Progress, RolesHoldTheRowsThatAreSaved) {

@@ -74,6 +74,23 @@ protected:
 
     static Vec2 Middle(const ObjectRef& object) { return object->Rect()->ScreenBounds().Center(); }
 
+    // Near the left end of the button, clear of its caption.
+    static bool IsGoldAt(const Bitmap& picture, const ObjectRef& button) {
+        const Bounds bounds = button->Rect()->ScreenBounds();
+        const Vec2 at = glm::mix(bounds.Min, bounds.Max, Vec2(0.08f, 0.5f));
+        const auto* pixel = &picture.Pixels[4 * ((picture.Height - int(at.y)) * picture.Width + int(at.x))];
+        return pixel[0] > 240 && pixel[1] > 180 && pixel[2] < 60;
+    }
+
+    // A window on the sample's canvas: a shade over the whole screen, and a gold button that counts its clicks.
+    Handle<Window> AddWindow(const std::string& name, int& clicks) {
+        const ObjectRef window = AddRect(Sheet, name);
+        Style::AddBlocker(window, "Shade");
+        Style::AddButton(window, name + "Answer", {{0, 0}, {116, 48}}, "confirm", Style::ButtonKind::Main)
+            ->OnClick.Add([&clicks] { ++clicks; });
+        return window->Add<Window>();
+    }
+
     void Finger(int finger, TouchPhase phase, Vec2 position) {
         Input::QueueTouch(finger, phase, position);
         Step();
@@ -112,6 +129,48 @@ TEST_F(SampleScene, ACoverStopsFingersUnlessItIsAtScaleZero) {
     cover->SetLocalScale(0);
     Tap(Tick->Object);
     EXPECT_TRUE(Tick->IsOn());
+}
+
+// As the colour slider does, a canvas above the sample's covers the screen.
+TEST_F(SampleScene, AWindowLiesOverHigherCanvasesAndTakesTheFingerAndTheFocus) {
+    Style::AddBlocker(AddCanvas("Above", 1), "Cover", Palette::Night);
+    int answers = 0;
+    AddWindow("Question", answers);
+    const ObjectRef answer = GameObject::Require("QuestionAnswer");
+    Focus::Show();
+    Step();
+    EXPECT_EQ(Focus::Selected(), answer);
+    Focus::Submit();
+    Step();
+    EXPECT_EQ(answers, 1);
+    Tap(answer);
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(IsGoldAt(OpenDisplay()->Capture(), answer));
+
+    // Switched off, it leaves the cover on top again.
+    answer->Parent()->SetActive(false);
+    Tap(Main->Object);
+    EXPECT_EQ(MainClicks, 0);
+}
+
+TEST_F(SampleScene, AWindowThatComesUnaskedWaitsBeneathTheOpenOnes) {
+    int questionAnswers = 0, limitAnswers = 0;
+    const auto question = AddWindow("Question", questionAnswers);
+    const auto limit = AddWindow("Limit", limitAnswers);
+    const ObjectRef questionAnswer = GameObject::Require("QuestionAnswer");
+    const ObjectRef limitAnswer = GameObject::Require("LimitAnswer");
+    limit->OpenUnasked();
+    Tap(questionAnswer);
+    EXPECT_EQ(questionAnswers, 1);
+
+    // A closed window keeps its place, but an unasked one no longer waits for it. One that opens again is on top.
+    question->Close();
+    limit->OpenUnasked();
+    Tap(limitAnswer);
+    EXPECT_EQ(limitAnswers, 1);
+    question->Open();
+    Tap(questionAnswer);
+    EXPECT_EQ(questionAnswers, 2);
 }
 
 TEST_F(SampleScene, DraggingAListScrollsItWithoutClickingAndClippedTilesCatchNothing) {
@@ -184,12 +243,7 @@ class SamplePicture : public SampleScene, public testing::WithParamInterface<std
 
 TEST_P(SamplePicture, IsDrawnInItsColoursAndTheFilterTurnsThem) {
     const auto display = OpenDisplay();
-    const auto isGold = [&](const Bitmap& picture) {
-        const Bounds button = Main->Object->Rect()->ScreenBounds();
-        const Vec2 at = glm::mix(button.Min, button.Max, Vec2(0.08f, 0.5f));
-        const auto* pixel = &picture.Pixels[4 * ((picture.Height - int(at.y)) * picture.Width + int(at.x))];
-        return pixel[0] > 240 && pixel[1] > 180 && pixel[2] < 60;
-    };
+    const auto isGold = [&](const Bitmap& picture) { return IsGoldAt(picture, Main->Object); };
     Focus::Show();
     Wait(0.5f);
     const Bitmap plain = display->Capture();

@@ -29,6 +29,29 @@ cd /
 "$build/tessimar" --data-dir "$saves/game" --window 360x640 2>"$saves/log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessimar$') || fail "no window opened"
+
+# A second game on the same saves says why it cannot start, on standard error and in a box that a click closes.
+"$build/tessimar" --data-dir "$saves/game" 2>"$saves/second" &
+second=$!
+# The box is not a window that xdotool's search finds; the X server's own list has it.
+for ((tries = 0; tries < 300; ++tries)); do
+    box=$(xwininfo -name 'Tessimar cannot start' 2>/dev/null | awk '/Window id:/ { print $4 }') && [[ $box ]] && break
+    sleep 0.1
+done
+[[ $box ]] || fail "the second game showed no box"
+xdotool key --window "$box" Return
+timeout 10 tail --pid=$second -f /dev/null || fail "the box did not close"
+! wait $second || fail "the second game reported success"
+grep -q 'already running with the saves in' "$saves/second" || fail "the second game did not say why it stopped"
+
+# With no display the same start must not wait for a click; nor must one whose folder cannot be made.
+touch "$saves/file"
+for folder in "$saves/game" "$saves/file/saves"; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$build/tessimar" --data-dir "$folder" 2>"$saves/second" || status=$?
+    ((status == 1)) || fail "with $folder and no display, the game ended with $status"
+    grep -qE 'already running|cannot keep the saves' "$saves/second" || fail "with $folder, no clear message"
+done
 xdotool windowfocus --sync "$window"
 
 # Enter takes the main action of each screen, from the title into the first tutorial room.

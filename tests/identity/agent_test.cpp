@@ -8,6 +8,7 @@
 #include "common/config/common_config.h"
 #include "common/log/log_helper.h"
 #include "common/time/time_util.h"
+#include "engine/device/files.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/config/real_name_config.h"
 #include "identity/identity_game.h"
@@ -134,6 +135,27 @@ TEST_F(Identity, AMinorPlaysOnlyInTheHourAndIsStoppedAfterIt) {
     EXPECT_THAT(Ask("tap CommonAdditionTips/panel/tip/btn_group/btn_quit").dump(), HasSubstr(R"("quit":true)"));
 }
 
+// Ten minutes in the background are not play: not in the stored periods, nor in what is reported to the server.
+TEST_F(Identity, TimeAwayFromTheGameIsNotCounted) {
+    Run(SubmitMinor("110101201401010014") + "start 1\nwait 20");  // twelve years old
+    const auto daily = [] { return PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()); };
+    const int beforeAway = daily();
+    ASSERT_GE(beforeAway, 15);
+
+    // A window that opens and closes meanwhile does not bring the game to the front either.
+    Run("focus off\nwait 300");
+    Agent::PauseLogic();
+    Agent::ResumeLogic();
+    Run("wait 300\nfocus on\nwait 30");
+    EXPECT_GE(daily(), beforeAway + 20);
+    EXPECT_LE(daily(), beforeAway + 35);
+    EXPECT_LE(Await(Agent::GetPlayedTime()).seconds, beforeAway + 35);
+
+    const Json stored = Json::parse(Engine::Files::Read(PlayFile()).value());
+    for (const Json& period : stored.front()["PlayedTime"])
+        EXPECT_LT(period["EndUnix"].get<std::int64_t>() - period["StartUnix"].get<std::int64_t>(), 120) << period;
+}
+
 TEST_F(Identity, AnAdultPlaysAtAnyHour) {
     Run(Submit(Name, AdultNumber) + "wait 2");
     EXPECT_FALSE(Object("RealNameInfoBtn/Text")["active"]);
@@ -172,16 +194,15 @@ TEST_F(Identity, ShortOrTimelessIdentityRepliesStoreNothing) {
 class NewPlayer : public IdentityGame, public testing::WithParamInterface<const char*> {};
 
 // The server is found at start, and misbehaves from then on. The player reads the guide for a while, so the
-// refusal of a visitor comes first, and its window leads to the form.
+// refusal of a visitor comes first, beneath the guide, and the form that the guide opens takes its place.
 TEST_P(NewPlayer, AServerThatMisbehavesNeverMakesAnAdult) {
     Run("until /scene == Menu\nwait 1");
     ASSERT_TRUE(Agent::IsInit());
     RecordLogs();
     const std::string form = "VerifyRealNameView/panel/content/";
     Run(std::string("accounts ") + GetParam() + "\nwait 6\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\n" +
-        "wait 1\ntap CommonAdditionTips/panel/tip/btn_group/btn_changeRealName\nwait 1\n" + "tap " + form +
-        "name/InputField\ntype " + Name + "\ntap " + form + "id/InputField\ntype " + AdultNumber + "\ntap " + form +
-        "btn_group/btn_confirm\nwait 40");
+        "wait 1\n" + "tap " + form + "name/InputField\ntype " + Name + "\ntap " + form + "id/InputField\ntype " +
+        AdultNumber + "\ntap " + form + "btn_group/btn_confirm\nwait 40");
     EXPECT_FALSE(PlayerBirthNameData::IsVerified());
     EXPECT_FALSE(PlayerBirthNameData::IsAdult());
     EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Visitor);

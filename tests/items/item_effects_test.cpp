@@ -8,6 +8,7 @@
 #include "player/roles/skill.h"
 #include "world/cells/doors.h"
 #include "world/cells/runes.h"
+#include "world/grid/cell_codes.h"
 
 namespace Tessimar {
 namespace {
@@ -300,6 +301,30 @@ TEST_F(ItemTest, TheBallIsDeadlyFromThePushAndBurstsOnItsTenthRebound) {
     for (int frame = 0; ctrl && frame < 3000; ++frame, Step()) counts.insert(ctrl->BounceNum());
     EXPECT_FALSE(ball);
     EXPECT_GE(counts.size(), 10u);
+}
+
+// A tunnel through the outer wall is wall to the ball: it comes back, and bursts in the room in the end.
+TEST_F(ItemTest, TheBallReboundsFromATunnelInTheOuterWall) {
+    Start("1");
+    int row = 1;
+    while (row < Grid().MaxNumY && Grid().BlocksData[Point(row, 0)] != CellCode::WallPortal) ++row;
+    ASSERT_LT(row, Grid().MaxNumY) << "no tunnel in the left wall";
+    Grid().realEmptyPointsList = {Point(row, 1)};
+    Use("bounceBall");
+    const ObjectRef ball = GameObject::Require("bounceBall");
+    Run("set immortal on");
+    Game().RoleGameObject->SetPosition(ball->Position() + Vec3(0.15f, 0, 0));  // pushed toward the tunnel
+    const auto ctrl = ball->Get<bounceBallCtrl>();
+    const Vec2 first(Grid().Blocks[Point(0, 0)]->Position()),
+        last(Grid().Blocks[Point(Grid().MaxNumY - 1, Grid().MaxNumX - 1)]->Position());
+    float leftmost = first.x, rightmost = first.x;
+    for (int frame = 0; ctrl && frame < 3000; ++frame, Step()) {
+        leftmost = std::min(leftmost, ball->Position().x);
+        rightmost = std::max(rightmost, ball->Position().x);
+    }
+    EXPECT_FALSE(ball) << "still flying at " << ball->Position().x;
+    EXPECT_GT(leftmost, first.x - CellPitch / 2);
+    EXPECT_LT(rightmost, last.x + CellPitch / 2);
 }
 
 TEST_F(ItemTest, AMineHurtsWhoeverStepsOnIt) {

@@ -377,6 +377,26 @@ TEST_F(PlayerTest, ABombBreaksInnerWallsInReachAndKillsAlongItsRays) {
     EXPECT_EQ(TextOf("Font/moreDiamondUiText"), Localization::Translate("no_bomb"));
 }
 
+// Pushing off the grid has the cell under the role checked every frame. A bomb that the full role must leave lying is
+// told of once, however long the role stays on it.
+TEST_F(PlayerTest, AFlyerPastTheEdgeIsToldOnceThatItsBombsAreFull) {
+    StartInFixedRoom();
+    Run("place item wing 5 5\nwait 1\nkey Right\nwait 3");
+    ASSERT_TRUE(Carried().isFlying);
+    ASSERT_EQ(Role().GetNowPoint(), Point(5, 8));
+    ASSERT_TRUE(Role().ReEnterSiwtch);
+
+    Run(fmt::format("set bombs {}\nplace item oneBomb 5 6\nwait 1\nkey Left", Game().NowRoleFace->MaxBombNum));
+    while (Role().GetNowPoint() != Point(5, 6)) Step();
+    Game().RoleSpeedSystem->StopRoleMove();
+    Wait(0.5f);
+    int notices = 0;
+    for (const ObjectRef& notice : Game().DynamicCavasGameObject->Children())
+        notices += notice->IsActive() && notice->Get<Text>()->Content() == Localization::Translate("bomb_full");
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(FloorItems(), std::vector<std::string>{"oneBomb"});
+}
+
 TEST_F(PlayerTest, BombItemsWidenDoubleAndProlongTheBlast) {
     StartInFixedRoom("Bomber");
     Carry("extraPower");

@@ -15,6 +15,7 @@
 #include "world/cells/eggs.h"
 #include "world/cells/exit.h"
 #include "world/cells/runes.h"
+#include "world/grid/cell_codes.h"
 #include "world/grid/map.h"
 #include "world/grid/stone_resource.h"
 #include "world/rooms/monsters_behaviour.h"
@@ -84,6 +85,29 @@ TEST_F(World, EveryLevelLeadsOnceToTheNextInItsRoomAndFloor) {
 }
 
 // Before, the second call opened the win panel again, and its confirm paid the stars twice.
+// A role that heads back out of the wall portal it came through is sent back, as often as it turns.
+TEST_F(World, AWallPortalSendsTheRoleBackAndForth) {
+    Run("start 1\nremove monsters");
+    const Map& map = *Game().NowRome->GetMap();
+    const auto isPortal = [&](Point cell) { return map.BlocksData[cell] == CellCode::WallPortal; };
+    int row = 1;
+    while (row < map.MaxNumY && !(isPortal({row, 0}) && isPortal({row, map.MaxNumX - 1}))) ++row;
+    ASSERT_LT(row, map.MaxNumY) << "no tunnel across the room";
+
+    const MoveCtrl& role = *Game().RoleSpeedSystem->MoveCtrl;
+    const auto reaches = [&](Point cell) {
+        for (int frame = 0; frame < 120 && role.GetNowPoint() != cell; ++frame) Step();
+        return role.GetNowPoint() == cell;
+    };
+    const Point left(row, 0), right(row, map.MaxNumX - 1);
+    Run(fmt::format("teleport {} 1\nkey Left", row));
+    ASSERT_TRUE(reaches(right));
+    for (const auto& [key, end] : {std::pair("Right", left), std::pair("Left", right), std::pair("Right", left)}) {
+        Run(fmt::format("key {}", key));
+        EXPECT_TRUE(reaches(end)) << key;
+    }
+}
+
 TEST_F(World, TheFinalExitWinsOnceAndPaysOnce) {
     Run("start 2\nremove monsters\nset balls 50");
     const int stars = Stars();

@@ -13,6 +13,7 @@ constexpr float SlideSeconds = 0.25f;
 
 void UITempMsg::BuildTemplate(ObjectRef root) {
     root->Add<RectTransform>(Place{{0, HiddenY}, {348, HiddenY}, Anchor::Top, Anchor::Top});
+    root->Add<Window>();
     Style::AddCard(root, "card", Place::Fill(4), Palette::Cream);
     const TextStyle style = Style::Tinted(Style::Sized(Style::Body, 15), Palette::Ink);
     Style::AddLabel(root, "temp_message", {{0, 0}, {316, HiddenY - 14}}, "", style);

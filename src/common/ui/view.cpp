@@ -27,11 +27,13 @@ void BaseUIView::ShowView(const Arguments&) {
     Active = true;
     EnsureInitView();
     Object->SetActive(true);
+    if (const auto window = Object->Get<Window>()) OpensUnasked() ? window->OpenUnasked() : window->Open();
 }
 
 void BaseUIView::HideView(const Arguments&) {
     Active = false;
     EnsureInitView();
+    if (const auto window = Object->Get<Window>()) window->Close();
     Object->SetActive(false);
 }
 

@@ -33,6 +33,9 @@ public:
     bool OnEvent(NavigationEvent navigationEvent) override;
 
 protected:
+    // A view whose template makes it a window opens over the others, or beneath them when it comes unasked.
+    virtual bool OpensUnasked() const { return false; }
+
     // Binds the widgets. It runs once: at creation, or at the first show or hide if that comes earlier.
     virtual void InitView() {}
     void EnsureInitView();

@@ -13,6 +13,7 @@ constexpr float TextSlack = 12, ShortestBody = 56, TallestPanel = 600;
 
 void MakeShade(ObjectRef root) {
     root->Add<RectTransform>(Place::Fill());
+    root->Add<Window>();
     Style::AddBlocker(root, "shade");
 }
 

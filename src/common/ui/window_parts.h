@@ -19,7 +19,7 @@ inline constexpr Place BodyPlace{{0, (FooterHeight - TitleHeight) / 2},
                                  Anchor::Center,
                                  {1, 1}};
 
-// Makes the template's root a full-screen shade.
+// Makes the template's root a window, with a full-screen shade.
 void MakeShade(ObjectRef root);
 
 // The same, and returns the panel on it.

@@ -5,6 +5,8 @@
 #include "core/config/shipped_data.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
+#include "core/save/save_fields.h"
+#include "core/save/save_file.h"
 #include "engine/process_state.h"
 #include "platform/store/monetize_manager.h"
 
@@ -76,15 +78,31 @@ SaveRows<Saved> Reconciled(const ConfigTable<Row>& table, const SaveRowsById<Sav
 }
 
 // Calls visit(saved list, its table, its index, which duplicate counts) for each of the six saved lists.
-void VisitSaveLists(auto& config, const auto& visit) {
-    GameDataJsonRootobject& progress = Game().Progress();
-    MonetizeJsonData& purchases = MonetizeManager::GetInstance().MonetizeJsonData;
+void VisitSaveLists(auto& config, GameDataJsonRootobject& progress, MonetizeJsonData& purchases, const auto& visit) {
     visit(progress.JsonSkin, config.SkinConfig, config.JsonSkinDic, Keep::First);
     visit(purchases.JsonIapProduct, config.IapProductConfig, config.JsonIapProductDic, Keep::Last);
     visit(progress.JsonRole, config.RoleConfig, config.JsonRoleDic, Keep::Last);
     visit(progress.JsonMonster, config.MonsterConfig, config.JsonMonsterDic, Keep::First);
     visit(progress.JsonAchievement, config.AchievementConfig, config.JsonAchievementDic, Keep::First);
     visit(progress.JsonItem, config.ItemConfig, config.JsonItemDic, Keep::First);
+}
+
+void VisitSaveLists(auto& config, const auto& visit) {
+    VisitSaveLists(config, Game().Progress(), MonetizeManager::GetInstance().MonetizeJsonData, visit);
+}
+
+// The two records as they stand once in line with the tables, without the numbering and the version stamp. They are
+// copies, since the rows are shared.
+std::string InLineText(const GameConfigManager& config, const GameDataJsonRootobject& savedProgress,
+                       const MonetizeJsonData& savedPurchases) {
+    auto progress = RecordJson::Parse<GameDataJsonRootobject>(RecordJson::Print(savedProgress));
+    auto purchases = RecordJson::Parse<MonetizeJsonData>(RecordJson::Print(savedPurchases));
+    VisitSaveLists(config, progress, purchases, [](auto& list, const auto& table, const auto&, Keep keep) {
+        list = Reconciled(table, IndexOf(list, keep));
+        for (const auto& row : list) row->Index = 0;
+    });
+    progress.Version.reset();
+    return RecordJson::Print(progress) + RecordJson::Print(purchases);
 }
 
 int UnlockTimesIn(const auto& rows, const std::string& id) {
@@ -164,6 +182,14 @@ bool GameConfigManager::AreSavesInLine() const {
         areInLine = areInLine && list == Reconciled(table, IndexOf(list, keep));
     });
     return areInLine;
+}
+
+bool GameConfigManager::IsAsShipped(const GameDataJsonRootobject& progress) const {
+    return InLineText(*this, progress, {}) == InLineText(*this, ProgressFile.Default(), {});
+}
+
+bool GameConfigManager::IsAsShipped(const MonetizeJsonData& purchases) const {
+    return InLineText(*this, {}, purchases) == InLineText(*this, {}, PurchaseFile.Default());
 }
 
 void GameConfigManager::CheckConfig() {

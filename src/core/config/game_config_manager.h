@@ -47,6 +47,10 @@ public:
     // Whether each saved list holds one row for each row of its table that is not dead, in table order.
     bool AreSavesInLine() const;
 
+    // Whether a record, once brought in line with the tables, is what a first start makes of the shipped one.
+    bool IsAsShipped(const GameDataJsonRootobject& progress) const;
+    bool IsAsShipped(const MonetizeJsonData& purchases) const;
+
     // Points the Json...Dic indexes at the rows now in memory. Every read of a save file ends with this.
     void IndexSaveRows();
 

@@ -1,14 +1,52 @@
 #include "core/save/save_file.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "core/config/game_config_manager.h"
 #include "core/config/shipped_json.h"
 #include "core/save/file_util.h"
 #include "core/save/save_fields.h"
+#include "core/save/save_health.h"
 #include "core/save/security_tool.h"
 
 namespace Tessimar {
 
 using namespace Engine;
 using namespace SwitchUtil;
+
+namespace {
+
+// Which set-aside copy of the file a name is, counted as they were made: "GD.json.damaged" is 1, then
+// "GD.json.damaged2" and on. None for any other name.
+std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
+    const std::string prefix = std::string(file) + ".damaged";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.empty()) return 1;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0') return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+template <>
+bool HoldsOnlyDefaults(const GameSetRootobject& settings) {
+    return RecordJson::Print(settings) == RecordJson::Print(SettingsFile.Default());
+}
+
+template <>
+bool HoldsOnlyDefaults(const GameDataJsonRootobject& progress) {
+    return GameConfigManager::GetInstance().IsAsShipped(progress);
+}
+
+template <>
+bool HoldsOnlyDefaults(const MonetizeJsonData& purchases) {
+    return GameConfigManager::GetInstance().IsAsShipped(purchases);
+}
 
 template <class Root>
 std::string SaveFile<Root>::Path() const {
@@ -17,18 +55,58 @@ std::string SaveFile<Root>::Path() const {
 
 template <class Root>
 Root SaveFile<Root>::Read() {
+    std::optional<Root> inPlace;
+    bool isSetAside = false;
     if (FileUtil::Exists(Path())) {
         try {
-            return RecordJson::Parse<Root>(ReadJson());
+            inPlace = Decrypted(FileUtil::ReadAllText(Path()));
         } catch (const std::exception& error) {
             const auto keptAs = Files::SetAside(Path());
-            Log::Warning("{} is damaged ({}) and starts afresh; the old file is {}", _name, error.what(),
-                         keptAs.value_or(Path()));
-            if (!keptAs) return Default();
+            Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
+            if (!keptAs) {
+                // It stays where it is, so nothing may be written over it.
+                SaveHealth::NoteLost();
+                return Default();
+            }
+            isSetAside = true;
         }
     }
+
+    if (!inPlace || HoldsOnlyDefaults(*inPlace)) {
+        if (std::optional<Root> taken = TakeBackNewestCopy()) {
+            SaveHealth::NoteBroughtBack();
+            return std::move(*taken);
+        }
+    }
+    if (isSetAside) SaveHealth::NoteLost();
+    if (inPlace) return std::move(*inPlace);
     WriteDefault();
     return Default();
+}
+
+template <class Root>
+std::optional<Root> SaveFile<Root>::TakeBackNewestCopy() {
+    std::vector<std::pair<int, std::string>> copies;
+    for (const std::string& path : Files::List(FileUtil::persistentDataPath()))
+        if (const auto number = CopyNumber(std::filesystem::path(path).filename().native(), _name))
+            copies.emplace_back(*number, path);
+    std::ranges::sort(copies, std::greater());
+
+    for (const auto& [number, path] : copies) {
+        const std::optional<std::string> text = Files::Read(path);
+        if (!text) continue;
+        try {
+            Root root = Decrypted(*text);
+            if (HoldsOnlyDefaults(root)) continue;
+            Log::Warning("{} is taken back from {}, which is kept", _name, path);
+            // As it was written, so that the copy and the file stay alike.
+            WriteText(*text);
+            return root;
+        } catch (const std::exception&) {
+            // Made with another device's id, or damaged: it stays set aside.
+        }
+    }
+    return std::nullopt;
 }
 
 template <class Root>
@@ -38,8 +116,15 @@ std::string SaveFile<Root>::ReadJson() const {
 }
 
 template <class Root>
+Root SaveFile<Root>::Decrypted(const std::string& text) const {
+    return RecordJson::Parse<Root>(SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text)
+                                                                  : text);
+}
+
+template <class Root>
 void SaveFile<Root>::Write(const Root& root) {
-    WriteJson(RecordJson::Print(root));
+    const std::string json = RecordJson::Print(root);
+    WriteText(SecurityTool::IsEecryptOnEnd ? SecurityTool::GetInstance().RijndaelEncrypt(json) : json);
 }
 
 template <class Root>
@@ -53,15 +138,15 @@ void SaveFile<Root>::WriteDefault() {
 }
 
 template <class Root>
-void SaveFile<Root>::WriteJson(const std::string& json) {
+void SaveFile<Root>::WriteText(const std::string& text) {
     try {
-        FileUtil::WriteAllText(Path(),
-                               SecurityTool::IsEecryptOnEnd ? SecurityTool::GetInstance().RijndaelEncrypt(json) : json);
+        FileUtil::WriteAllText(Path(), text);
         _isBehind = false;
     } catch (const std::exception& error) {
         Log::Error("{} could not be saved: {}", _name, error.what());
         _isBehind = true;
     }
+    SaveHealth::NoteWrite(_name, !_isBehind);
 }
 
 template class SaveFile<GameSetRootobject>;

@@ -1,7 +1,9 @@
 // The three save files on disk. Whatever state a file or the disk is in, reading gives a usable record and writing
-// never throws, and no damaged file is thrown away.
+// never throws, and no damaged file is thrown away: it is set aside beside the saves, and taken back once it can be
+// read again (as it can when the device's id comes back).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Tessimar {
@@ -10,6 +12,10 @@ struct GameDataJsonRootobject;
 struct GameSetRootobject;
 struct MonetizeJsonData;
 
+// Whether a record that could be read holds no more than a first start would have written.
+template <class Root>
+bool HoldsOnlyDefaults(const Root& root);
+
 template <class Root>
 class SaveFile {
 public:
@@ -17,7 +23,9 @@ public:
 
     std::string Path() const;
 
-    // A file that is missing is written from the shipped default; so is a damaged one, once it has been set aside.
+    // A file that cannot be read is set aside. When what is left holds only the defaults, or nothing, the newest copy
+    // set aside earlier that can be read and holds more is taken back in its place; failing that, a missing file is
+    // written from the shipped default.
     Root Read();
 
     // The file's JSON as it is. Throws when the file is missing or cannot be deciphered.
@@ -33,7 +41,9 @@ public:
     bool IsBehind() const { return _isBehind; }
 
 private:
-    void WriteJson(const std::string& json);
+    Root Decrypted(const std::string& text) const;
+    std::optional<Root> TakeBackNewestCopy();
+    void WriteText(const std::string& text);
 
     const char* _name;
     const char* _default;

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/window.h"
 
 namespace Engine {
 namespace {
@@ -56,7 +57,7 @@ void DrawTree(Painter& painter, const ObjectRef& object, float opacity, const Af
     const bool clips = static_cast<bool>(object->Get<Clip>());
     if (clips) painter.PushClip(bounds);
     for (int child = 0; child < object->ChildCount(); ++child)
-        DrawTree(painter, object->ChildAt(child), opacity, ownDip);
+        if (!Window::IsLifted(*object->ChildAt(child))) DrawTree(painter, object->ChildAt(child), opacity, ownDip);
     if (clips) painter.PopClip();
 
     if (rect && Focus::IsShown() && Focus::Frame() && object == Focus::Selected()) {
@@ -87,10 +88,34 @@ std::vector<Handle<Canvas>> Canvas::All() {
     return sorted;
 }
 
+std::vector<InterfaceLayer> Canvas::Layers() {
+    std::vector<InterfaceLayer> layers;
+    const auto sorted = All();
+    const auto overlays =
+        std::ranges::find_if(sorted, [](const auto& canvas) { return canvas->SortOrder >= OverlayOrder; });
+    for (auto canvas = sorted.begin(); canvas != overlays; ++canvas) layers.push_back({*canvas, (*canvas)->Object});
+
+    for (const Handle<Window>& window : Window::All()) {
+        if (!window) continue;
+        InterfaceLayer layer{window->Object->GetInParents<Canvas>(), window->Object};
+        if (!layer.OnCanvas || !layer.OnCanvas->IsLive()) continue;
+        for (ObjectRef above = window->Object->Parent(); above; above = above->Parent()) {
+            if (const auto group = above->Get<CanvasGroup>()) {
+                layer.Opacity *= group->Alpha;
+                layer.CatchesPointer = layer.CatchesPointer && group->CatchesPointer;
+            }
+        }
+        layers.push_back(layer);
+    }
+
+    for (auto canvas = overlays; canvas != sorted.end(); ++canvas) layers.push_back({*canvas, (*canvas)->Object});
+    return layers;
+}
+
 void Canvas::DrawAll(Painter& painter) {
-    for (const Handle<Canvas>& canvas : All()) {
-        painter.BeginInterface(canvas->IsFiltered);
-        DrawTree(painter, canvas->Object, 1, {});
+    for (const InterfaceLayer& layer : Layers()) {
+        painter.BeginInterface(layer.OnCanvas->IsFiltered);
+        DrawTree(painter, layer.Root, layer.Opacity, {});
     }
 }
 

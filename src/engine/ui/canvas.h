@@ -11,9 +11,23 @@ inline constexpr float InterfaceHeight = 640;
 Vec2 ScreenToInterface(Vec2 screen);
 Vec2 InterfaceToScreen(Vec2 position);
 
+class Canvas;
+
+// What is drawn in one go: a canvas, or a window that is lifted out of its canvas (engine/ui/window.h) and takes its
+// canvas's filter, and the fading and the touchability of the objects above it.
+struct InterfaceLayer {
+    Handle<Canvas> OnCanvas;
+    ObjectRef Root;
+    float Opacity = 1;
+    bool CatchesPointer = true;
+};
+
 // Covers the screen, and is as many units high as its reference resolution says. Give it a top-level object.
 class Canvas final : public Component {
 public:
+    // Canvases from this order up lie over the windows too.
+    static constexpr int OverlayOrder = 10000;
+
     explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
 
     // Higher is drawn later and touched first.
@@ -27,6 +41,9 @@ public:
 
     // The live canvases, back to front.
     static std::vector<Handle<Canvas>> All();
+
+    // Back to front: the canvases below the overlays, the windows, the overlays.
+    static std::vector<InterfaceLayer> Layers();
 
     // Draws every canvas. Renderers below a canvas are drawn here, and not with the world.
     static void DrawAll(Painter& painter);

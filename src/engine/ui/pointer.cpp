@@ -12,6 +12,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/window.h"
 
 namespace Engine::Pointer {
 namespace {
@@ -45,8 +46,11 @@ ObjectRef HitIn(const ObjectRef& object, Vec2 screen) {
     const Vec2 local = rect ? rect->ScreenToLocal(screen) : Vec2(0);
     const bool isInside = rect && rect->LocalBounds().Contains(local);
     if (!isInside && object->Get<Clip>()) return {};
-    for (int child = object->ChildCount() - 1; child >= 0; --child)
-        if (const ObjectRef hit = HitIn(object->ChildAt(child), screen)) return hit;
+    for (int child = object->ChildCount() - 1; child >= 0; --child) {
+        const ObjectRef below = object->ChildAt(child);
+        if (Window::IsLifted(*below)) continue;
+        if (const ObjectRef hit = HitIn(below, screen)) return hit;
+    }
     return isInside && Catches(*object, local) ? object : ObjectRef();
 }
 
@@ -105,9 +109,9 @@ void Release(Finger& finger) {
 }  // namespace
 
 ObjectRef HitTest(Vec2 screen) {
-    const auto canvases = Canvas::All();
-    for (const Handle<Canvas>& canvas : canvases | std::views::reverse)
-        if (const ObjectRef hit = HitIn(canvas->Object, screen)) return hit;
+    const auto layers = Canvas::Layers();
+    for (const InterfaceLayer& layer : layers | std::views::reverse)
+        if (const ObjectRef hit = layer.CatchesPointer ? HitIn(layer.Root, screen) : nullptr) return hit;
     return {};
 }
 

@@ -36,7 +36,9 @@ void EasyRealNameAgent::Toast(const std::string& message, float seconds) {
     Quorvane::UI::CommonUiUtil::ShowMsg(ShowLoadingTransformParent, message, seconds);
 }
 
+// The agent starts with the game, or again when it comes back in front: either way the game is in front.
 Task<> EasyRealNameAgent::Start() {
+    isApplicationPaused = false;
     const Task<> setUp = Init();
     const Task<int> race = Engine::WhenAny(setUp, Engine::Delay(StartTimeOutSeconds));
     co_await race;
@@ -140,6 +142,7 @@ const Engine::ProcessState::Resets EasyRealNameAgent::resets([] {
     IsFirstInit = true;
     StartLogic = false;
     isPauseLogic = false;
+    isApplicationPaused = false;
     lastRemainSecond = 0;
     _playTimePurchaseStrategy = nullptr;
     _iRealNameVerifyStrategy = nullptr;

@@ -71,7 +71,7 @@ void EasyRealNameAgent::Update(int /*passSeconds*/) {
     const PlayVerdict verdict = CanPlay();
     if (!verdict.allowed) return RefusePlay(verdict.message);
     Remind(verdict.secondsLeft);
-    if (CountsPlayTime() && !Settings().UseChannelTime) PlayTimePurchaseData::AddPlayTime();
+    if (CountsPlayTime() && !Settings().UseChannelTime && !isApplicationPaused) PlayTimePurchaseData::AddPlayTime();
 }
 
 void EasyRealNameAgent::PauseLogic() {
@@ -83,10 +83,13 @@ void EasyRealNameAgent::PauseLogic() {
 void EasyRealNameAgent::ResumeLogic() {
     if (NeedUpdateLog) LogInfo("实名制继续逻辑");
     isPauseLogic = false;
-    if (CountsPlayTime()) PlayTimePurchaseData::AddPlayTime();
+    if (CountsPlayTime() && !isApplicationPaused) PlayTimePurchaseData::AddPlayTime();
 }
 
+// A period ends when the game goes into the background, and the next one begins only once it is back in front: the
+// ticks and a window that closes meanwhile must not open one, or the time away would count as play.
 void EasyRealNameAgent::OnApplicationPause(bool pauseStatus) {
+    isApplicationPaused = pauseStatus;
     if (!IsRunning() || !CountsPlayTime()) return;
     if (pauseStatus) {
         PlayTimePurchaseData::CutOffTime();

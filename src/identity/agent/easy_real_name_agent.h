@@ -126,6 +126,7 @@ private:
     static inline bool IsFirstInit = true;
     static inline bool StartLogic = false;  // starting up is over, one way or another, so the tick may judge
     static inline bool isPauseLogic = false;
+    static inline bool isApplicationPaused = false;  // the game is not in front, so no time counts as play
     static inline std::int64_t lastRemainSecond = 0;
     static inline std::unique_ptr<IPlayTimePurchaseStrategy> _playTimePurchaseStrategy;
     static inline std::shared_ptr<IRealNameVerifyStrategy> _iRealNameVerifyStrategy;

@@ -2,7 +2,6 @@
 
 #include "engine/process_state.h"
 #include "identity/views/privacy_policy_view.h"
-#include "identity/views/real_name_guide_view.h"
 #include "identity/views/verify_real_name_view.h"
 #include "identity/views/visitor_confirm_view.h"
 
@@ -48,9 +47,6 @@ void CommonAdditionTips::ShowView(const Arguments& objects) {
     TipText->SetContent(tip);
     WindowParts::FitToText(Object->Child("panel"), TipText);
     ShowVerifyButton(ChangeRealNameBtn);
-
-    // A new player is refused within seconds, and should get to read the guide to its end all the same.
-    if (IsOpen<RealNameGuideView>()) OstraRealNameUiUtil::GetView<RealNameGuideView>()->Object->SetAsLastSibling();
     AfterShowView.Raise();
     ViewManager::PushView(this);
 }

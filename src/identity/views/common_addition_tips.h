@@ -19,6 +19,8 @@ public:
     bool OnEvent(NavigationEvent) override { return true; }
 
 private:
+    // A play-time limit comes on a timer, and waits beneath the windows that are open.
+    bool OpensUnasked() const override { return fromPlayTimeAddition; }
     void InitView() override;
     bool MustLeave() const { return fromPlayTimeAddition && Settings().IsAdditionForceQuit; }
     void Confirm();

@@ -114,7 +114,8 @@ std::string IdentityText() {
 
 void RealNameDebug::OnCreate() {
     if (!Settings().OpenDebugWindow) return;
-    Object->Add<Canvas>(OstraRealNameUiUtil::CanvasSortOrder + 1)->IsFiltered = false;
+    // Over every window, since it is there to try them out.
+    Object->Add<Canvas>(Canvas::OverlayOrder)->IsFiltered = false;
     BuildEdgeButtons();
 
     toolArea = Style::AddBlocker(Object, "DebugArea", Palette::Night)->Object;

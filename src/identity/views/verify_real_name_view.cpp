@@ -3,6 +3,7 @@
 #include "common/config/build_settings.h"
 #include "common/utf8.h"
 #include "engine/process_state.h"
+#include "identity/views/common_addition_tips.h"
 #include "identity/views/privacy_policy_view.h"
 #include "identity/views/real_name_guide_view.h"
 #include "identity/views/visitor_confirm_view.h"
@@ -117,6 +118,11 @@ void VerifyRealNameView::ShowView(const Arguments& objects) {
         _identifyType = IdentifyNameDic.empty() ? IdentifyType::IdCard : IdentifyNameDic.front().type;
     }
     SetIdentifyType(_identifyType);
+
+    // The form answers a limit window that is still open. Left beneath the form, that window would outlive what it
+    // said, and a player who has just verified would find nothing on it but the button that quits.
+    if (OstraRealNameUiUtil::IsOpen<CommonAdditionTips>())
+        OstraRealNameUiUtil::GetView<CommonAdditionTips>()->HideView();
     BaseUIView::ShowView(objects);
     AfterShowView.Raise();
 }

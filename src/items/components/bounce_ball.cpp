@@ -72,7 +72,7 @@ void bounceBallCtrl::OnTriggerEnter(ObjectRef other) {
         if (_canHurt) Hurt();
     } else if (tag == "popBoss") {
         HitBoss(other);
-    } else if (tag == "door" || tag == CellTag::Stone) {
+    } else if (tag == "door" || tag == CellTag::Stone || tag == CellTag::Tunnel) {
         Rebound(other);
     }
 }

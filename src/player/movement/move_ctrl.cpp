@@ -195,12 +195,17 @@ bool MoveCtrl::IsPassable(Point cell) {
     return block->IsEnterable() || block->BlockInfo == GrassBlock::GrassBlockInfo || game.LastItemManager->isFlying;
 }
 
+// While the role pushes off the grid, the cell under it is checked again every frame, but only a door or a wall portal
+// acts again on it: anything else would repeat its effect, or its refusal, as long as the role stays.
 void MoveCtrl::EnterCellUnderRole() {
     const Point cell = ClampedToGrid(GetNowPoint());
-    if (!ReEnterSiwtch && cell == _lastPoint) return;
-    lastPoint = _lastPoint = cell;
+    const bool isSameCell = cell == _lastPoint;
+    if (isSameCell && !ReEnterSiwtch) return;
     const Handle<Rome> rome = Game().NowRome;
-    const Handle<Block> block = rome->NowOnBlock = rome->BlockAt(cell);
+    const Handle<Block> block = rome->BlockAt(cell);
+    if (isSameCell && !block->IsRepeatEnterBlock) return;
+    lastPoint = _lastPoint = cell;
+    rome->NowOnBlock = block;
     if (!block->IsWallProtalBlock) Game().RoleSpeedSystem->IsSentByWallPortal = false;
     block->Enter();
 }

@@ -11,17 +11,17 @@
 namespace Tessimar {
 namespace {
 
-// The hearts are gone from the moment a run is left until the next scene comes.
-bool IsRunUnderWay() {
-    const auto hearts = Game().HeartSystem;
-    return Scenes::ActiveName() == SceneName::Game && hearts && hearts->GetBloodNum() > 0 && !hearts->IsRunOver();
-}
-
 bool IsPausePanelShown() {
     return Game().GameSceneUiCtrl && Game().GameSceneUiCtrl->IsCenter();
 }
 
 }  // namespace
+
+// The hearts are gone from the moment a run is left until the next scene comes.
+bool GameLifeManager::IsRunUnderWay() {
+    const auto hearts = Game().HeartSystem;
+    return Scenes::ActiveName() == SceneName::Game && hearts && hearts->GetBloodNum() > 0 && !hearts->IsRunOver();
+}
 
 GameLifeManager& GameLifeManager::GetInstance() {
     static Engine::ProcessState::Lazy<GameLifeManager> lazy;
@@ -89,7 +89,7 @@ void GameLifeCtrl::OnUpdate() {
         GameLifeManager::GetInstance().ExitGamePanelOut();
     else if (scene == SceneName::Home)
         GameSceneUiCtrl::GoMain();
-    else if (IsRunUnderWay())
+    else if (GameLifeManager::IsRunUnderWay())
         IsPausePanelShown() ? Game().GameSceneUiCtrl->PlayGame() : Game().GameSceneUiCtrl->PauseGame();
 }
 

@@ -12,6 +12,9 @@ public:
     // The first call makes the object that listens, which survives every scene.
     static GameLifeManager& GetInstance();
 
+    // In the level scene, while the role still has hearts and the run has not ended.
+    static bool IsRunUnderWay();
+
     // Asks whether to leave the game; a second call while it asks leaves at once.
     void ExitGamePanelOut();
     void ExitPauseGame();

@@ -17,6 +17,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/store/monetize_manager.h"
 #include "scenes/start/game_life.h"
+#include "scenes/start/save_notices.h"
 #include "scenes/ui/irregular_screen_fit_manager.h"
 #include "scenes/ui/scene_parts.h"
 
@@ -126,6 +127,7 @@ void MenuGate::StartServices() {
     else
         GameObject::Require("NameAgeSetting")->SetActive(false);
     GameLifeManager::GetInstance();
+    SaveNoticeCtrl::Start();
     SdkManager::Instance().initPay("");
     SdkManager::Instance().initStatistics("");
     Application::SetTargetFrameRate(FrameRate);

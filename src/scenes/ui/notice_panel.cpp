@@ -30,6 +30,7 @@ void SetAction(Handle<JumpNoticePanelCtrl> panel, Handle<Button> button, Action 
 
 Handle<JumpNoticePanelCtrl> BuildWindow(ObjectRef object) {
     object->Add<RectTransform>(Place::Fill());
+    object->Add<Window>();
     const auto panel = object->Add<JumpNoticePanelCtrl>();
     panel->Bg = AddDimmer(object, "NoticeBg");
     panel->PanelGameObject = AddPopUp(object, "NoticeWindow", {{0, 0}, {296, 180}});
@@ -41,10 +42,12 @@ Handle<JumpNoticePanelCtrl> BuildWindow(ObjectRef object) {
 }  // namespace
 
 void JumpNoticePanelCtrl::Open(bool update, float time) {
+    Object->Get<Window>()->Open();
     OpenPopUp(PanelGameObject, Bg, 1, update, {}, time);
 }
 
 void JumpNoticePanelCtrl::Close(bool update, float time) {
+    Object->Get<Window>()->Close();
     ClosePopUp(PanelGameObject, Bg, update, {}, time);
 }
 

@@ -1,4 +1,5 @@
-// Small pop-ups with a message and one or two buttons. They also work while time stands still.
+// Small pop-ups with a message and one or two buttons, each a window that opens over all others. They also work while
+// time stands still.
 #pragma once
 
 #include <string>

@@ -21,7 +21,6 @@ void WallPortalEnterBehaviour::EnterBlock(Handle<Block> block) {
     if (movement.IsSentByWallPortal) return;
     movement.MoveCtrl->ReEnterSiwtch = false;
     movement.IsSentByWallPortal = true;
-    block->IsRepeatEnterBlock = !block->IsRepeatEnterBlock;
     BridgeCombo(block);
 
     const Map& map = *block->Map;
@@ -33,6 +32,8 @@ void WallPortalEnterBehaviour::EnterBlock(Handle<Block> block) {
     PlaySfx("sfx_whoosh");
 }
 
+// A portal stays a cell that acts again while the role pushes out of it, so that a role that turns back on the far
+// portal is always sent back.
 // The picture is drawn for the left wall.
 WallPortalBlock::WallPortalBlock(const CellSite& site) : Block(site, "Block/portal", Passage::Open) {
     SetBehaviour<WallPortalEnterBehaviour>();

@@ -38,7 +38,7 @@ inline constexpr std::string_view Ball = "blood", Grass = "grass", Emptied = "em
 
 // The tags by which cells tell whatever touches them what they are.
 namespace CellTag {
-inline constexpr const char *None = "Untagged", *Stone = "stone", *Exit = "nextFloor";
+inline constexpr const char *None = "Untagged", *Stone = "stone", *Exit = "nextFloor", *Tunnel = "wallPortal";
 inline constexpr const char *Fire = "dragonFire", *RaisedThorn = "thornUp";
 }  // namespace CellTag
 
