@@ -69,8 +69,8 @@ constexpr int MaxBalloons = 3;
 constexpr float BalloonBurstTime = 0.5f;
 constexpr Vec3 FollowerOffset{0, CellPitch, 0};
 
-constexpr Vec2 CountdownPosition{337, -55};
-constexpr int CountdownSiblingIndex = 2;
+// From the top right corner, under the level's label. It is drawn over the pick-up bar, whose text keeps clear of it.
+constexpr Vec2 CountdownPosition{-23, -70};
 
 constexpr const char *BuySkill = "diamond", *RoleSkill = "role_skill";
 constexpr std::size_t BuySkillIndex = 0, RoleSkillIndex = 1;
@@ -255,7 +255,7 @@ void LastItemManager::CreateChiZaoEf() {
     const ObjectRef countdown = Instantiate("Ui/Times", Game().GameSceneUiCtrl->CanvasGameObject);
     const float notch = IrregularScreenFitManager::Instance().UpNotchUiCanvasHeight;
     countdown->Rect()->SetAnchoredPosition(CountdownPosition - Vec2(0, notch));
-    countdown->SetSiblingIndex(CountdownSiblingIndex);
+    countdown->SetSiblingIndex(GameObject::Require("ItemInfoUpPanel")->SiblingIndex() + 1);
     countdown->After(1, {}).Loops(Endless).OnLoop([this] { LifeTimeMinusOneSecond(); });
     _minusLifeTimeGameObject = countdown;
     ShowLifeTime();

@@ -115,7 +115,7 @@ void BuildHeartFlight(ObjectRef object) {
 }
 
 void BuildCountdown(ObjectRef object) {
-    object->Add<RectTransform>(Place{{0, 0}, {38, 44}, Anchor::TopLeft, Anchor::TopRight});
+    object->Add<RectTransform>(Place{{0, 0}, {38, 44}, Anchor::TopRight, Anchor::TopRight});
     object->Add<Text>(Style::Tinted(Style::Outlined, Palette::Danger))->Style.Vertical = VerticalAlign::Bottom;
     Style::AddImage(object, "Icon", {{-12, 11}, {22, 22}, Anchor::BottomLeft}, "chiZaoPill");
 }

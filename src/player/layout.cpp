@@ -89,13 +89,14 @@ Handle<Button> AddSchemeTile(ObjectRef parent, const char* name, const Place& pl
     return AddTile(parent, name, place, SchemeKinds[scheme].Icon, SchemeKinds[scheme].Term);
 }
 
-// They pop in with the pause panel.
+// They pop in with the pause panel, all four at one size.
 Handle<CtrlSetting> BuildQuickButtons(ObjectRef canvas) {
-    const auto slot = [](int index) { return AtBottom({-123 + 80 * index, 44}, {80, 64}); };
+    constexpr Vec2 TileSize{80, 64};
+    const auto slot = [](int index) { return AtBottom({-123 + 80 * index, 44}, TileSize); };
     for (int scheme = 0; scheme < ControlScheme::Count; ++scheme)
         AddSchemeTile(canvas, SchemeKinds[scheme].QuickButton, slot(scheme), scheme)->Object->SetLocalScale(0);
     const auto open =
-        AddTile(canvas, "CtrlSettingButton", AtBottom({123, 44}, {72, 58}), "ctrl_arrange", "ctrl_arrange");
+        AddTile(canvas, "CtrlSettingButton", AtBottom({123, 44}, TileSize), "ctrl_arrange", "ctrl_arrange");
     open->Object->SetLocalScale(0);
     return open->Object->Add<CtrlSetting>();
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "support/engine_test.h"
 
@@ -19,11 +21,18 @@ protected:
         camera->OrthographicSize = 2;
     }
 
-    static Handle<SpriteRenderer> AddSquare(Vec3 position, Color tint) {
+    static Handle<SpriteRenderer> AddSquare(Vec3 position, Color tint, Vec2 size = Vec2(0)) {
         const ObjectRef object = GameObject::Create("Square");
         object->SetPosition(position);
-        return object->Add<SpriteRenderer>("white", tint);
+        const auto square = object->Add<SpriteRenderer>("white", tint);
+        square->DrawnSize = size;
+        return square;
     }
+
+    // In screens.
+    double Filled() const { return display->Statistics().FilledPixels / display->Statistics().ScreenPixels; }
+    double Blended() const { return display->Statistics().BlendedPixels / display->Statistics().ScreenPixels; }
+    double Hidden() const { return display->Statistics().HiddenPixels / display->Statistics().ScreenPixels; }
 
     void Draw() {
         Step();
@@ -37,6 +46,14 @@ protected:
     }
 
     int WorldColorAt(Vec2 world) const { return ColorAt(camera->WorldToScreen(world)); }
+
+    // The largest difference on any channel.
+    static int Difference(int color, int other) {
+        int largest = 0;
+        for (const int shift : {0, 8, 16})
+            largest = std::max(largest, std::abs((color >> shift & 0xFF) - (other >> shift & 0xFF)));
+        return largest;
+    }
 
     std::unique_ptr<Display> display;
     Handle<Camera> camera;
@@ -120,6 +137,99 @@ TEST_F(DrawingTest, ParticlesStayBehindAndTakeTheirEmitterWithThem) {
     EXPECT_EQ(WorldColorAt({0, -1}), 0);
     Wait(1.1f);
     EXPECT_FALSE(emitter);
+}
+
+// The screen is 0.08 of a square here, and the backdrop overhangs it on every side.
+TEST_F(DrawingTest, OpaquePartsSkipBlendingButTheOrderHolds) {
+    AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
+    AddSquare({-0.5f, 1, 1}, Colors::Red.WithAlpha(0.5f), Vec2(1));
+    AddSquare({0, 1, 0}, Colors::Green, Vec2(1));
+    AddSquare({0, -1, 0}, Colors::Green, Vec2(1));
+    AddSquare({0, -1.25f, -1}, Colors::Red.WithAlpha(0.5f), Vec2(0.5f));
+    Draw();
+
+    // The green square over the red one covers it, though only the red one is blended; the red one over the other
+    // green square shows both.
+    EXPECT_LE(Difference(WorldColorAt({-0.75f, 1}), 0x800080), 1);
+    EXPECT_EQ(WorldColorAt({-0.25f, 1}), 0x00FF00);
+    EXPECT_EQ(WorldColorAt({0.25f, 1}), 0x00FF00);
+    EXPECT_EQ(WorldColorAt({0, -0.75f}), 0x00FF00);
+    EXPECT_LE(Difference(WorldColorAt({0, -1.25f}), 0x808000), 1);
+    EXPECT_EQ(WorldColorAt({0.75f, 0}), 0x0000FF);
+
+    // The backdrop is cut to the screen. The green squares cut away what they cover of the backdrop and of the red
+    // square behind, which share their batch; the one over the blended red square is blended too, to keep the order.
+    EXPECT_LT(Hidden(), 0.001);
+    EXPECT_NEAR(Filled(), 0.75 + 0.0625 + 0.125 + 0.125 + 0.03125, 0.001);
+    EXPECT_NEAR(Blended(), 0.0625 + 0.125 + 0.03125, 0.001);
+}
+
+TEST_F(DrawingTest, NothingOutsideTheClipIsSent) {
+    const auto tiles = AddSquare({0, 0, 0}, Colors::White, {40, 40});
+    tiles->IsTiled = true;
+    const ObjectRef window = AddRect(AddCanvas("Canvas"), "Window", {{0, 0}, {100, 100}});
+    window->Add<Clip>();
+    AddRect(window, "Sheet", {{0, 0}, {900, 900}})->Add<Image>(Sprite(), Colors::Red.WithAlpha(0.5f));
+    Draw();
+    // What is sent reaches past the clip by less than a pixel, to the next whole one.
+    EXPECT_LT(Hidden(), 0.01);
+    EXPECT_LE(Difference(ColorAt(InterfaceToScreen({40, 40})), 0xFF8080), 1);
+    EXPECT_EQ(ColorAt({2, 2}), 0xFFFFFF);
+}
+
+// A picture that is clear in the middle is drawn by its edges alone, and looks as it does drawn whole.
+TEST_F(DrawingTest, AClearMiddleIsLeftOut) {
+    camera->Background = Colors::White;
+    const ObjectRef whole = GameObject::Create("Whole");
+    const auto mesh = whole->Add<MeshRenderer>();
+    mesh->Sprite = "screen_vignette";
+    mesh->Mesh.AddQuad({{-1, -2}, {0, 0}}, {{1, -2}, {1, 0}}, {{1, 2}, {1, 1}}, {{-1, 2}, {0, 1}});
+    Draw();
+    const Bitmap drawnWhole = frame;
+    EXPECT_NEAR(Filled(), 1, 0.001);
+
+    whole->SetActive(false);
+    AddSquare({0, 0, 0}, Colors::White, {2, 4})->Sprite = "screen_vignette";
+    Draw();
+    EXPECT_LT(Filled(), 0.5);
+    int worst = 0;
+    for (std::size_t index = 0; index < frame.Pixels.size(); ++index)
+        worst = std::max(worst, std::abs(int(frame.Pixels[index]) - int(drawnWhole.Pixels[index])));
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(ColorAt({100, 200}), 0xFFFFFF);
+    EXPECT_NE(ColorAt({2, 2}), 0xFFFFFF);
+}
+
+TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
+    // A 48 x 48 frame, opaque 10 pixels deep and clear inside, but half clear in its leftmost column.
+    Bitmap frame(48, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const bool isRim = x < 10 || x >= 38 || y < 10 || y >= 38;
+            frame.At(x, y)[3] = x == 0 ? 0x80 : isRim ? 0xFF : 0;
+        }
+    const Coverage frameCoverage = MeasureCoverage(frame);
+    // Opaque: the right side, the largest part, from half a pixel inside it to the picture's repeated edges.
+    EXPECT_FLOAT_EQ(frameCoverage.Opaque.Min.x, 38.5f / 48);
+    EXPECT_EQ(frameCoverage.Opaque.Max.x, 1);
+    EXPECT_EQ(frameCoverage.Opaque.Min.y, 0);
+    EXPECT_EQ(frameCoverage.Opaque.Max.y, 1);
+    // Clear: the middle bands, from half a pixel inside the rim, and none reaching into the rim's rows.
+    ASSERT_EQ(frameCoverage.Clear.size(), 2);
+    for (const ClearBand& band : frameCoverage.Clear) {
+        EXPECT_FLOAT_EQ(band.Left, 10.5f / 48);
+        EXPECT_FLOAT_EQ(band.Right, 37.5f / 48);
+        EXPECT_GE(band.Low, 10.0f / 48);
+        EXPECT_LE(band.High, 38.0f / 48);
+    }
+    EXPECT_LT(frameCoverage.Clear[0].Low, frameCoverage.Clear[1].Low);
+
+    Bitmap solid(16, 16, 0xFF), speck(16, 16, 0xFF);
+    speck.At(8, 8)[3] = 0xFE;
+    EXPECT_EQ(MeasureCoverage(solid).Opaque.Min, Vec2(0));
+    EXPECT_EQ(MeasureCoverage(solid).Opaque.Max, Vec2(1));
+    EXPECT_TRUE(MeasureCoverage(solid).Clear.empty());
+    EXPECT_LT(MeasureCoverage(speck).Opaque.Size().x * MeasureCoverage(speck).Opaque.Size().y, 0.6f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/time/time_util.h"
 #include "engine/device/files.h"
 #include "identity/agent/easy_real_name_agent.h"
+#include "identity/agent/real_name_wrapper.h"
 #include "identity/config/real_name_config.h"
 #include "identity/identity_game.h"
 #include "identity/records/play_time_purchase_data.h"
@@ -64,6 +65,37 @@ TEST_F(Identity, ANewPlayerIsGuidedToTheFormAndOnlyTheBirthTimeIsKept) {
         EXPECT_THAT(AllLogs(), HasSubstr("SetRealNameInfo:Success"));
         EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
     }
+}
+
+class DevProfile : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        Profile = "dev";
+        IdentityGame::Configure(options);
+    }
+};
+
+// A birth date is checked on the device, and the record once kept the name as it was typed.
+TEST_F(DevProfile, ABirthDateCheckedOnTheDeviceKeepsTheNameMasked) {
+    Run("until /scene == Menu\nwait 3");
+    RecordLogs();
+    const std::string form = "VerifyRealNameView/panel/content/";
+    Run("tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap Setting\nwait 0.5\ntap NameAgeSetting\n"
+        "wait 0.5\ntap RealNameInfoBtn\nwait 1\ntap AdditionInfoView/panel/info/btn_group/btn\nwait 1\n"
+        "tap " +
+        form +
+        "idType/Dropdown\nwait 0.5\ntap 港澳台\nwait 0.5\n"
+        "tap " +
+        form + "name/InputField\ntype " + Name + "\n" + "tap " + form + "birthday/YearInputField\ntype 1990\ntap " +
+        form + "birthday/MonthInputField\ntype 5\n" + "tap " + form + "birthday/DayInputField\ntype 20\ntap " + form +
+        "btn_group/btn_confirm\nwait 1");
+
+    EXPECT_TRUE(PlayerBirthNameData::IsAdult());
+    EXPECT_EQ(PlayerBirthNameData::Data()->DataFrom, DataFrom::Local);
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
+    EXPECT_THAT(Ask("accounts")["requests"], Not(Contains("/client_rpc 162"))) << "nothing was sent";
+    EXPECT_THAT(Everything(Folder), Not(HasSubstr(Name)));
+    EXPECT_THAT(AllLogs(), Not(HasSubstr(Name)));
 }
 
 TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
@@ -303,7 +335,8 @@ TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
                 HasSubstr("每月累计充值不得超过200元"));
 }
 
-// Checked on the device, a number whose birth date cannot be read is refused, and uses up no change.
+// Checked on the device, a number whose birth date cannot be read is refused, and uses up no change; a good one is
+// recorded with its birth time alone.
 TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
     Run("until /scene == Menu\nwait 1");
     const int changes = RealNameSundry::LocalCheckChangedCount();
@@ -320,6 +353,18 @@ TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
     EXPECT_TRUE(minor.success);
     EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
     EXPECT_EQ(RealNameSundry::LocalCheckChangedCount(), changes + 1);
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
+    for (const std::string& secret : {std::string(Name), std::string(MinorNumber)})
+        EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
+}
+
+// A channel that hands over a verified identity gives its name too; that name is kept masked like a typed one.
+TEST_F(Identity, AChannelsIdentityKeepsTheNameMasked) {
+    Run("until /scene == Menu\nwait 1");
+    RealNameWrapper::OnFetchChannelRealNameDataSuccess.Raise(true, Name, 946684800);
+    EXPECT_TRUE(PlayerBirthNameData::IsVerified());
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
+    EXPECT_THAT(Everything(Folder), Not(HasSubstr(std::string(Name))));
 }
 
 // With no time limit, the count-down has nothing to count.

@@ -1,4 +1,5 @@
 // What the role carries from level to level, the level-up choice, and the unlocking of items.
+#include "drive/options.h"
 #include "item_fixture.h"
 #include "items/passive_prop_pool.h"
 #include "player/stats/combo_system.h"
@@ -111,6 +112,34 @@ TEST_F(ItemTest, BorrowedTimeRunsOnAcrossLevelsAndNoCrossHelps) {
     EXPECT_EQ(Blood(), 0);
     EXPECT_FALSE(Data().CheckAchievementLock("xv"));
 }
+
+// The life countdown stays in sight at every screen shape: over the pick-up bar that names the pill, clear of its text
+// and of the top corner's labels.
+class CountdownTest : public ItemTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Window = GetParam(); }
+};
+
+TEST_P(CountdownTest, BorrowedTimeShowsOverThePickUpBar) {
+    Start();
+    Use("chiZaoPill");
+    const ObjectRef countdown = GameObject::Require("Ui/Times"), bar = GameObject::Require("ItemInfoUpPanel");
+    ASSERT_GT(bar->Get<CanvasGroup>()->Alpha, 0.5f) << "the bar shows";
+    EXPECT_GT(countdown->SiblingIndex(), bar->SiblingIndex());
+    EXPECT_LE(countdown->Rect()->ScreenBounds().Max.x, Device::ScreenSize().x);
+    for (const ObjectRef& part : {countdown, countdown->RequireChild("Icon")}) {
+        const Bounds shown = part->Rect()->ScreenBounds();
+        for (const char* piece : {"ItemInfoUpPanelText", "ItemInfoUpPanelImage", "LevelText", "PauseButton"}) {
+            const Bounds other = GameObject::Require(piece)->Rect()->ScreenBounds();
+            EXPECT_FALSE(shown.Min.x < other.Max.x && other.Min.x < shown.Max.x && shown.Min.y < other.Max.y &&
+                         other.Min.y < shown.Max.y)
+                << part->Name() << " over " << piece;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CountdownTest, testing::Values(Vec2(720, 1280), Vec2(1080, 2400), Vec2(768, 1024)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 TEST_F(ItemTest, UsingItemsUnlocksOthers) {
     Start();

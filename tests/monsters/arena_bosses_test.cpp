@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "drive/options.h"
 #include "items/components/bounce_ball.h"
 #include "items/item.h"
 #include "monsters/bosses/frog.h"
@@ -59,6 +60,41 @@ TEST_P(EveryArenaBoss, ShrugsOffWeaponsAndDiesOnlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryArenaBoss, testing::Values("snake", "frog", "thorn", "flower", "puppet"),
                          [](const auto& test) { return test.param; });
+
+// The intro at each screen shape: the level's label is gone from under the letters, and the two names rest clear of
+// the top bar and of the controls.
+class BossIntroTest : public ArenaBossTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Window = GetParam(); }
+
+    static bool Overlap(const Bounds& a, const Bounds& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    }
+};
+
+TEST_P(BossIntroTest, TheNamesAndTheLettersStandAlone) {
+    Meet<Boss>("snake");
+    Wait(0.2f);
+    ASSERT_TRUE(GameObject::Find("Ui/BeginBoss/FontV")) << "the intro is on";
+    EXPECT_FALSE(GameObject::Require("levelInfoText")->Get<Text>()->IsLive());
+
+    const ObjectRef canvas = GameObject::Require("Canvas");
+    int names = 0;
+    for (int child = 0; child < canvas->ChildCount(); ++child) {
+        const ObjectRef name = canvas->ChildAt(child)->Child("Text");
+        if (!name || canvas->ChildAt(child)->Name() != "Ui/BeginBoss/NameFont") continue;
+        ++names;
+        const Bounds text = name->Rect()->ScreenBounds();
+        for (const char* piece : {"CrossCtrl", "BoomberButtonImage", "FirstSkillButtonImage", "PauseButton",
+                                  "BloodBallNumText", "LevelText", "Ui/BeginBoss/FontV", "Ui/BeginBoss/FontS"})
+            EXPECT_FALSE(Overlap(text, GameObject::Require(piece)->Rect()->ScreenBounds()))
+                << name->Get<Text>()->Content() << " over " << piece;
+    }
+    EXPECT_EQ(names, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BossIntroTest, testing::Values(Vec2(720, 1280), Vec2(1080, 2400), Vec2(768, 1024)),
+                         [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 TEST_F(ArenaBossTest, TheSnakeLastsThreeRoundsAndTakesItsBroodWithIt) {
     const auto snake = Meet<SnakeBoss>("snake");

@@ -164,6 +164,53 @@ TEST_F(DuelTest, TheMoneyGameMovesDiamondsAndTheSellerKeepsWhatHeWins) {
     EXPECT_FALSE(seller->IsDying());
 }
 
+// Bounds on the screen run upwards from its bottom edge, so a hidden button lies below 0.
+TEST_F(DuelTest, ThePanelWaitsWhollyBelowTheScreen) {
+    const auto seller = MeetInBossRoom();
+    const auto below = [] {
+        for (const char* name : {"PokerButton1", "PokerButton2", "PokerButton3", "PokerButton4"})
+            if (GameObject::Require(name)->Rect()->ScreenBounds().Max.y > 0) return false;
+        return true;
+    };
+    EXPECT_TRUE(below());
+    seller->PokerUiIn();
+    Wait(1);
+    EXPECT_FALSE(below());
+    seller->PokerUiOut();
+    Wait(1);
+    EXPECT_TRUE(below());
+}
+
+// The raise names its bet alone, with the stake's picture beside it; the show-down settles as soon as the seller's
+// card has turned.
+TEST_F(DuelTest, TheRaiseReadsItsBetAndTheShowDownSettlesWhenTheCardHasTurned) {
+    struct Case {
+        bool isMoneyGame;
+        const char *label, *icon;
+    };
+    for (const Case& game : {Case{false, "+1", "Heart3"}, Case{true, "+5", "Diamond"}}) {
+        SCOPED_TRACE(game.label);
+        const auto seller = game.isMoneyGame ? MeetInPokerRoom(20, 12) : MeetInBossRoom();
+        seller->PokerUiIn();
+        const ObjectRef raise = GameObject::Require("PokerButton1");
+        EXPECT_FALSE(raise->RequireChild("PokerButton1Icon")->IsActive());
+
+        Deal(*seller, 9, 8);
+        Wait(DealTime);
+        ASSERT_EQ(seller->LeftChoice(), Choice::AddBet);
+        EXPECT_EQ(raise->RequireChild("PokerButton1Text")->Get<Text>()->Content(), game.label);
+        const ObjectRef icon = raise->RequireChild("PokerButton1Icon");
+        EXPECT_TRUE(icon->IsActive());
+        EXPECT_EQ(icon->Get<Image>()->Sprite.Name(), game.icon);
+
+        seller->Button1Func();
+        seller->Button3Func();
+        Wait(ThinkTime + 0.7f);
+        EXPECT_EQ(seller->RolePotNum(), 0) << "settled";
+        EXPECT_EQ(seller->UpChoice(), Choice::Begin);
+    }
+}
+
 TEST_F(DuelTest, WinningHisWholeBankMakesTheSellerTheNextBoss) {
     const auto seller = MeetInPokerRoom(5, 20);
     Deal(*seller, 13, 1);

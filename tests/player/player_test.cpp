@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/settings_data.h"
+#include "drive/options.h"
 #include "items/item.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
@@ -437,6 +438,29 @@ TEST_F(PlayerTest, TheOtherTwoSchemesSteerAndAreSaved) {
     EXPECT_THAT(Run("save GS"), testing::HasSubstr("\"CtrlModeIndex\":2"));
 }
 
+// A press that would be refused shows on the whole button, its plate as well as its picture.
+TEST_F(PlayerTest, TheBombAndSkillButtonsFadeWholeWhileTheyWouldBeRefused) {
+    StartInFixedRoom();
+    struct Case {
+        const char *plate, *picture;
+        std::function<void(int)> give;
+    };
+    const Case buttons[] = {
+        {"BoomberButtonImage", "BoomberButton", [](int bombs) { Game().ChangeBoom(bombs - Game().BoomberNum()); }},
+        {"FirstSkillButtonImage", "FirstSkillButton", [](int diamonds) { Game().MoneySystem->SetMoneyNum(diamonds); }},
+    };
+    for (const Case& button : buttons) {
+        SCOPED_TRACE(button.plate);
+        const auto alphaOf = [](const char* name) { return GameObject::Require(name)->Get<Image>()->Tint.a; };
+        button.give(0);
+        EXPECT_FLOAT_EQ(alphaOf(button.plate), 0.2f);
+        EXPECT_FLOAT_EQ(alphaOf(button.picture), 0.2f);
+        button.give(20);
+        EXPECT_FLOAT_EQ(alphaOf(button.plate), 1);
+        EXPECT_FLOAT_EQ(alphaOf(button.picture), 0.8f);
+    }
+}
+
 TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     StartInFixedRoom();
     const ObjectRef bomb = GameObject::Require("BoomberButtonImage");
@@ -451,10 +475,69 @@ TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     EXPECT_NEAR(bomb->Rect()->AnchoredPosition().x, shipped.x - 20, 0.01);
     EXPECT_FLOAT_EQ(bomb->LocalScale().x, 0.9f);
 
-    // The back key takes the panel away along with the pause.
-    Run("tap CtrlSettingButton\nwait 0.4\ntap CtrlSettingResetButton\nkey Escape\nwait 0.6");
-    EXPECT_EQ(bomb->Rect()->AnchoredPosition(), shipped);
+    // The back key takes the panel away along with the pause, and leaves what it found: neither the reset nor the
+    // scheme chosen on it reaches the controls, the settings or the file.
+    const int scheme = Game().Settings().CtrlModeIndex;
+    const std::vector<CtrlData> saved = SavedControlLayout(scheme);
+    Run("tap CtrlSettingButton\nwait 0.4\ntap CtrlSettingResetButton\ntap SlideCtrlButton\nkey Escape\nwait 0.6");
+    EXPECT_NEAR(bomb->Rect()->AnchoredPosition().x, shipped.x - 20, 0.01);
+    EXPECT_EQ(Game().Settings().CtrlModeIndex, scheme);
+    EXPECT_EQ(Game().CrossCtrl->CtrlModeIndex, scheme);
+    EXPECT_EQ(SavedControlLayout(scheme)[5].X, saved[5].X);
+    EXPECT_THAT(Run("save GS"), testing::HasSubstr(fmt::format("\"CtrlModeIndex\":{}", scheme)));
     EXPECT_EQ(GameObject::Require("CtrlSettingPanel")->LocalScale().x, 0);
+}
+
+// The panel lies over the lower half of the screen: the pause window makes way for the room above it.
+TEST_F(PlayerTest, ArrangingHidesThePauseWindowAndAResetPutsTheSliderAtTheResetSize) {
+    StartInFixedRoom();
+    const ObjectRef window = GameObject::Require("PauseWindow");
+    const auto slider = GameObject::Require("ScaleSlider")->Get<Slider>();
+    Run("tap PauseButton\nwait 0.6\ntap CtrlSettingButton\nwait 0.4");
+    EXPECT_FALSE(window->IsActive());
+
+    const float shipped = DefaultControlLayout(Game().Settings().CtrlModeIndex)[5].Scale;
+    Run("tap CtrlSetBoomber\ntap AddSliderButton\ntap AddSliderButton");
+    EXPECT_NEAR(slider->Value(), shipped + 0.2f, 1e-4f);
+    Run("tap CtrlSettingResetButton");
+    EXPECT_NEAR(slider->Value(), shipped, 1e-4f);
+    EXPECT_NEAR(GameObject::Require("CtrlSetBoomber")->LocalScale().x, shipped, 1e-4f);
+
+    Run("tap ExitAndSaveCtrlSetting\nwait 0.4");
+    EXPECT_TRUE(window->IsActive());
+    Run("tap Play");
+}
+
+// Placing the controls by the settings must not bring back those that the first tutorial room has yet to introduce.
+TEST_F(PlayerTest, ArrangingInTheFirstTutorialRoomKeepsItsHiddenControlsHidden) {
+    Run("until /scene == Menu\ntap BeginButton\nuntil /scene == Home\nwait 7\ntap TutorialButton\nwait 6\n"
+        "tap TutorialButton\nuntil /scene == Game\nwait 1\ntap ConfirmButton\nwait 3");
+    const ObjectRef bomb = GameObject::Require("BoomberButtonImage"),
+                    skill = GameObject::Require("FirstSkillButtonImage");
+    for (const char* arrange :
+         {"tap CtrlSettingButton\nwait 0.4\ntap ExitAndSaveCtrlSetting", "tap TwoHandCtrlDownButton"}) {
+        SCOPED_TRACE(arrange);
+        Run(fmt::format("tap PauseButton\nwait 0.6\n{}\nwait 0.4\ntap Play\nwait 1", arrange));
+        EXPECT_EQ(bomb->LocalScale().x, 0);
+        EXPECT_EQ(skill->LocalScale().x, 0);
+        EXPECT_GT(GameObject::Require("CrossCtrl")->LocalScale().x, 0);
+    }
+}
+
+class TallScreenTest : public PlayerTest {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Window = {1080, 2400}; }
+};
+
+TEST_F(TallScreenTest, ArrangeIsAsLargeAsTheSchemeButtonsBesideIt) {
+    StartInFixedRoom();
+    Run("tap PauseButton\nwait 0.6");
+    const Vec2 arrange = GameObject::Require("CtrlSettingButton")->Rect()->ScreenBounds().Size();
+    for (const char* scheme : {"OneHandCtrlDownButton", "TwoHandCtrlDownButton", "SlideCtrlDownButton"}) {
+        const Vec2 size = GameObject::Require(scheme)->Rect()->ScreenBounds().Size();
+        EXPECT_NEAR(arrange.x, size.x, 0.5f) << scheme;
+        EXPECT_NEAR(arrange.y, size.y, 0.5f) << scheme;
+    }
 }
 
 TEST_F(PlayerTest, DamagedLayoutsFallBackToTheShippedOnes) {

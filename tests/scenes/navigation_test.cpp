@@ -91,6 +91,20 @@ TEST_F(Navigating, TheMenuAndTheHomeSceneNeedOnlyArrowsAndEnter) {
     EXPECT_EQ(Game().Settings().NowColorIndex, 3);
 }
 
+// The story takes a tap anywhere, but the focus frames its prompt alone; Enter and a tap beside the prompt each go on.
+TEST_F(Navigating, TheStoryFramesItsPromptAndGoesOnByKeyOrTap) {
+    Run("until /scene == Menu\ntap BeginButton\nuntil /scene == Home\nkey Tab");
+    ASSERT_EQ(Focus::Selected(), GameObject::Require("TutorialButton"));
+    const Vec2 frame = Focus::Selected()->Rect()->ScreenBounds().Size(), screen = Device::ScreenSize();
+    EXPECT_LT(frame.y, screen.y / 8);
+
+    Run("wait 7\nkey Enter\nwait 6");
+    Input::QueueTouch(0, TouchPhase::Began, screen / 2.0f);
+    Step();
+    Input::QueueTouch(0, TouchPhase::Ended, screen / 2.0f);
+    Run("until /scene == Game");
+}
+
 TEST_F(Navigating, SoDoThePanelsOfARun) {
     Run("start 2\nremove monsters\nset balls 50\nkey Escape");
     ChooseInTurn({"music", "CtrlSettingButton", "ExitAndSaveCtrlSetting", "Play"});

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     bool selfSigned = false;
     app.add_option("--port", port, "The loopback port; 0 takes a free one")->capture_default_str();
     app.add_option("--mode", mode, "How it behaves")->check(CLI::IsMember(AccountServer::ModesByName()));
-    app.add_option("--amount", amount, "Seconds to stall, redirects to make, or bytes to send")
+    app.add_option("--amount", amount,
+                   "Seconds to stall, redirects to make, bytes to send, or megabytes that a bomb inflates to")
         ->check(CLI::Range(0, 65535));
     app.add_flag("--self-signed", selfSigned, "Speak HTTPS with a certificate that nobody trusts");
     CLI11_PARSE(app, argc, argv);

@@ -6,6 +6,9 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <zlib.h>
+
+#include <atomic>
 #include <ctime>
 
 #include "common/crypto/zip_helper.h"
@@ -21,6 +24,10 @@ namespace {
 constexpr auto Host = "127.0.0.1";
 constexpr auto RpcPath = "/client_rpc";
 constexpr auto Nonsense = "<html><body>This network needs you to sign in: see the front desk.</body></html>";
+
+// Half a megabyte of header lines.
+constexpr int FillerHeaderLines = 4000;
+constexpr std::size_t FillerHeaderLength = 120;
 
 // Every stalled request takes a thread, and no client waits this long.
 constexpr std::size_t ThreadCount = 24;
@@ -39,6 +46,42 @@ Bytes Compressed(const Bytes& packet) {
     body.WriteUInt32(Net::Http::AsyncRpcHttpAgent::Compress_Flag);
     body.WriteBuf(Utils::Gzip().Compress(packet));
     return body.LeftBuf();
+}
+
+// A gzip stream of that many zero bytes, made without ever holding them.
+std::string GzipOfZeros(std::size_t size) {
+    static std::mutex mutex;
+    static std::map<std::size_t, std::string> made;
+    const std::lock_guard lock(mutex);
+    if (const auto found = made.find(size); found != made.end()) return found->second;
+
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::vector<Bytef> zeros(std::size_t{64} << 10);
+    std::vector<Bytef> chunk(std::size_t{64} << 10);
+    std::string gzip;
+    for (std::size_t left = size;;) {
+        const std::size_t now = std::min(left, zeros.size());
+        left -= now;
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(now);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int status = Z_OK;
+        do {
+            stream.next_out = chunk.data();
+            stream.avail_out = static_cast<uInt>(chunk.size());
+            status = deflate(&stream, flush);
+            gzip.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (status == Z_STREAM_END) break;
+    }
+    deflateEnd(&stream);
+    return made[size] = gzip;
+}
+
+std::size_t BombBytes(double megabytes) {
+    constexpr double DefaultMegabytes = 96;
+    return static_cast<std::size_t>((megabytes > 0 ? megabytes : DefaultMegabytes) * (1 << 20));
 }
 
 // A day-long certificate for the loopback address, signed by its own key.
@@ -71,10 +114,19 @@ std::string ContentAs(const std::string& body, Mode mode, httplib::Response& res
 }  // namespace
 
 const std::map<std::string, Mode>& ModesByName() {
-    static const std::map<std::string, Mode> modes{
-        {"ok", Mode::Ok},       {"fail", Mode::Fail},         {"garbage", Mode::Garbage},
-        {"stall", Mode::Stall}, {"redirect", Mode::Redirect}, {"compress", Mode::Compress},
-        {"cut", Mode::Cut},     {"pending", Mode::Pending},   {"timeless", Mode::Timeless}};
+    static const std::map<std::string, Mode> modes{{"ok", Mode::Ok},
+                                                   {"fail", Mode::Fail},
+                                                   {"garbage", Mode::Garbage},
+                                                   {"stall", Mode::Stall},
+                                                   {"redirect", Mode::Redirect},
+                                                   {"compress", Mode::Compress},
+                                                   {"cut", Mode::Cut},
+                                                   {"pending", Mode::Pending},
+                                                   {"timeless", Mode::Timeless},
+                                                   {"bomb", Mode::Bomb},
+                                                   {"encoded-bomb", Mode::EncodedBomb},
+                                                   {"endless", Mode::Endless},
+                                                   {"headers", Mode::Headers}};
     return modes;
 }
 
@@ -103,6 +155,7 @@ Server::~Server() {
         const std::lock_guard lock(mutex);
         isStopping = true;
     }
+    *stoppingFlag = true;
     changed.notify_all();
     http->stop();
     listener.join();
@@ -143,7 +196,24 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     const int hops = ParseNumber<int>(request.get_param_value("hops")).value_or(0);
 
     if (mode == Mode::Stall) Hold(lock, request.remote_port, std::min(amount, LongestStall));
-    if (mode == Mode::Fail) {
+    if (mode == Mode::Bomb && request.path == RpcPath) {
+        const std::uint32_t marker = Net::Http::AsyncRpcHttpAgent::Compress_Flag;
+        response.set_content(
+            std::string(reinterpret_cast<const char*>(&marker), sizeof marker) + GzipOfZeros(BombBytes(amount)),
+            "application/octet-stream");
+    } else if (mode == Mode::EncodedBomb && request.path == RpcPath) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(GzipOfZeros(BombBytes(amount)), "application/octet-stream");
+    } else if (mode == Mode::Endless) {
+        const auto stopping = stoppingFlag;
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [stopping](std::size_t, httplib::DataSink& sink) {
+                                                  const std::string chunk(std::size_t{64} << 10, 'x');
+                                                  while (!*stopping)
+                                                      if (!sink.write(chunk.data(), chunk.size())) return false;
+                                                  return false;
+                                              });
+    } else if (mode == Mode::Fail) {
         response.status = InternalError;
     } else if (mode == Mode::Redirect && !location.empty()) {
         response.set_redirect(location, PermanentRedirect);
@@ -151,6 +221,10 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
         response.set_redirect(fmt::format("http://{}:{}{}?hops={}", Host, Port(), request.path, hops + 1),
                               PermanentRedirect);
     } else if (const auto body = Answer(request, mode, host)) {
+        if (mode == Mode::Headers) {
+            for (int line = 0; line < FillerHeaderLines; ++line)
+                response.set_header(fmt::format("X-Filler-{}", line), std::string(FillerHeaderLength, 'h'));
+        }
         const std::size_t length = mode == Mode::Cut ? static_cast<std::size_t>(amount) : body->size();
         const std::string content = body->substr(0, length);
         response.set_content(request.path == RpcPath ? content : ContentAs(content, mode, response),

@@ -2,6 +2,7 @@
 // threads of its own, and can be told to misbehave in the ways that a client must survive.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -28,6 +29,13 @@ enum class Mode {
     Cut,       // sends only the first `Amount` bytes of an answer
     Pending,   // leaves identities undecided
     Timeless,  // answers with birth times and days beyond the calendar
+
+    // Replies of a size that no server sends. A bomb answers a numbered request with data that inflates to `Amount`
+    // megabytes (96 when 0): in the packet's own compressed form, or as an HTTP body in gzip encoding.
+    Bomb,
+    EncodedBomb,
+    Endless,  // a body that never ends
+    Headers,  // half a megabyte of header lines before the answer
 };
 
 struct Behaviour {
@@ -91,6 +99,9 @@ private:
     std::vector<std::string> requests;
     Heard lastRequest;
     bool isStopping = false;
+
+    // For the endless body, which is written outside the lock.
+    std::shared_ptr<std::atomic<bool>> stoppingFlag = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace AccountServer

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
+
+#include "drive/driver.h"
 
 namespace Bench {
 
@@ -16,10 +19,17 @@ double MillisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Fails by throwing when the driver refuses the command.
+Drive::Json Do(Drive::Driver& driver, const std::string& command);
+
+// The reference player wins a whole run, with hearts that refill; the role follows from `number`.
+void PlayWholeRun(Drive::Driver& driver, int number);
+
 void MeasureEngine();
 void MeasureBusiestRoom();
 void MeasureRuns();
 void MeasureDrawing();
+void MeasureFill();
 void MeasureLaunch();
 void MeasureSize();
 

@@ -27,6 +27,13 @@ namespace fs = std::filesystem;
 constexpr int WarmUpRuns = 5, Runs = 50, RoomRounds = 20, FramesBetweenPictures = 10, Launches = 5;
 constexpr const char* Roles[] = {"Angel", "Balloon", "LockMan", "Eye", "Bomber", "Tooth", "Seller", "Ghost"};
 
+bool IsLargestRoom() {
+    const Json rows = DescribeState()["room"]["rows"];
+    return rows.size() == 15 && rows[0].get<std::string>().size() == 2 * 13;
+}
+
+}  // namespace
+
 Json Do(Driver& driver, const std::string& command) {
     Json answer = driver.Execute(command);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
@@ -40,13 +47,6 @@ void PlayWholeRun(Driver& driver, int number) {
     const Json answer = Do(driver, "autoplay 7200");
     if (answer["result"] != "won") throw std::runtime_error("a run was not won: " + answer.dump());
 }
-
-bool IsLargestRoom() {
-    const Json rows = DescribeState()["room"]["rows"];
-    return rows.size() == 15 && rows[0].get<std::string>().size() == 2 * 13;
-}
-
-}  // namespace
 
 void MeasureBusiestRoom() {
     Driver driver({});

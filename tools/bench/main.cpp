@@ -13,9 +13,18 @@
 
 namespace {
 
-const std::vector<std::pair<std::string, void (*)()>> Benchmarks = {
-    {"engine", Bench::MeasureEngine},   {"room", Bench::MeasureBusiestRoom}, {"runs", Bench::MeasureRuns},
-    {"drawing", Bench::MeasureDrawing}, {"launch", Bench::MeasureLaunch},    {"size", Bench::MeasureSize}};
+using Measure = void (*)();
+
+// Each group names the measures that it runs, each in a process of its own; a measure in two groups runs once when
+// all are asked for.
+const std::vector<std::pair<std::string, std::vector<Measure>>> Benchmarks = {
+    {"engine", {Bench::MeasureEngine}},
+    {"room", {Bench::MeasureBusiestRoom}},
+    {"runs", {Bench::MeasureRuns}},
+    {"drawing", {Bench::MeasureDrawing}},
+    {"fill", {Bench::MeasureFill, Bench::MeasureDrawing}},
+    {"launch", {Bench::MeasureLaunch}},
+    {"size", {Bench::MeasureSize}}};
 
 // Without a screen, the figures drawn in a window get one from a virtual X server, which draws in software like the
 // rest. Its process, when one was started.
@@ -46,7 +55,7 @@ pid_t StartVirtualScreen() {
     return server;
 }
 
-bool RunApart(void (*measure)()) {
+bool RunApart(Measure measure) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -79,8 +88,15 @@ int main(int argc, char** argv) {
     fmt::print("{:<62} {:>8}    {:>8}\n", "figure", "measured", "at most");
     const pid_t screen = StartVirtualScreen();
     bool isAllWell = true;
-    for (const auto& [name, measure] : Benchmarks)
-        if (chosen.empty() || std::ranges::count(chosen, name) > 0) isAllWell &= RunApart(measure);
+    std::vector<Measure> done;
+    for (const auto& [name, measures] : Benchmarks) {
+        if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
+        for (const Measure measure : measures) {
+            if (std::ranges::count(done, measure) > 0) continue;
+            done.push_back(measure);
+            isAllWell &= RunApart(measure);
+        }
+    }
     if (screen > 0) {
         kill(screen, SIGTERM);
         waitpid(screen, nullptr, 0);

@@ -13,7 +13,8 @@ AccountServer::Behaviour ReadBehaviour(Arguments& arguments) {
     if (found == AccountServer::ModesByName().end()) throw std::runtime_error("the server cannot \"" + name + "\"");
     const Mode mode = found->second;
     const bool takesAmount = mode == Mode::Stall || mode == Mode::Redirect || mode == Mode::Cut;
-    return {mode, takesAmount ? arguments.Number("the amount") : 0};
+    const bool mayTakeAmount = mode == Mode::Bomb || mode == Mode::EncodedBomb;
+    return {mode, takesAmount || (mayTakeAmount && arguments.HasMore()) ? arguments.Number("the amount") : 0};
 }
 
 }  // namespace

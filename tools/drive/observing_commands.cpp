@@ -125,15 +125,27 @@ void Shoot(Driver& driver, Arguments& arguments, Json& answer) {
     answer["draw_calls"] = driver.LastDrawCalls();
 }
 
-void ReportPerformance(Driver& driver, Arguments&, Json& answer) {
+// A sanitizer's own bookkeeping dwarfs the game's memory, so a budget holds only in a plain build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool HoldsMemoryBudget = false;
+#else
+constexpr bool HoldsMemoryBudget = true;
+#endif
+
+void ReportPerformance(Driver& driver, Arguments& arguments, Json& answer) {
+    const double budget = arguments.HasMore() ? arguments.Number("the megabytes") : 0;
     const FrameMeter::Summary summary = driver.Meter.Take();
+    const double peak = PeakResidentMegabytes();
     answer.update({{"frames", summary.Frames},
                    {"mean_ms", Rounded(summary.MeanMs)},
                    {"p99_ms", Rounded(summary.P99Ms)},
                    {"max_ms", Rounded(summary.MaxMs)},
                    {"load_ms", Rounded(summary.LoadMs)},
                    {"rss_mb", Rounded(ResidentMegabytes())},
+                   {"peak_mb", Rounded(peak)},
                    {"draw_calls", driver.LastDrawCalls()}});
+    if (HoldsMemoryBudget && budget > 0 && peak > budget)
+        throw std::runtime_error(fmt::format("the peak memory, {:.1f} MB, is above {} MB", peak, budget));
 }
 
 }  // namespace

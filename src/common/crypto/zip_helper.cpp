@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <array>
+#include <limits>
+#include <stdexcept>
 
 #include "common/log/log_helper.h"
 
@@ -14,7 +16,8 @@ constexpr int GzipWindowBits = MAX_WBITS + 16;  // the 16 asks zlib for the gzip
 constexpr int DefaultMemoryLevel = 8;
 
 // Feeds all the data to a prepared stream, collects what comes out and ends the stream.
-Bytes Drain(z_stream& stream, ByteSpan data, int (*step)(z_streamp, int), int flush, int (*end)(z_streamp)) {
+Bytes Drain(z_stream& stream, ByteSpan data, int (*step)(z_streamp, int), int flush, int (*end)(z_streamp),
+            std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, end);
     stream.next_in = data.data();
     stream.avail_in = static_cast<uInt>(data.size());
@@ -26,7 +29,10 @@ Bytes Drain(z_stream& stream, ByteSpan data, int (*step)(z_streamp, int), int fl
         stream.next_out = chunk.data();
         stream.avail_out = chunk.size();
         status = step(&stream, flush);
-        output.insert(output.end(), chunk.begin(), chunk.end() - stream.avail_out);
+        const std::size_t produced = chunk.size() - stream.avail_out;
+        if (produced > limit - output.size())
+            throw std::length_error(fmt::format("the data inflates beyond {} bytes", limit));
+        output.insert(output.end(), chunk.begin(), chunk.begin() + produced);
     }
     if (status != Z_STREAM_END) throw std::runtime_error("the data is not a whole gzip stream");
     return output;
@@ -40,10 +46,10 @@ Bytes Gzip::Compress(ByteSpan data) {
     return Drain(stream, data, deflate, Z_FINISH, deflateEnd);
 }
 
-Bytes Gzip::Decompress(ByteSpan data) {
+Bytes Gzip::Decompress(ByteSpan data, std::size_t limit) {
     z_stream stream{};
     inflateInit2(&stream, GzipWindowBits);
-    return Drain(stream, data, inflate, Z_NO_FLUSH, inflateEnd);
+    return Drain(stream, data, inflate, Z_NO_FLUSH, inflateEnd, limit);
 }
 
 bool ZipHelper::CanRun() const {

@@ -87,7 +87,7 @@ Packet AsyncRpcHttpAgent::Decode(const std::optional<Bytes>& body) {
         return nullptr;
     }
     Bytes bytes = marker == Compress_Flag
-                      ? Utils::ZipHelper::Instance().Decompress(ByteSpan(*body).subspan(sizeof marker))
+                      ? Utils::ZipHelper::Instance().Decompress(ByteSpan(*body).subspan(sizeof marker), MaxPacketBytes)
                       : *body;
     return bytes.empty() ? nullptr : std::make_shared<NetData::NetPack>(std::move(bytes));
 }

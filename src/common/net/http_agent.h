@@ -71,9 +71,12 @@ public:
     static constexpr std::uint32_t Compress_Flag = 0x80000000;
     static constexpr std::uint32_t ReLogin_Flag = 0xFFFFFFFF;
 
+    // A compressed packet that would inflate beyond this is refused before it does: no reply is near it.
+    static constexpr std::size_t MaxPacketBytes = std::size_t{1} << 20;
+
     using AsyncHttpClient::AsyncHttpClient;
 
-    // The packet in a response body; null when it holds none.
+    // The packet in a response body; null when it holds none. A compressed one that is damaged or too large throws.
     static Packet Decode(const std::optional<Bytes>& body);
 
     Engine::Task<Packet> RpcPostAsync(std::string url, Bytes data) override;

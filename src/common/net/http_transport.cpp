@@ -1,6 +1,7 @@
 #include "common/net/http_transport.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,25 +21,8 @@ constexpr int WaitSliceMilliseconds = 2;
 
 std::function<bool(int)> heldTest;
 
-std::size_t AppendBody(char* data, std::size_t, std::size_t size, void* response) {
-    Bytes& body = static_cast<HttpResponse*>(response)->Body;
-    body.insert(body.end(), data, data + size);
-    return size;
-}
-
-std::size_t AppendHeader(char* data, std::size_t, std::size_t size, void* target) {
-    constexpr std::string_view LocationName = "location:";
-    HttpResponse& response = *static_cast<HttpResponse*>(target);
-    const std::string_view line = Trim({data, size});
-    if (line.starts_with("HTTP/")) {
-        const auto afterStatus = line.find(' ', line.find(' ') + 1);
-        response.Reason = afterStatus == line.npos ? "" : line.substr(afterStatus + 1);
-    } else if (!line.empty()) {
-        response.Headers.append(line).append("\n");
-        if (ToLower(line).starts_with(LocationName)) response.Location = Trim(line.substr(LocationName.size()));
-    }
-    return size;
-}
+std::size_t AppendBody(char* data, std::size_t, std::size_t size, void* response);
+std::size_t AppendHeader(char* data, std::size_t, std::size_t size, void* target);
 
 // One exchange, which belongs to the multi handle for as long as it lives.
 class Transfer {
@@ -54,9 +38,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for the name resolver
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, AppendHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBodyBytes));
 
         // A header without a value keeps libcurl from adding its own.
         for (const char* unwanted : {"Accept:", "Expect:"}) headers = curl_slist_append(headers, unwanted);
@@ -90,8 +75,33 @@ public:
 
     bool IsWorthWaitingFor() const { return !outcome && !(heldTest && heldTest(Info(CURLINFO_LOCAL_PORT))); }
 
+    // Each returns false once the reply has passed its limit, which stops the transfer.
+    bool TakeBody(std::string_view data) {
+        Bytes& body = response.Body;
+        if (data.size() > MaxBodyBytes - body.size()) return Refuse(fmt::format("a body above {} bytes", MaxBodyBytes));
+        body.insert(body.end(), data.begin(), data.end());
+        return true;
+    }
+
+    bool TakeHeader(std::string_view data) {
+        constexpr std::string_view LocationName = "location:";
+        headerBytes += data.size();
+        if (headerBytes > MaxHeaderBytes) return Refuse(fmt::format("headers above {} bytes", MaxHeaderBytes));
+        const std::string_view line = Trim(data);
+        if (line.starts_with("HTTP/")) {
+            const auto afterStatus = line.find(' ', line.find(' ') + 1);
+            response.Reason = afterStatus == line.npos ? "" : line.substr(afterStatus + 1);
+        } else if (!line.empty()) {
+            response.Headers.append(line).append("\n");
+            if (ToLower(line).starts_with(LocationName)) response.Location = Trim(line.substr(LocationName.size()));
+        }
+        return true;
+    }
+
     void Deliver() {
-        if (outcome == CURLE_OK) {
+        if (refusal) {
+            completion.TrySetException(std::make_exception_ptr(TransportError("the reply was cut off at " + *refusal)));
+        } else if (outcome == CURLE_OK) {
             response.Status = Info(CURLINFO_RESPONSE_CODE);
             completion.TrySetResult(std::move(response));
         } else if (outcome == CURLE_OPERATION_TIMEDOUT) {
@@ -102,6 +112,12 @@ public:
     }
 
 private:
+    bool Refuse(std::string what) {
+        refusal = std::move(what);
+        response = {};
+        return false;
+    }
+
     int Info(CURLINFO what) const {
         long value = 0;
         curl_easy_getinfo(easy, what, &value);
@@ -114,9 +130,19 @@ private:
     std::chrono::milliseconds timeOut;
     double deadline;
     HttpResponse response;
+    std::size_t headerBytes = 0;
+    std::optional<std::string> refusal;  // the limit that the reply passed
     std::optional<CURLcode> outcome;
     Engine::Completion<HttpResponse> completion;
 };
+
+std::size_t AppendBody(char* data, std::size_t, std::size_t size, void* transfer) {
+    return static_cast<Transfer*>(transfer)->TakeBody({data, size}) ? size : 0;
+}
+
+std::size_t AppendHeader(char* data, std::size_t, std::size_t size, void* transfer) {
+    return static_cast<Transfer*>(transfer)->TakeHeader({data, size}) ? size : 0;
+}
 
 class Transport {
 public:

@@ -19,6 +19,10 @@ struct HttpRequest {
     int TimeOutMilliseconds = 10000;
 };
 
+// No reply of the account servers comes near these; a peer that passes one is cut off, and its reply is lost.
+inline constexpr std::size_t MaxBodyBytes = std::size_t{1} << 20;  // as delivered, so after any gzip is inflated
+inline constexpr std::size_t MaxHeaderBytes = std::size_t{64} << 10;
+
 struct HttpResponse {
     int Status = 0;
     std::string Reason, Headers, Location;
@@ -27,7 +31,7 @@ struct HttpResponse {
     bool IsSuccess() const { return Status >= 200 && Status < 300; }
 };
 
-// No connection, an unknown name, a refused certificate, a reply that broke off.
+// No connection, an unknown name, a refused certificate, a reply that broke off or passed a limit.
 struct TransportError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

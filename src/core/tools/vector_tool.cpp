@@ -33,7 +33,7 @@ struct Popper {
 // What grows and shrinks beside the panel, each with its size when open.
 std::vector<Popper> CompanionsOf(const PanelJump& jump) {
     if (!jump.Companion) return {};
-    std::vector<Popper> companions{{jump.Companion, jump.NormalScale}};
+    std::vector<Popper> companions{{jump.Companion, SchemeButtonScale}};
     for (const char* name : {"OneHandCtrlDownButton", "TwoHandCtrlDownButton", "SlideCtrlDownButton"})
         companions.push_back({GameObject::Require(name), SchemeButtonScale});
     return companions;

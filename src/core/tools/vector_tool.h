@@ -121,7 +121,7 @@ struct PanelJump {
     Action OnComplete{};
     bool IsRealTime = false;
     float BackgroundAlpha = 0.9f;
-    ObjectRef Companion{};  // pops with the panel, and takes the three control-scheme buttons along
+    ObjectRef Companion{};  // pops with the panel, and takes the three control-scheme buttons along at its own size
 };
 
 void JumpPanelOpen(ObjectRef panel, const PanelJump& jump = {});

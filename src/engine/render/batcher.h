@@ -14,6 +14,19 @@ namespace Engine {
 using TextureId = unsigned;
 using ColorMatrix = glm::mat3;
 
+// What a frame cost the graphics driver, in pixels of triangle area. These are counts, not times, so they do not move
+// with the machine's load.
+struct FrameStatistics {
+    // Inside the clip: all that is filled, and the part of it that is blended with what lies under it.
+    double FilledPixels = 0, BlendedPixels = 0;
+
+    // Sent to the driver but outside the clip, where none of it shows.
+    double HiddenPixels = 0;
+
+    double ScreenPixels = 0;
+    int DrawCalls = 0;
+};
+
 class Batcher {
 public:
     // The position is in screen pixels. The colour is multiplied by its alpha; with an alpha of 0 it adds light.
@@ -30,19 +43,36 @@ public:
     void SetColorMatrix(const ColorMatrix& matrix);
     void SetClip(const Bounds& pixels);
 
-    // The corners go round, either way.
-    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners);
-    void AddTriangles(TextureId texture, std::span<const Vertex> vertices);
+    // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
+    // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome.
+    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false);
+    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false);
     void Flush();
 
-    int DrawCalls() const { return _drawCalls; }
+    int DrawCalls() const { return _statistics.DrawCalls; }
+    const FrameStatistics& Statistics() const { return _statistics; }
 
 private:
-    std::vector<Vertex> _vertices;
+    void Add(std::span<const Vertex> triangle, bool isOpaque);
+    void Uncover(const Bounds& covered);
+    static void CutAway(std::vector<Vertex>& triangles, const Bounds& covered);
+    void Count(std::span<const Vertex> vertices, bool isBlended);
+    void Draw(std::vector<Vertex>& vertices, bool isBlended);
+
+    void Cover(const Bounds& bounds);
+
+    // Opaque triangles are drawn before the blended ones of the same batch, so one may join them only while it
+    // overlaps none of those: they lie within these few rectangles.
+    std::vector<Vertex> _opaque, _blended, _cut;
+    std::vector<Bounds> _blendedAreas;
     TextureId _texture = 0;
     ColorMatrix _matrix{1};
     Vec2 _screenCorner;
-    int _screenSizeUniform = 0, _matrixUniform = 0, _drawCalls = 0;
+
+    // In screen pixels: the clip as the scissor has it, and that grown to whole pixels, to which triangles are cut.
+    Bounds _scissor, _cutEdges;
+    int _screenSizeUniform = 0, _matrixUniform = 0;
+    FrameStatistics _statistics;
 };
 
 }  // namespace Engine

@@ -92,6 +92,7 @@ public:
     }
 
     int DrawCalls() const override { return _painter.DrawCalls(); }
+    const FrameStatistics& Statistics() const override { return _painter.Statistics(); }
     SDL_Window* Window() const override { return _window.get(); }
 
 private:

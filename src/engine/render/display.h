@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/batcher.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
@@ -31,6 +32,7 @@ public:
 
     // Of the last frame drawn.
     virtual int DrawCalls() const = 0;
+    virtual const FrameStatistics& Statistics() const = 0;
     virtual Vec2 SurfaceSize() const = 0;
     virtual SDL_Window* Window() const = 0;
 };

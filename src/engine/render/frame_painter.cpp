@@ -28,6 +28,9 @@ constexpr Color RimColor = Color::Hex(0xFFF4E0);
 constexpr float SmallestGlyphPixels = 1, LargestGlyphPixels = 256;
 constexpr float SmallestResizingPixels = 16;
 
+// Quads smaller than this many pixels are not cut into opaque and clear parts: the triangles would cost more.
+constexpr float SmallestCutPixels = 2500;
+
 // Turns colours about the grey axis.
 ColorMatrix HueTurn(float degrees) {
     const float cosine = std::cos(Radians(degrees));
@@ -84,6 +87,19 @@ Bounds BoundsOf(const Mesh& mesh) {
     for (const Mesh::Vertex& vertex : mesh.Vertices)
         bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
     return bounds;
+}
+
+// Neither turned nor slanted, though perhaps mirrored or stretched: pieces cut from a quad then meet exactly.
+bool IsAxisAligned(const Affine& transform) {
+    return transform.AxisX.y == 0 && transform.AxisY.x == 0;
+}
+
+bool HasArea(const Bounds& bounds) {
+    return bounds.Max.x > bounds.Min.x && bounds.Max.y > bounds.Min.y;
+}
+
+Bounds Overlap(const Bounds& a, const Bounds& b) {
+    return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
 }
 
 bool IsUpright(const Affine& transform) {
@@ -174,12 +190,25 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     if (mesh.Triangles.size() < 3 || !IsInSight(_toPixels.Apply(BoundsOf(mesh)))) return;
     const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))));
     _meshVertices.resize(mesh.Triangles.size() / 3 * 3);
-    for (std::size_t index = 0; index < _meshVertices.size(); ++index) {
-        const Mesh::Vertex& vertex = mesh.Vertices.at(mesh.Triangles[index]);
-        _meshVertices[index] = {_toPixels.Apply(vertex.Position), region.UvAt(glm::clamp(vertex.Uv, 0.0f, 1.0f)),
-                                Pack(vertex.Tint * tint)};
+    const bool mayBeOpaque = !_isAdditive && !_isRim && HasArea(region.Opaque);
+    std::size_t runStart = 0;
+    bool isRunOpaque = false;
+    for (std::size_t first = 0; first < _meshVertices.size(); first += 3) {
+        bool isOpaque = mayBeOpaque;
+        for (std::size_t index = first; index < first + 3; ++index) {
+            const Mesh::Vertex& vertex = mesh.Vertices.at(mesh.Triangles[index]);
+            const Vec2 share = glm::clamp(vertex.Uv, 0.0f, 1.0f);
+            _meshVertices[index] = {_toPixels.Apply(vertex.Position), region.UvAt(share), Pack(vertex.Tint * tint)};
+            isOpaque = isOpaque && _meshVertices[index].Color[3] == 0xFF && region.Opaque.Contains(share);
+        }
+        if (isOpaque != isRunOpaque && first > runStart) {
+            _batcher.AddTriangles(region.Texture, std::span(_meshVertices).subspan(runStart, first - runStart),
+                                  isRunOpaque);
+            runStart = first;
+        }
+        isRunOpaque = isOpaque;
     }
-    _batcher.AddTriangles(region.Texture, _meshVertices);
+    _batcher.AddTriangles(region.Texture, std::span(_meshVertices).subspan(runStart), isRunOpaque);
 }
 
 void FramePainter::DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) {
@@ -248,11 +277,58 @@ FramePainter::PackedColor FramePainter::Pack(Color tint) const {
 void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                            const Bounds& shares, Color tint) {
     const PackedColor color = Pack(tint);
-    const Vec2 low = region.UvAt(shares.Min), high = region.UvAt(shares.Max);
-    _batcher.AddQuad(region.Texture, {{{toPixels.Apply(bounds.Min), low, color},
-                                       {toPixels.Apply(Vec2(bounds.Max.x, bounds.Min.y)), {high.x, low.y}, color},
-                                       {toPixels.Apply(bounds.Max), high, color},
-                                       {toPixels.Apply(Vec2(bounds.Min.x, bounds.Max.y)), {low.x, high.y}, color}}});
+    const bool mayBeOpaque = color[3] == 0xFF && !_isAdditive && !_isRim;
+    const float pixels = std::abs(toPixels.Determinant() * bounds.Size().x * bounds.Size().y);
+    if ((region.Clear.empty() && !(mayBeOpaque && HasArea(region.Opaque))) || pixels < SmallestCutPixels ||
+        !IsAxisAligned(toPixels) || !HasArea(shares))
+        return AddPiece(region, toPixels, bounds, shares, shares, color, false);
+
+    // Band by band from the bottom, the clear middle of each is left out; rows between such bands go whole.
+    const auto addRows = [&](float low, float high, float clearLeft, float clearRight) {
+        if (high <= low) return;
+        AddSolidAndRest(region, toPixels, bounds, shares, {{shares.Min.x, low}, {clearLeft, high}}, color);
+        AddSolidAndRest(region, toPixels, bounds, shares, {{clearRight, low}, {shares.Max.x, high}}, color);
+    };
+    float whole = shares.Min.y;
+    for (const ClearBand& band : region.Clear) {
+        const float low = std::max(band.Low, whole), high = std::min(band.High, shares.Max.y);
+        const float left = std::max(band.Left, shares.Min.x), right = std::min(band.Right, shares.Max.x);
+        if (high <= low || right <= left) continue;
+        addRows(whole, low, shares.Max.x, shares.Max.x);
+        addRows(low, high, left, right);
+        whole = high;
+    }
+    addRows(whole, shares.Max.y, shares.Max.x, shares.Max.x);
+}
+
+// The opaque core of the piece without blending, and the rest around it with.
+void FramePainter::AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
+                                   const Bounds& shares, const Bounds& piece, PackedColor color) {
+    if (!HasArea(piece)) return;
+    const Bounds solid = color[3] == 0xFF && !_isAdditive && !_isRim ? Overlap(piece, region.Opaque) : Bounds{};
+    if (!HasArea(solid)) return AddPiece(region, toPixels, bounds, shares, piece, color, false);
+    AddPiece(region, toPixels, bounds, shares, solid, color, true);
+    AddPiece(region, toPixels, bounds, shares, {piece.Min, {piece.Max.x, solid.Min.y}}, color, false);
+    AddPiece(region, toPixels, bounds, shares, {{piece.Min.x, solid.Max.y}, piece.Max}, color, false);
+    AddPiece(region, toPixels, bounds, shares, {{piece.Min.x, solid.Min.y}, {solid.Min.x, solid.Max.y}}, color, false);
+    AddPiece(region, toPixels, bounds, shares, {{solid.Max.x, solid.Min.y}, {piece.Max.x, solid.Max.y}}, color, false);
+}
+
+// A part of the quad, given in shares of the picture like the quad's own shares.
+void FramePainter::AddPiece(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
+                            const Bounds& shares, const Bounds& piece, PackedColor color, bool isOpaque) {
+    if (!HasArea(piece)) return;
+    const auto place = [&](Vec2 share) {
+        const Vec2 along = (share - shares.Min) / shares.Size();
+        return toPixels.Apply(bounds.Min * (1.0f - along) + bounds.Max * along);
+    };
+    const Vec2 low = region.UvAt(piece.Min), high = region.UvAt(piece.Max);
+    _batcher.AddQuad(region.Texture,
+                     {{{place(piece.Min), low, color},
+                       {place({piece.Max.x, piece.Min.y}), {high.x, low.y}, color},
+                       {place(piece.Max), high, color},
+                       {place({piece.Min.x, piece.Max.y}), {low.x, high.y}, color}}},
+                     isOpaque);
 }
 
 }  // namespace Engine

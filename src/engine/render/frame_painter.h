@@ -16,6 +16,7 @@ public:
     // Draws the world and then the canvases, on the part of the surface that is the screen.
     void DrawFrame(const Bounds& screen);
     int DrawCalls() const { return _batcher.DrawCalls(); }
+    const FrameStatistics& Statistics() const { return _batcher.Statistics(); }
 
     void BeginInterface(bool isFiltered) override;
     void Paint(Renderer& renderer, float opacity) override;
@@ -39,6 +40,10 @@ private:
     PackedColor Pack(Color tint) const;
     void AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
                  Color tint);
+    void AddPiece(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
+                  const Bounds& piece, PackedColor color, bool isOpaque);
+    void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
+                         const Bounds& shares, const Bounds& piece, PackedColor color);
 
     Batcher _batcher;
     TextureCache _textures{_batcher};

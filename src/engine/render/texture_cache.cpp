@@ -63,7 +63,8 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     Bitmap picture = Atlas::ReadPixels(sprite);
     for (int done = 0; done < halvings; ++done) picture = picture.Halved();
     if (isSilhouette) Whiten(picture);
-    return Store(key, picture);
+    Coverage coverage = MeasureCoverage(picture);
+    return Store(key, picture, {}, std::move(coverage));
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
@@ -77,13 +78,13 @@ TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
 
 TextureRegion TextureCache::PlainWhite() {
     const TextureRegion* known = Find(KeyOf(Kind::White));
-    return known ? *known : Store(KeyOf(Kind::White), Bitmap(1, 1, 0xFF));
+    return known ? *known : Store(KeyOf(Kind::White), Bitmap(1, 1, 0xFF), {}, {.Opaque{{0, 0}, {1, 1}}});
 }
 
 void TextureCache::EndFrame() {
     if (++_frame % FramesKeptUnused != 0) return;
     std::erase_if(_entries, [this](const auto& keyed) {
-        const auto& [region, usedInFrame] = keyed.second;
+        const auto& [region, usedInFrame, clear] = keyed.second;
         const bool isSpent = region.Texture != _shared && _frame - usedInFrame > FramesKeptUnused;
         if (isSpent) glDeleteTextures(1, &region.Texture);
         return isSpent;
@@ -97,15 +98,17 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage) {
     const int width = picture.Width, height = picture.Height;
     const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
     TextureRegion region =
         isLarge ? TextureRegion{MakeTexture(width, height, picture.Pixels.data()), {0, 1}, {1, 0}} : Share(picture);
     region.Pixels = Vec2(width, height);
     region.Offset = offset;
-    _entries[key] = {region, _frame};
-    return region;
+    region.Opaque = coverage.Opaque;
+    Entry& entry = _entries[key] = {region, _frame, std::move(coverage.Clear)};
+    entry.Region.Clear = entry.Clear;
+    return entry.Region;
 }
 
 // The repeated edge keeps neighbours from bleeding in, and tiles that meet free of seams.

@@ -5,11 +5,13 @@
 
 #include <stb/stb_rect_pack.h>
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
+#include "engine/render/coverage.h"
 #include "engine/render/font.h"
 
 namespace Engine {
@@ -23,6 +25,10 @@ struct TextureRegion {
 
     // For a glyph: from the pen to the bottom left, in pixels.
     Vec2 Offset;
+
+    // In shares of the picture: where it is wholly opaque, and the bands where it is wholly clear.
+    Bounds Opaque{{1, 1}, {0, 0}};
+    std::span<const ClearBand> Clear;
 
     Vec2 UvAt(Vec2 share) const { return LowUv + (HighUv - LowUv) * share; }
 };
@@ -45,10 +51,11 @@ private:
     struct Entry {
         TextureRegion Region;
         int UsedInFrame = 0;
+        std::vector<ClearBand> Clear;
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {});
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {});
     TextureRegion Share(const Bitmap& picture);
     void EmptySharedTexture();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/window.h"
 
 namespace Engine {
 namespace {
@@ -118,8 +119,10 @@ void Dropdown::SetValue(int index) {
 void Dropdown::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable || _openList) return;
 
-    // The list lies over the whole canvas, on a clear sheet that closes it when touched.
+    // The list lies over the whole canvas, on a clear sheet that closes it when touched. It is a window of its own, so
+    // that it is drawn and touched over the window that holds the dropdown.
     _openList = AddRect(Object->GetInParents<Canvas>()->Object, "Dropdown List");
+    _openList->Add<Window>()->Open();
     _openList->Add<Image>(Sprite(), Colors::Clear)->CatchesPointer = true;
     const Handle<Button> sheet = _openList->Add<Button>();
     sheet->PressedScale = 1;

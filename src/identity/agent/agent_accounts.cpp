@@ -49,7 +49,8 @@ void OnFetchChannelRealNameDataSuccess(bool isVerified, const std::string& name,
     RealNameWrapper::Wrapper().IsHasChannelRealNameData = true;
     if (isVerified) {
         const auto record = PlayerBirthNameData::Data();
-        record->Name = name;
+        // Only the birth date decides anything; the name is kept masked, as for every other source.
+        record->Name = name.empty() ? "" : PlayerBirthNameData::MaskedName;
         record->BirthUnix = birthUnix;
         record->DataFrom = DataFrom::Channel;
     } else {

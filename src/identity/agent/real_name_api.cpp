@@ -5,6 +5,7 @@
 #include "common/config/common_config.h"
 #include "common/net/base_api.h"
 #include "identity/prelude.h"
+#include "identity/records/player_birth_name_data.h"
 
 namespace Quorvane::RealName {
 
@@ -16,7 +17,6 @@ using Net::NetData::INetPack;
 
 namespace {
 
-constexpr auto MaskedName = "***";
 constexpr PlayReport RefusedReport{-1, -1, 0};
 
 const std::string& GameName() {
@@ -55,7 +55,7 @@ IdentityReply ReadIdentity(INetPack& reply, std::string_view logPrefix, bool has
     identity.remainModifyTimes = reply.ReadUInt8();
     if (hasHash) identity.hash = reply.ReadUInt32();
     reply.ReadString();
-    identity.name = MaskedName;
+    identity.name = PlayerBirthNameData::MaskedName;
     return identity;
 }
 

@@ -19,6 +19,9 @@ public:
     // The birth time of a record that is not verified.
     static constexpr std::int64_t DefaultBirthUnix = std::numeric_limits<std::int64_t>::max();
 
+    // What a record keeps of a name that was checked, on the server or on the device: never the name itself.
+    static constexpr auto MaskedName = "***";
+
     // A verification that the server has not decided yet.
     struct Pending {
         bool IsPending = false;
@@ -26,7 +29,7 @@ public:
         std::int64_t LastQueryUnix = 0;
     };
 
-    std::string Name;  // masked, after a verification on the server
+    std::string Name;  // masked, once verified; empty when no name was given
     std::int64_t BirthUnix = DefaultBirthUnix;
     std::uint32_t RealNameNetHash = 0;
     std::uint32_t RemainModifyTimes = 0;

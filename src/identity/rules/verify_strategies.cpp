@@ -27,7 +27,7 @@ std::int64_t AssumedAdultBirth() {
 
 Outcome RecordLocally(const std::string& name, std::int64_t birthUnix, CopyMark copyMark = CopyMark::Clear) {
     const auto record = PlayerBirthNameData::Data();
-    record->Name = name;
+    record->Name = name.empty() ? "" : PlayerBirthNameData::MaskedName;
     record->BirthUnix = birthUnix;
     record->RealNameNetHash = 0;
     if (copyMark == CopyMark::Clear) record->IsCopy = false;

@@ -13,8 +13,9 @@ constexpr float IntroTime = 2, LeaveTime = 0.4f;
 constexpr Vec2 BandSize{560, 760}, LetterSize{64, 64}, PortraitSize{170, 170}, NameSize{150, 70};
 constexpr Vec2 BandStart{300, 0}, LetterStart{0, 200}, LetterRest{18, 0}, OffStage{200, 0};
 
-// Shares of the screen, from its middle.
-constexpr Vec2 PortraitCorner{0.25f, 0.25f}, NameCorner{0.32f, -0.35f};
+// Shares of the screen, from its middle. Each name rests on its owner's side of the letters, clear of the top bar
+// and of the controls at the bottom.
+constexpr Vec2 PortraitCorner{0.25f, 0.25f}, NameCorner{0.32f, -0.18f};
 
 // Keeps a long name from running off the edge.
 constexpr float NameInset = 16;
@@ -66,6 +67,15 @@ void ShowHint(const std::string& term) {
     hint->Object->Add<CanvasGroup>()->Fade(0, HintFadeTime).Delay(HintTime);
 }
 
+// The level's label, still fading on the curtain, would show through the letters.
+void HideLevelLabel() {
+    if (const ObjectRef label = GameObject::Find("levelInfoText")) {
+        const Handle<Text> text = label->Get<Text>();
+        text->Tweens().Kill();
+        text->SetEnabled(false);
+    }
+}
+
 Template Piece(const char* name, const char* sprite, Vec2 size) {
     return {Folder + std::string(name), [=](ObjectRef object) {
                 object->Add<RectTransform>(Place{.Size = size});
@@ -76,6 +86,7 @@ Template Piece(const char* name, const char* sprite, Vec2 size) {
 }  // namespace
 
 void BossBeginEf(Handle<Monster> boss) {
+    HideLevelLabel();
     Perform("LeftBlack", Glide, -BandStart, {0, 0}, -BandStart);
     Perform("RightGrey", Glide, BandStart, {0, 0}, BandStart);
     StageRival(-1, Game().NowRoleFace->GetBossBeginEfSprite(), Game().NowRoleFace->RoleNameTermId);

@@ -41,7 +41,7 @@ constexpr float LabelSize = 0.13f, SignSize = 0.1f, SignWidth = 2.9f;
 
 constexpr int MoneyBet = 5, BloodBet = 1;
 constexpr int HighestFoldingCard = 6;
-constexpr float ThinkSpread = 0.1f, BackTime = 0.01f, SitDownTime = 0.3f, ShowDownTime = 1;
+constexpr float ThinkSpread = 0.1f, BackTime = 0.01f, SitDownTime = 0.3f;
 
 // What the role has won or lost floats up from its bank.
 constexpr Vec3 GainStart{0, 0.2f, 0}, GainRise{0, 0.3f, 0};
@@ -52,6 +52,9 @@ constexpr float PanelShownY = 65, PanelHiddenY = -65;
 constexpr Vec2 PanelPlace{-45, -50}, NarrowPanelPlace{-38, -50};
 constexpr float NarrowPanelScale = 0.85f;
 constexpr Vec2 PanelSize{360, 130};
+
+// The raise names its amount; the picture of the stake stands beside it.
+constexpr Vec2 RaiseIconPlace{30, 0}, RaiseIconSize{22, 22};
 constexpr float IdleButtonAlpha = 0.4f, EmptyButtonAlpha = 0.15f;
 
 constexpr const char *DiamondSprite = "Diamond", *HeartSprite = "Heart3";
@@ -85,6 +88,8 @@ void BuildPanel(ObjectRef object) {
     AddButton(object, "PokerButton3", {{88, -30}, {150, 50}}, "");
     for (const char* name : {"PokerButton1", "PokerButton2", "PokerButton3", "PokerButton4"})
         object->RequireChild(name)->RequireChild("Text")->SetName(std::string(name) + "Text");
+    AddImage(object->RequireChild("PokerButton1"), "PokerButton1Icon", {RaiseIconPlace, RaiseIconSize}, "empty")
+        ->Object->SetActive(false);
 }
 
 }  // namespace
@@ -163,10 +168,11 @@ void PokerBoss::CreateDesk() {
 void PokerBoss::CreateCtrlBlock() {
     const ObjectRef panel = Instantiate(PanelPath, GameObject::Require("Canvas"));
     _ctrlButtonsRectTransform = panel->Rect();
-    if (IrregularScreenFitManager::Instance().IsNarrowScreen()) {
-        panel->SetLocalScale(NarrowPanelScale);
-        _ctrlButtonsRectTransform->SetAnchoredPosition(NarrowPanelPlace);
-    }
+    const bool isNarrow = IrregularScreenFitManager::Instance().IsNarrowScreen();
+    if (isNarrow) panel->SetLocalScale(NarrowPanelScale);
+
+    // It waits where it goes when the role gets up, wholly below the screen.
+    _ctrlButtonsRectTransform->SetAnchoredPosition({(isNarrow ? NarrowPanelPlace : PanelPlace).x, PanelHiddenY});
     panel->SetSiblingIndex(GameObject::Require("PauseButton")->SiblingIndex() + 1);
 }
 
@@ -273,8 +279,12 @@ void PokerBoss::Bind(Binding& binding, Choice choice) {
     const auto action = actions.find(choice);
     binding.Do = action == actions.end() ? Engine::Action()
                                          : Engine::Action([this, method = action->second] { (this->*method)(); });
+    if (const ObjectRef icon = binding.Widget->Object->Child(binding.Widget->Object->Name() + "Icon")) {
+        icon->SetActive(choice == Choice::AddBet);
+        icon->Get<Image>()->Sprite = isMoneyPet ? DiamondSprite : HeartSprite;
+    }
     if (choice == Choice::AddBet)
-        binding.Label->SetContent("+" + Stake(perBetNum));
+        binding.Label->SetContent(fmt::format("+{}", perBetNum));
     else if (choice == Choice::None)
         binding.Label->SetContent("");
     else
@@ -297,6 +307,8 @@ void PokerBoss::FreshButtonLooks() {
         const Handle<Image> image = binding->Widget->Object->Get<Image>();
         image->Tint = image->Tint.WithAlpha(alpha);
         binding->Label->Tint = binding->Label->Tint.WithAlpha(alpha);
+        if (const ObjectRef icon = binding->Widget->Object->Child(binding->Widget->Object->Name() + "Icon"))
+            icon->Get<Image>()->Tint = Colors::White.WithAlpha(alpha);
     }
 }
 
@@ -427,10 +439,9 @@ void PokerBoss::BossOpenPoker() {
     FlipPoker(BossPokerGameObject, bossPokerNum, [this] { CountRoleAndBossPokerNum(); });
 }
 
-// Both cards stay face up for a moment, so that the player sees who won.
 void PokerBoss::CountRoleAndBossPokerNum() {
     isRoleWin = rolePokerNum >= bossPokerNum;
-    handGameObject->After(ShowDownTime, [this] { PokerBack(); });
+    PokerBack();
 }
 
 void PokerBoss::RoleGiveUp() {

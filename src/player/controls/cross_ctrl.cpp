@@ -5,6 +5,7 @@
 #include "items/last_item_manager.h"
 #include "player/movement/move_ctrl.h"
 #include "player/movement/role_speed_system.h"
+#include "scenes/run/gate.h"
 #include "scenes/ui/event_components.h"
 
 namespace Tessimar {
@@ -126,6 +127,7 @@ void CrossCtrl::MoveNo() {
 void CrossCtrl::UseCtrlData(int scheme, bool setScale) {
     if (IsHidenCtrls) return;
     PlaceControls(_controls, scheme, setScale);
+    if (setScale && Game().Gate) Game().Gate->RefitTutorialControls();
     _slidePad->SetActive(scheme == ControlScheme::Slide);
 }
 

@@ -33,6 +33,7 @@ void MarkChosen(ObjectRef button, bool isChosen) {
 void CtrlSetting::OnStart() {
     _panel = GameObject::Require("CtrlSettingPanel");
     _limitLine = GameObject::Require("CtrlAreaLimitLine");
+    _pauseWindow = GameObject::Find("PauseWindow");
     if (!CtrlSettingButton) CtrlSettingButton = Object->Get<Button>();
     CtrlSettingButton->OnClick.Add([this] { Open(); });
     OnClick("CtrlSettingResetButton", [this] { Reset(); });
@@ -42,9 +43,9 @@ void CtrlSetting::OnStart() {
     ShowScheme(SavedControlScheme());
 }
 
-// The back key ends the pause under the open panel.
+// The back key ends the pause under the open panel, and leaves it as the panel found them.
 void CtrlSetting::OnUpdate() {
-    if (_isOpen && !Game().IsUiCenter) SaveAndClose();
+    if (_isOpen && !Game().IsUiCenter) Cancel();
 }
 
 void CtrlSetting::BindSchemeButtons() {
@@ -97,23 +98,45 @@ void CtrlSetting::ApplyAndSave() {
     Game().GameSetManager->SaveSetToJson();
 }
 
+// The pause window gives way while the controls are arranged, so that the room above them shows.
 void CtrlSetting::Open() {
     PlayButtonSound();
     _isOpen = true;
+    _schemeWhenOpened = SavedControlScheme();
+    for (int scheme = 0; scheme < ControlScheme::Count; ++scheme)
+        _layoutsWhenOpened[scheme] = SavedControlLayout(scheme);
+    ShowPauseWindow(false);
     _panel->SetLocalScale(1);
     _panel->Tweens().Kill();
     _panel->Tweens().AnchoredMoveY(PanelHeight / 2, SlideTime).Unscaled();
     PressImageButton(NoPreview);
 }
 
-void CtrlSetting::SaveAndClose() {
+void CtrlSetting::Close() {
     PlayButtonSound();
     _isOpen = false;
+    ShowPauseWindow(true);
     _panel->Tweens().Kill();
     _panel->Tweens().AnchoredMoveY(-PanelHeight / 2, SlideTime).Unscaled().OnComplete([this] {
         _panel->SetLocalScale(0);
     });
+}
+
+void CtrlSetting::SaveAndClose() {
+    Close();
     ApplyAndSave();
+}
+
+void CtrlSetting::Cancel() {
+    for (int scheme = 0; scheme < ControlScheme::Count; ++scheme)
+        SavedControlLayout(scheme) = _layoutsWhenOpened[scheme];
+    GetCrossCtrl()->CtrlModeIndex = Game().Settings().CtrlModeIndex = _schemeWhenOpened;
+    ShowScheme(_schemeWhenOpened);
+    Close();
+}
+
+void CtrlSetting::ShowPauseWindow(bool isShown) const {
+    if (_pauseWindow) _pauseWindow->SetActive(isShown);
 }
 
 void CtrlSetting::Reset() {
@@ -125,7 +148,9 @@ void CtrlSetting::Reset() {
         layout[i] = {layout[i].Index, shipped.X, shipped.Y, shipped.Scale};
     }
     ShowScheme(scheme);
-    PressImageButton(NoPreview);
+
+    // The slider shows the selected preview's size as reset, or the shipped size when none is selected.
+    _scaleSlider->SetValue(NowIndex == NoPreview ? 1 : layout[NowIndex].Scale);
 }
 
 void CtrlSetting::PressImageButton(int index) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/prelude.h"
+#include "core/save/settings_data.h"
 #include "core/tools/vector_tool.h"
 #include "player/controls/control_layout.h"
 
@@ -39,6 +40,8 @@ public:
     void SelectPreview(int index);
     void SetSliderValue(float value);
     void SaveAndClose();
+    // Closes without saving: the scheme and the layouts go back to what they were when the panel opened.
+    void Cancel();
     bool IsOpen() const { return _isOpen; }
 
     Handle<CrossCtrl> GetCrossCtrl() const;
@@ -57,10 +60,14 @@ private:
     void ShowScheme(int scheme);
     void ApplyAndSave();
     void Open();
+    void Close();
     void Reset();
+    void ShowPauseWindow(bool isShown) const;
 
     bool _isOpen = false;
-    ObjectRef _panel, _limitLine;
+    int _schemeWhenOpened = ControlScheme::OneHand;
+    std::array<std::vector<CtrlData>, ControlScheme::Count> _layoutsWhenOpened;
+    ObjectRef _panel, _limitLine, _pauseWindow;
     Handle<Slider> _scaleSlider;
     ControlObjects _previews;
     std::array<ObjectRef, ControlScheme::Count> _quickButtons, _panelButtons;

@@ -74,7 +74,7 @@ void BoomberButton::SkillBombEf(const std::string& term) {
 }
 
 void FireBoomber::CheckIsHaveBomb(int nowBombNum) {
-    if (const auto picture = Game().BomberButtonImage) picture->Tint = ActionButtonTint(nowBombNum != 0);
+    if (const auto picture = Game().BomberButtonImage) ShowUsable(picture, nowBombNum != 0);
 }
 
 void FireBoomber::OnStart() {

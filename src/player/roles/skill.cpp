@@ -83,7 +83,7 @@ void Skill::CheckCanSkill(int nowMoneyNum) {
     if (!game.FirstSkill || !game.FirstSkillButtonImage) return;
     const int price = game.FirstSkill->UseDiamondNum;
     if (price != 0) game.SetSkillNumText(nowMoneyNum / price);
-    game.FirstSkillButtonImage->Tint = ActionButtonTint(nowMoneyNum >= price);
+    ShowUsable(game.FirstSkillButtonImage, nowMoneyNum >= price);
 }
 
 void Skill::RegisterBookSkillToFirstSkillButton(const std::string& skillName, const std::string& skillSpriteName,

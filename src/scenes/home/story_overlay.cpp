@@ -7,6 +7,7 @@
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "scenes/ui/event_components.h"
 #include "scenes/ui/scene_parts.h"
 
 namespace Tessimar {
@@ -83,10 +84,15 @@ void BuildStoryOverlay(ObjectRef canvas) {
     const ObjectRef panel = AddBlocker(canvas, "TutorialPanel", Palette::Night)->Object;
     AddImage(panel, "StoryPicture", {{0, 170}, {252, 210}}, "story_tower")->Object->Add<Animator>("Ui/Float");
     AddLabel(panel, "StoryText", {{0, -90}, {256, 270}}, "", Sized(Paragraph, 17));
-    AddLabel(panel, "TutorialButtonText", Place::Row(56, 30, 0, 16), "", Tinted(Body, Palette::Gold));
-    const auto button = AddImageButton(panel, "TutorialButton", Place::Fill(12), "empty");
+
+    // A tap anywhere on the page goes on, but keys focus the prompt alone, so that their frame goes round it.
+    const auto page = AddImage(panel, "TutorialPage", Place::Fill(12), {}, Colors::Clear);
+    page->CatchesPointer = true;
+    const auto button = AddImageButton(panel, "TutorialButton", Place::Row(56, 44, 0, 16), "empty");
     button->IsMainAction = true;
     button->PressedScale = 1;
+    page->Object->Add<ClickEventComponent>()->RegisterClickAction([button] { button->OnClick.Raise(); });
+    AddLabel(panel, "TutorialButtonText", Place::Row(56, 30, 0, 16), "", Tinted(Body, Palette::Gold));
     panel->SetLocalScale(0);
 }
 

@@ -27,8 +27,9 @@ namespace {
 constexpr float DefaultUiMoveTime = 0.7f;
 constexpr float InfoBarHoldTime = 1.2f, InfoBarFadeTime = 0.3f;
 
-// What the item's picture and the margins leave of the bar's width is the text's.
-constexpr float InfoBarTextInset = 94;
+// What the item's picture, the margins and the right corner leave of the bar's width is the text's. The life
+// countdown stands in that corner while it runs.
+constexpr float InfoBarTextInset = 158;
 constexpr float HiddenCounterY = 25;
 constexpr Vec2 HiddenBrickControls{-6, -95};
 

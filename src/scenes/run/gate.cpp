@@ -190,6 +190,13 @@ void Gate::DisableUiForTutorial() {
     HideUnless(game.IstutorialDispalyFirstSkill, {FirstSkillButtonGameObject});
 }
 
+void Gate::RefitTutorialControls() {
+    CrossCtrlvector3 = CrossCtrlGameObject->LocalScale();
+    FirstSkillButtonvector3 = FirstSkillButtonGameObject->LocalScale();
+    BoomberButtonvector3 = BoomberButtonGameObject->LocalScale();
+    DisableUiForTutorial();
+}
+
 void Gate::ShouldDeleteJumpToNextLevel() {
     Game().GameSceneUiCtrl->SetIsCenter(false);
     Time::SetScale(1);

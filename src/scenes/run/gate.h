@@ -27,6 +27,9 @@ public:
 
     // On levels 1 and 2, hides what the tutorial has not introduced yet.
     void DisableUiForTutorial();
+    // The controls have just taken their saved sizes: the tutorial's reveals grow them to these, and those that it
+    // has not shown yet are hidden again.
+    void RefitTutorialControls();
 
     // For development builds: goes to the next level at once.
     void ShouldDeleteJumpToNextLevel();

@@ -99,6 +99,8 @@ TEST_F(Ciphers, GzipReadsStreamsWrittenByHandAndByOthers) {
     const Bytes packed = Utils::ZipHelper::Instance().Compress(text);
     EXPECT_THAT(packed, testing::SizeIs(testing::Lt(100)));
     EXPECT_EQ(Utils::ZipHelper::Instance().Decompress(packed), text);
+    EXPECT_EQ(Utils::ZipHelper::Instance().Decompress(packed, text.size()), text) << "a limit that is just met";
+    EXPECT_THROW(Utils::ZipHelper::Instance().Decompress(packed, text.size() - 1), std::length_error);
 
     Bytes damaged = stored;
     damaged[damaged.size() - 6] ^= 1;  // the checksum

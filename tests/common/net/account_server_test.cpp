@@ -246,6 +246,33 @@ TEST_F(NetBase, CutAndNonsenseRepliesEndAsNoneOrAsACode) {
     Log->ClearLog();
 }
 
+// Each of these once grew without bound: a reply inflating to 96 MB took the game to hundreds of megabytes, and a body
+// that never ended grew until the time-out. Now the transfer stops at a limit, well before the time-out, and the call
+// is sent again as for any lost reply.
+TEST_F(NetBase, RepliesOfAnySizeAreCutOffAtTheirLimitAndSentAgain) {
+    UseServerFor(ServerType::sdk);
+    const std::pair<Mode, std::string> floods[] = {
+        {Mode::Bomb, fmt::format("inflates beyond {} bytes", AsyncRpcHttpAgent::MaxPacketBytes)},
+        {Mode::EncodedBomb, fmt::format("cut off at a body above {} bytes", Http::MaxBodyBytes)},
+        {Mode::Endless, fmt::format("cut off at a body above {} bytes", Http::MaxBodyBytes)},
+        {Mode::Headers, fmt::format("cut off at headers above {} bytes", Http::MaxHeaderBytes)},
+    };
+    for (const auto& [mode, reason] : floods) {
+        Server->SetBehaviour({mode});
+        std::exception_ptr failure;
+        const std::size_t sentBefore = Server->Requests().size();
+        const double began = Engine::Time::RealNow();
+        EXPECT_EQ(Await(Heartbeat([&](std::exception_ptr error) { failure = error; }, 2)), Err::ConnectError);
+        EXPECT_LT(Engine::Time::RealNow() - began, 5) << reason << ": stopped at the limit, not by the time-out";
+        EXPECT_EQ(Server->Requests().size(), sentBefore + 2) << reason;
+        EXPECT_THAT(failure ? Describe(failure) : "", HasSubstr(reason));
+    }
+
+    Server->SetBehaviour({Mode::Ok});
+    EXPECT_EQ(Await(Heartbeat(nullptr, 1)), Err::Success) << "the next reply is read as ever";
+    Log->ClearLog();
+}
+
 // The transfer is dropped with the engine, and the stalled server thread is let go when the server ends.
 TEST_F(NetBase, QuittingWithARequestInFlightIsClean) {
     UseServerFor(ServerType::sdk);
