@@ -5,13 +5,20 @@
 #include "common/data/json.h"
 #include "common/data/resources_helper.h"
 #include "common/log/concrete_log.h"
+#include "engine/process_state.h"
 
 namespace OstraCommon::Util::CommonAgent {
 
 using namespace Quorvane;
 
+namespace {
+
+bool isInit = false;
+const Engine::ProcessState::Resets resets([] { isInit = false; });
+
+}  // namespace
+
 void Init(const std::string& channelName) {
-    static bool isInit = false;
     if (isInit) return;
 
     // The log comes first, to hear of the other steps' failures, and the storage before the file that it reads.

@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 namespace {
@@ -26,8 +27,8 @@ AudioClip ClipNamed(const std::map<std::string, AudioClip>& clips, const std::st
 }  // namespace
 
 AudioManager& AudioManager::GetInstance() {
-    static AudioManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<AudioManager> instance;
+    return instance.Get([] { return new AudioManager; });
 }
 
 AudioManager::AudioManager()

@@ -10,6 +10,7 @@
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
 #include "core/tools/my_tools.h"
+#include "engine/process_state.h"
 #include "items/last_item_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "player/roles/bomb.h"
@@ -50,12 +51,8 @@ DataManager::~DataManager() = default;
 
 DataManager& DataManager::GetInstance() {
     // The services ask for the instance while they are being made, so it is in place before them.
-    static DataManager* instance = nullptr;
-    if (!instance) {
-        instance = new DataManager;
-        instance->CreateServices();
-    }
-    return *instance;
+    static Engine::ProcessState::Lazy<DataManager> instance;
+    return instance.Get([] { return new DataManager; }, [](auto& made) { made.CreateServices(); });
 }
 
 void DataManager::CreateServices() {
@@ -228,5 +225,15 @@ ObjectRef DataManager::RememberedObject::Named(const char* name) {
     if (!_object) _object = GameObject::Require(name);
     return _object;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    DataManager::BigbloodRate = 0;
+    DataManager::SmallBloodBallDeltaNum = 1;
+    DataManager::RoleBeginPoint = {};
+});
+
+}  // namespace
 
 }  // namespace Tessimar

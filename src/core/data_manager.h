@@ -12,6 +12,11 @@
 #include "core/tools/atlas_loader.h"
 #include "world/grid/point.h"
 
+namespace Engine::ProcessState {
+template <class T>
+class Lazy;
+}  // namespace Engine::ProcessState
+
 namespace Tessimar {
 
 class Block;
@@ -260,6 +265,7 @@ private:
         ObjectRef _object;
     };
 
+    friend class Engine::ProcessState::Lazy<DataManager>;
     DataManager();
     ~DataManager();
 

@@ -4,6 +4,7 @@
 
 #include "core/config/shipped_json.h"
 #include "core/tools/my_tools.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 
@@ -29,12 +30,9 @@ constexpr Vec3 ReturnedPlace{-100, -100, 0};
 
 ObjectPool& ObjectPool::GetInstance() {
     // The instances made in advance may ask for the pool as they are created, so it is in place before them.
-    static ObjectPool* instance = nullptr;
-    if (!instance) {
-        instance = new ObjectPool(ShippedData::Read<Rootobject>(Resource));
-        instance->Prewarm();
-    }
-    return *instance;
+    static Engine::ProcessState::Lazy<ObjectPool> instance;
+    return instance.Get([] { return new ObjectPool(ShippedData::Read<Rootobject>(Resource)); },
+                        [](auto& made) { made.Prewarm(); });
 }
 
 ObjectPool::ObjectPool(Rootobject configuration)

@@ -4,6 +4,8 @@
 #include "common/config/common_wrapper.h"
 #include "common/data/resources_helper.h"
 #include "common/ui/ostra_common_ui_agent.h"
+#include "engine/process_state.h"
+#include "identity/agent/real_name_ui_util.h"
 #include "identity/ostra_real_name.h"
 #include "identity/views/addition_info_view.h"
 #include "identity/views/common_addition_tips.h"
@@ -69,8 +71,8 @@ void PauseAgentBehind() {
 }  // namespace
 
 RealNameProgram& RealNameProgram::Instance() {
-    static RealNameProgram instance;
-    return instance;
+    static Engine::ProcessState::Lazy<RealNameProgram> instance;
+    return instance.Get([] { return new RealNameProgram; });
 }
 
 void RealNameProgram::Init() {
@@ -106,5 +108,20 @@ void OstraRealNameWrapper::RequesetChannelRealName() {
 void OstraRealNameWrapper::CallChannelLogin(Action, Action) {
     Quorvane::LogInfo("CallChannelLogin");
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    RealNameProgram::IsInit = false;
+    using Quorvane::RealName::UI::RealNameUiUtil;
+    RealNameUiUtil::ShowRealNameWindowEvent.Clear();
+    RealNameUiUtil::HideRealNameWindowEvent.Clear();
+    RealNameUiUtil::ShowPlayAdditionWindowEvent.Clear();
+    RealNameUiUtil::ShowPurchaseAdditionWindowEvent.Clear();
+    RealNameUiUtil::FixPlayAdditionTextEvent.Clear();
+    RealNameUiUtil::FixPurchaseAdditionTextEvent.Clear();
+});
+
+}  // namespace
 
 }  // namespace OstraRealName::Example

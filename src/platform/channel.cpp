@@ -6,6 +6,7 @@
 #include "core/config/config_rows.h"
 #include "core/config/shipped_data.h"
 #include "core/prelude.h"
+#include "engine/process_state.h"
 #include "platform/sdk/sdk_config.h"
 
 namespace Tessimar {
@@ -21,17 +22,19 @@ bool IsSimplifiedChinese(std::string_view language) {
 }  // namespace
 
 const CountryAndChanelManager& CountryAndChanelManager::Instance() {
-    static const CountryAndChanelManager instance(ShippedData::Table<VersionConfig>().dataArray.at(0).Nowchannel,
-                                                  Device::Info().Language);
-    return instance;
+    static Engine::ProcessState::Lazy<const CountryAndChanelManager> instance;
+    return instance.Get([] {
+        return new CountryAndChanelManager(ShippedData::Table<VersionConfig>().dataArray.at(0).Nowchannel,
+                                           Device::Info().Language);
+    });
 }
 
 CountryAndChanelManager::CountryAndChanelManager(std::string_view nowChannel, std::string_view deviceLanguage)
     : IsUseChinaPolicy(nowChannel == "china" || (nowChannel == "ios" && IsSimplifiedChinese(deviceLanguage))) {}
 
 const ChannelManager& ChannelManager::Instance() {
-    static const ChannelManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<const ChannelManager> instance;
+    return instance.Get([] { return new ChannelManager; });
 }
 
 ChannelManager::ChannelManager() {

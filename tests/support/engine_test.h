@@ -1,5 +1,5 @@
 // The fixture for tests that need the engine: an empty scene, a fresh data folder and a virtual clock.
-// Every test runs in a process of its own, so singletons start fresh too.
+// After each test the process-wide state is reset (tests/support/main.cpp), so singletons start fresh too.
 #pragma once
 
 #include <gtest/gtest.h>

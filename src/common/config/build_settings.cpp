@@ -5,6 +5,7 @@
 #include "common/crypto/text_ciphers.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Common {
 namespace {
@@ -21,9 +22,11 @@ T Setting(const std::string& json, const std::string& name) {
 }  // namespace
 
 const BuildSettings& BuildSettings::Current() {
-    static const BuildSettings current(
-        Engine::Files::Read(Engine::Device::ProfileFolder() + "/settings.json").value_or(""));
-    return current;
+    // Of the profile, which a test program changes between games.
+    static Engine::ProcessState::Lazy<const BuildSettings> current;
+    return current.Get([] {
+        return new BuildSettings(Engine::Files::Read(Engine::Device::ProfileFolder() + "/settings.json").value_or(""));
+    });
 }
 
 std::string BuildSettings::Text(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "common/config/common_config.h"
 
 #include "common/log/log_helper.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Common {
 
@@ -21,5 +22,7 @@ void CommonConfig::SetConfig(std::shared_ptr<CommonConfig> config, bool force) {
     }
     _config = std::move(config);
 }
+
+const Engine::ProcessState::Resets CommonConfig::resets([] { _config = nullptr; });
 
 }  // namespace Quorvane::Common

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/process_state.h"
+
 namespace Quorvane::Common {
 
 class CommonConfig {
@@ -29,6 +31,7 @@ public:
 
 private:
     static inline std::shared_ptr<CommonConfig> _config;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::Common

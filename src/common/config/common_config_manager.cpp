@@ -5,6 +5,7 @@
 #include "common/data/json.h"
 #include "common/log/log_helper.h"
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Common {
 
@@ -49,5 +50,11 @@ void CommonConfigManager::LoadCommonConfig() {
         LogError("cannot load the channel configuration: {}", failure.what());
     }
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { _commonConfig = nullptr; });
+
+}  // namespace
 
 }  // namespace OstraCommon::Config

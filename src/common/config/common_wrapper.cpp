@@ -40,6 +40,8 @@ bool CommonWrapper::IsNetworkReachability() const {
     return false;
 }
 
+const Engine::ProcessState::Resets CommonWrapper::resets([] { _wrapperWrapper = nullptr; });
+
 }  // namespace Quorvane::Common
 
 namespace OstraCommon::Config {
@@ -65,5 +67,7 @@ std::string OstraCommonWrapper::GetDeviceUniqueIdentifier() {
     }
     return _deviceId;
 }
+
+const Engine::ProcessState::Resets OstraCommonWrapper::resets([] { _deviceId.clear(); });
 
 }  // namespace OstraCommon::Config

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/process_state.h"
+
 namespace Quorvane::Common {
 
 class CommonWrapper {
@@ -28,6 +30,7 @@ public:
 
 private:
     static inline std::shared_ptr<CommonWrapper> _wrapperWrapper;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::Common
@@ -48,6 +51,7 @@ private:
     static std::string GetDeviceUniqueIdentifier();
 
     static inline std::string _deviceId;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace OstraCommon::Config

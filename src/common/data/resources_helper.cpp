@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Resources {
 
@@ -33,5 +34,11 @@ std::any ConcreteResources::LoadAsset(const std::string& resPath) {
     const auto found = storedAssets.find(resPath);
     return found == storedAssets.end() ? std::any() : found->second;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { storedAssets.clear(); });
+
+}  // namespace
 
 }  // namespace OstraCommon::Wrapper

@@ -55,6 +55,9 @@ public:
     }
 
     bool Empty() const { return Snapshot()->empty(); }
+    void Clear() {
+        Replace([](Handlers& handlers) { handlers.clear(); });
+    }
 
 protected:
     using Handlers = std::vector<Handler>;

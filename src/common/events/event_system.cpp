@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/process_state.h"
+
 namespace Quorvane::Utils {
 
 void EventSystem::CheckAdding(std::uint32_t key, const std::any& entry, const std::type_info& signature) {
@@ -43,5 +45,11 @@ void EventSystem::Deliver(bool onMainThread, const Action& callListeners) {
     if (!loom) throw LoomException("Loom is null,please set loom .");
     loom->RunOnMainThread(callListeners, 0);
 }
+
+const Engine::ProcessState::Resets EventSystem::resets([] {
+    const std::lock_guard lock(mutex);
+    mEventTable.clear();
+    loom = nullptr;
+});
 
 }  // namespace Quorvane::Utils

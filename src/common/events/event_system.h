@@ -9,6 +9,7 @@
 
 #include "common/events/event.h"
 #include "common/events/loom_helper.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Utils {
 
@@ -66,6 +67,7 @@ private:
 
     static inline std::mutex mutex;
     static inline std::map<std::uint32_t, std::any> mEventTable;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::Utils

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/device/time.h"
+#include "engine/process_state.h"
 #include "engine/scene/game_object.h"
 
 namespace OstraCommon::Utils {
@@ -109,5 +110,13 @@ std::vector<Loom::Action> Loom::TakeDueActions() {
     }
     return due;
 }
+
+const Engine::ProcessState::Resets Loom::resets([] {
+    TaskIEDic.clear();
+    TaskCorDic.clear();
+    const std::lock_guard lock(mutex);
+    _current = nullptr;
+    initialized = false;
+});
 
 }  // namespace OstraCommon::Utils

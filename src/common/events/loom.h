@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "common/events/loom_helper.h"
+#include "engine/process_state.h"
 #include "engine/scene/component.h"
 
 namespace OstraCommon::Utils {
@@ -56,6 +57,7 @@ private:
     // The lock guards the members below it.
     static inline std::mutex mutex;
     static inline Loom* _current = nullptr;
+    static const Engine::ProcessState::Resets resets;
     std::vector<Action> _actions;
     std::vector<DelayedQueueItem> _delayed;
     double _now = 0;  // a copy of the engine's clock, which other threads may not read

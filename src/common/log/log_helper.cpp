@@ -1,6 +1,7 @@
 #include "common/log/log_helper.h"
 
 #include "common/time/time_util.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Log {
 
@@ -83,5 +84,11 @@ void Guard(std::string_view name, const Action& raise) {
         LogError("{} Get Err:{}", name, Describe(std::current_exception()));
     }
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { Log::LogHelper::IsShowLog = false; });
+
+}  // namespace
 
 }  // namespace Quorvane

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/time/time_util.h"
 #include "common/utf8.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Base {
 
@@ -212,5 +213,15 @@ Task<Packet> BaseApi::RelayToCenter(RpcEnum rid, const BodyWriter& func) {
         if (func) func(request);
     });
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    BaseApi::DNS_IP.clear();
+    BaseApi::DNS_PORT = BaseApi::DefaultDnsPort;
+    BaseApi::SetSvrCallBack.Clear();
+});
+
+}  // namespace
 
 }  // namespace Quorvane::Base

@@ -33,8 +33,9 @@ public:
     enum class BaseResult { Error, Success, Fail };
 
     // The address server. Left empty, the host is the build's setting.
+    static constexpr std::uint16_t DefaultDnsPort = 7233;
     static inline std::string DNS_IP;
-    static inline std::uint16_t DNS_PORT = 7233;
+    static inline std::uint16_t DNS_PORT = DefaultDnsPort;
 
     // Told before an agent is replaced.
     static inline StaticEvent<ServerType, Address> SetSvrCallBack;

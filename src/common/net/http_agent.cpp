@@ -4,6 +4,7 @@
 #include "common/crypto/zip_helper.h"
 #include "common/net/url.h"
 #include "common/text.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Net::Http {
 
@@ -122,5 +123,15 @@ HttpRpcClientFactory::HttpRpcClientFactory()
                                   : TryMake<AsyncRpcHttpAgent, std::string, std::uint16_t>(data);
           },
           "HttpRpcClientFactory get no concrete IAsyncRpcHttpAgent") {}
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    AsyncHttpAgentConfig::TimeOutMilliseconds = AsyncHttpAgentConfig::DefaultTimeOutMilliseconds;
+    AsyncHttpAgentConfig::_308RedirctiveCount = AsyncHttpAgentConfig::DefaultRedirections;
+    AsyncHttpAgentConfig::ProxySetting.reset();
+});
+
+}  // namespace
 
 }  // namespace Quorvane::Net::Http

@@ -17,8 +17,10 @@ using Packet = std::shared_ptr<NetData::INetPack>;
 using BodyWriter = std::function<void(NetData::INetPack&)>;
 
 struct AsyncHttpAgentConfig {
-    static inline int TimeOutMilliseconds = 10000;
-    static inline std::uint8_t _308RedirctiveCount = 20;
+    static constexpr int DefaultTimeOutMilliseconds = 10000;
+    static constexpr std::uint8_t DefaultRedirections = 20;
+    static inline int TimeOutMilliseconds = DefaultTimeOutMilliseconds;
+    static inline std::uint8_t _308RedirctiveCount = DefaultRedirections;
     static inline std::optional<Utils::Address> ProxySetting;
 };
 

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "engine/device/device.h"
 #include "engine/device/time.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Net::Http {
 namespace {
@@ -210,10 +211,17 @@ private:
     bool hearsQuitting = false;
 };
 
+// Made by the first request, and then followed on every frame.
+std::optional<Transport> transport;
+
+const Engine::ProcessState::Resets resets([] {
+    transport.reset();
+    heldTest = nullptr;
+});
+
 }  // namespace
 
 Engine::Task<HttpResponse> HttpTransport::Send(const HttpRequest& request) {
-    static std::optional<Transport> transport;
     if (!transport) transport.emplace().FollowFrames();
     transport->HearQuitting();
     return transport->Send(request);

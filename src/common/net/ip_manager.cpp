@@ -4,6 +4,7 @@
 
 #include "common/net/http_agent.h"
 #include "common/text.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Utils {
 
@@ -70,5 +71,7 @@ Task<std::optional<Address>> IPManager::LookUp(Entry* entry, bool fetches, std::
     }
     co_return std::nullopt;
 }
+
+const Engine::ProcessState::Resets IPManager::resets([] { cache.clear(); });
 
 }  // namespace Quorvane::Utils

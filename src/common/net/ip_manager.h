@@ -6,6 +6,7 @@
 
 #include "common/log/log_helper.h"
 #include "common/net/ip_util.h"
+#include "engine/process_state.h"
 #include "engine/task/task.h"
 
 namespace Quorvane::Utils {
@@ -56,6 +57,7 @@ private:
 
     // Never emptied, so an entry may be held across a wait.
     static inline std::map<std::type_index, Entry> cache;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::Utils

@@ -5,6 +5,7 @@
 #include "common/data/json.h"
 #include "common/log/log_helper.h"
 #include "common/time/time_util.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Utils::FrequentCheckUtil {
 namespace {
@@ -118,5 +119,16 @@ std::vector<std::vector<std::int64_t>> Throttle(const std::vector<std::int64_t>&
     }
     return bursts;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    clickData.clear();
+    FrequentCheckConfigDic.clear();
+    FreezeTimeDic.clear();
+    UnFreezeTimeDic.clear();
+});
+
+}  // namespace
 
 }  // namespace Quorvane::Utils::FrequentCheckUtil

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/process_state.h"
+
 namespace OstraCommon::UI {
 namespace {
 
@@ -89,5 +91,14 @@ void ViewManager::RemovePersistView(Handle<IView> view) {
 bool ViewManager::RunNavigationEvent(NavigationEvent navigationEvent) {
     return Offer({ShowingViews.rbegin(), ShowingViews.rend()}, navigationEvent) || Offer(PersistViews, navigationEvent);
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    ShowingViews.clear();
+    PersistViews.clear();
+});
+
+}  // namespace
 
 }  // namespace OstraCommon::UI

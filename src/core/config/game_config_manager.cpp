@@ -7,6 +7,7 @@
 #include "core/save/game_data_manager.h"
 #include "core/save/save_fields.h"
 #include "core/save/save_file.h"
+#include "engine/process_state.h"
 #include "platform/store/monetize_manager.h"
 
 namespace Tessimar {
@@ -139,12 +140,8 @@ GameConfigManager::GameConfigManager()
 
 GameConfigManager& GameConfigManager::GetInstance() {
     // Reading a save file comes back here to index its rows, so the instance is in place first.
-    static GameConfigManager* instance = nullptr;
-    if (!instance) {
-        instance = new GameConfigManager;
-        instance->LoadConfig();
-    }
-    return *instance;
+    static Engine::ProcessState::Lazy<GameConfigManager> instance;
+    return instance.Get([] { return new GameConfigManager; }, [](auto& made) { made.LoadConfig(); });
 }
 
 void GameConfigManager::LoadConfig() {

@@ -4,6 +4,7 @@
 #include "core/config/shipped_json.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 
 namespace Tessimar::ShippedData {
 namespace {
@@ -36,10 +37,11 @@ std::string ReadText(std::string_view resource) {
     throw std::runtime_error(fmt::format("the shipped file tables/{} is missing", file));
 }
 
+// Kept from the first use on; the profile, which may replace a table, is the same for the whole game.
 template <class ConfigTableType>
 const ConfigTableType& Table() {
-    static const auto table = Read<ConfigTableType>(Resource<ConfigTableType>);
-    return table;
+    static Engine::ProcessState::Lazy<const ConfigTableType> table;
+    return table.Get([] { return new ConfigTableType(Read<ConfigTableType>(Resource<ConfigTableType>)); });
 }
 
 template const VersionConfig& Table();

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/process_state.h"
+
 namespace Tessimar::SaveHealth {
 namespace {
 
@@ -11,8 +13,10 @@ struct State {
     std::set<std::string> Behind;  // the files whose last write failed
 };
 
+State state;
+const Engine::ProcessState::Resets resets([] { state = {}; });
+
 State& Health() {
-    static State state;
     return state;
 }
 

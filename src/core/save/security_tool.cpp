@@ -2,6 +2,7 @@
 
 #include "common/crypto/primitives.h"
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 namespace {
@@ -14,8 +15,9 @@ static_assert(std::string_view(TESSIMAR_SAVE_KEY_DIGITS).size() == HalfKeyLength
 }  // namespace
 
 const SecurityTool& SecurityTool::GetInstance() {
-    static const SecurityTool instance(Engine::Device::Info().Id);
-    return instance;
+    // Keyed by the device, which a test program changes between games.
+    static Engine::ProcessState::Lazy<const SecurityTool> instance;
+    return instance.Get([] { return new SecurityTool(Engine::Device::Info().Id); });
 }
 
 SecurityTool::SecurityTool(const std::string& deviceId) : SecurityTool(TESSIMAR_SAVE_KEY_DIGITS, deviceId) {}
@@ -30,5 +32,11 @@ std::string SecurityTool::RijndaelEncrypt(std::string_view text) const {
 std::string SecurityTool::RijndaelDecrypt(std::string_view text) const {
     return ToText(Crypto::AesEcbDecrypt(Crypto::FromBase64(text), ToBytes(_key)));
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { SecurityTool::IsDecryptOnStart = SecurityTool::IsEecryptOnEnd = true; });
+
+}  // namespace
 
 }  // namespace Tessimar

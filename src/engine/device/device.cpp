@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/process_state.h"
+
 namespace Engine {
 namespace {
 
@@ -10,6 +12,14 @@ int targetFrameRate = 60;
 Event<bool> focusChanged, pauseChanged;
 Event<> quitting, quitRequested;
 Event<const std::string&> urlRequested;
+
+const ProcessState::Resets resets([] {
+    info = {};
+    targetFrameRate = 60;
+    for (Event<bool>* event : {&focusChanged, &pauseChanged}) event->Clear();
+    for (Event<>* event : {&quitting, &quitRequested}) event->Clear();
+    urlRequested.Clear();
+});
 
 }  // namespace
 

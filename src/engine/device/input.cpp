@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/device/back_key.h"
+#include "engine/process_state.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 
@@ -20,6 +21,17 @@ std::vector<Touch> touches;
 KeySet held, pressed;
 Vec2 pointerPosition;
 bool wasSecondaryPressed = false;
+
+const ProcessState::Resets resets([] {
+    queue.clear();
+    touches.clear();
+    held.reset();
+    pressed.reset();
+    pointerPosition = {};
+    wasSecondaryPressed = false;
+    BackKeyInterceptor = nullptr;
+    KeyChanged().Clear();
+});
 
 bool ApplyTouch(int finger, TouchPhase phase, Vec2 position) {
     auto touch = std::ranges::find(touches, finger, &Touch::Finger);

@@ -5,6 +5,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 
 namespace Engine::Localization {
 namespace {
@@ -57,6 +58,12 @@ Event<>& LanguageChanged() {
     static Event<> event;
     return event;
 }
+
+namespace {
+
+const ProcessState::Resets resets([] { LanguageChanged().Clear(); });
+
+}  // namespace
 
 void Load() {
     language = Supported(Preferences::GetString(LanguageKey, Device::Info().Language));

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/process_state.h"
+
 namespace Engine {
 namespace {
 
@@ -22,6 +24,7 @@ struct VirtualClock {
 };
 
 std::optional<VirtualClock> virtualClock;
+const ProcessState::Resets resets([] { virtualClock.reset(); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/process_state.h"
 #include "engine/scene/stage.h"
 
 namespace Engine {
@@ -63,5 +64,14 @@ void Stage::ResetScenes() {
     activeName.clear();
     loadCount = 0;
 }
+
+namespace {
+
+const ProcessState::Resets resets([] {
+    sceneBuilders.clear();
+    Scenes::FirstSceneCreated().Clear();
+});
+
+}  // namespace
 
 }  // namespace Engine

@@ -3,12 +3,14 @@
 #include <map>
 #include <optional>
 
+#include "engine/process_state.h"
 #include "engine/scene/stage.h"
 
 namespace Engine {
 namespace {
 
 std::map<std::string, std::function<void(ObjectRef)>, std::less<>> builders;
+const ProcessState::Resets resets([] { builders.clear(); });
 
 ObjectRef Make(std::string_view path, std::optional<Vec3> position, ObjectRef parent) {
     const auto entry = builders.find(path);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/device/time.h"
+#include "engine/process_state.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +65,12 @@ Event<bool>& Tasks::Polled() {
     static Event<bool> event;
     return event;
 }
+
+namespace {
+
+const ProcessState::Resets resets([] { Tasks::Polled().Clear(); });
+
+}  // namespace
 
 void Tasks::Advance(bool waitForWork) {
     Polled().Raise(waitForWork);

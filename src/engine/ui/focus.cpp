@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/layout.h"
@@ -26,6 +27,13 @@ Sprite frame;
 
 // The controls that the player moved to, one for each screen or panel still open, oldest first.
 std::vector<ObjectRef> trail;
+
+const ProcessState::Resets resets([] {
+    selected = submitted = nullptr;
+    isShown = false;
+    frame = {};
+    trail.clear();
+});
 
 Bounds BoundsOf(const ObjectRef& object) {
     return object->Rect()->ScreenBounds();

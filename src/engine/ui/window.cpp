@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/process_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/interface_version.h"
 
@@ -9,6 +10,7 @@ namespace Engine {
 namespace {
 
 std::vector<Handle<Window>> windows;  // the top is last
+const ProcessState::Resets resets([] { windows.clear(); });
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // EasyRealNameAgent: what follows from the logins and reports of a host that has an account or channel kit.
+#include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/agent/real_name_ui_util.h"
 #include "identity/agent/real_name_wrapper.h"
@@ -68,10 +69,13 @@ void OnChannelPlayedTime(int playSeconds) {
     PlayTimePurchaseData::SetPlayTime(playSeconds);
 }
 
+// The wrapper's events are heard once for the process.
+bool isSubscribed = false;
+const Engine::ProcessState::Resets resets([] { isSubscribed = false; });
+
 }  // namespace
 
 void Agent::SubscribeToWrapper() {
-    static bool isSubscribed = false;
     if (std::exchange(isSubscribed, true)) return;
     RealNameWrapper::OnAccountLoginSuccess.Add(OnAccountLoginSuccess);
     RealNameWrapper::OnDownloadSuccess.Add(OnDownloadSuccess);

@@ -2,6 +2,7 @@
 #include "common/config/common_config.h"
 #include "common/net/base_api.h"
 #include "engine/device/random.h"
+#include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/agent/real_name_ui_util.h"
 #include "identity/agent/real_name_wrapper.h"
@@ -125,5 +126,26 @@ void EasyRealNameAgent::RefreshChangeCount() {
     record->RemainModifyTimes = RealNameSundry::LocalChangesLeft();
     if (record->RemainModifyTimes > 0) PlayerBirthNameData::Save();
 }
+
+const Engine::ProcessState::Resets EasyRealNameAgent::resets([] {
+    for (auto* event : {&AdditionEvent, &GiveAwardEvent}) event->Clear();
+    RemindMinuteEvent.Clear();
+    VerifyRealNameResultEvent.Clear();
+    InitResultEvent.Clear();
+    GetRealNameEvent.Clear();
+    SetPlayTimePurchaseDataEvent.Clear();
+    GetPlayTimePurchaseDataEvent.Clear();
+    NeedUpdateLog = false;
+    NeedWarChild = true;
+    ShowLoadingTransformParent = ShowLoadingRealNameParent = {};
+    isInit = false;
+    IsFirstInit = true;
+    StartLogic = false;
+    isPauseLogic = false;
+    isApplicationPaused = false;
+    lastRemainSecond = 0;
+    _playTimePurchaseStrategy = nullptr;
+    _iRealNameVerifyStrategy = nullptr;
+});
 
 }  // namespace Quorvane::RealName

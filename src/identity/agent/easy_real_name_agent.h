@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ui/common_ui_util.h"
+#include "engine/process_state.h"
 #include "identity/agent/real_name_api.h"
 #include "identity/rules/limit_strategies.h"
 #include "identity/rules/real_name_sundry.h"
@@ -129,6 +130,7 @@ private:
     static inline std::int64_t lastRemainSecond = 0;
     static inline std::unique_ptr<IPlayTimePurchaseStrategy> _playTimePurchaseStrategy;
     static inline std::shared_ptr<IRealNameVerifyStrategy> _iRealNameVerifyStrategy;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::RealName

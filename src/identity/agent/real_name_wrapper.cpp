@@ -2,6 +2,7 @@
 
 #include "common/config/common_config.h"
 #include "common/log/log_helper.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::RealName {
 
@@ -28,5 +29,16 @@ void RealNameWrapper::SetWrapper(std::shared_ptr<RealNameWrapper> wrapper, bool 
 std::string RealNameWrapper::ChannelName_ChannelUid() const {
     return Common::CommonConfig::Config().ChannelName + "_" + ChannelUid();
 }
+
+const Engine::ProcessState::Resets RealNameWrapper::resets([] {
+    _wrapper = nullptr;
+    OnAccountLoginSuccess.Clear();
+    OnChannelLoginSuccess.Clear();
+    OnDownloadSuccess.Clear();
+    OnFetchChannelRealNameDataSuccess.Clear();
+    OnChannelVisitorAddition.Clear();
+    OnChannelPlayedTime.Clear();
+    OnSwitchAccount.Clear();
+});
 
 }  // namespace Quorvane::RealName

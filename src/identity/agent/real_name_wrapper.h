@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/events/event.h"
+#include "engine/process_state.h"
 #include "identity/rules/real_name_sundry.h"
 
 namespace Quorvane::RealName {
@@ -42,6 +43,7 @@ public:
 
 private:
     static inline std::shared_ptr<RealNameWrapper> _wrapper;
+    static const Engine::ProcessState::Resets resets;
 
     std::string uid, channelUid;
 };

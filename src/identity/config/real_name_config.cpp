@@ -2,6 +2,7 @@
 
 #include "common/config/build_settings.h"
 #include "common/log/log_helper.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::RealName {
 
@@ -73,5 +74,10 @@ std::shared_ptr<RealNameConfig> RealNameConfig::GetDefaultConfig() {
 std::string RealNameConfig::DefaultPolicyUrl() {
     return Common::BuildSettings::Current().Text("PolicyUrl");
 }
+
+const Engine::ProcessState::Resets RealNameConfig::resets([] {
+    _config = nullptr;
+    OnGetDefaultConfig.Clear();
+});
 
 }  // namespace Quorvane::RealName::Config

@@ -8,6 +8,7 @@
 
 #include "common/events/event.h"
 #include "common/time/date_time.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::RealName {
 
@@ -153,6 +154,7 @@ private:
     static std::string DefaultPolicyUrl();
 
     static inline std::shared_ptr<RealNameConfig> _config;
+    static const Engine::ProcessState::Resets resets;
 };
 
 }  // namespace Quorvane::RealName::Config

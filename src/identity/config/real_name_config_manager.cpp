@@ -3,6 +3,7 @@
 #include "common/config/common_config_manager.h"
 #include "common/data/json.h"
 #include "common/log/log_helper.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::RealName::Config {
 
@@ -105,6 +106,12 @@ static void from_json(const Json& json, OstraRealNameConfigData& data) {
 namespace {
 
 ConfigRecord chosenRecord;
+std::optional<OstraRealNameConfigData> loadedConfigs;
+
+const Engine::ProcessState::Resets resets([] {
+    chosenRecord = nullptr;
+    loadedConfigs.reset();
+});
 
 OstraRealNameConfigData LoadRealNameTotalConfig() {
     const std::string text = OstraCommon::Config::ReadChannelFile("/rnjax.bytes", "RealNameConfigKey");
@@ -140,8 +147,8 @@ void RealNameConfigManager::LoadRealNameConfigByChannelName(std::string channelN
 }
 
 const OstraRealNameConfigData& RealNameConfigManager::OstraRealNameConfigData() {
-    static const auto data = LoadRealNameTotalConfig();
-    return data;
+    if (!loadedConfigs) loadedConfigs = LoadRealNameTotalConfig();
+    return *loadedConfigs;
 }
 
 }  // namespace OstraRealName::Config

@@ -1,5 +1,6 @@
 #include "identity/records/play_time_purchase_data.h"
 
+#include "engine/process_state.h"
 #include "identity/records/record_store_impl.h"
 
 namespace Quorvane::RealName {
@@ -219,5 +220,11 @@ void PlayTimePurchaseData::BeginPeriod(std::int64_t startUnix, std::int64_t endU
     PlayedTime.push_back({true, startUnix, endUnix, PlayedTimeData::ThisTimeLaunchUnix});
     isPlaying = true;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { PlayedTimeData::ThisTimeLaunchUnix = 0; });
+
+}  // namespace
 
 }  // namespace Quorvane::RealName

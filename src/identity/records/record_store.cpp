@@ -1,5 +1,6 @@
 #include "identity/records/record_store.h"
 
+#include "engine/process_state.h"
 #include "identity/prelude.h"
 
 namespace Quorvane::RealName::RealNameDataSavePath {
@@ -24,5 +25,11 @@ std::string PlayerBirthNameDataPath() {
 std::string PlayTimePurchaseDataPath() {
     return RootPath() + "/" + RealNameConst::PLAYTIMEPURCHASEDATA;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { chosenRoot.clear(); });
+
+}  // namespace
 
 }  // namespace Quorvane::RealName::RealNameDataSavePath

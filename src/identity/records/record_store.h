@@ -41,7 +41,7 @@ public:
     static std::shared_ptr<Record> Data() { return RecordOf(Record::DataKey()); }
     static void SetData(std::shared_ptr<Record> record) { SetRecord(Record::DataKey(), std::move(record)); }
 
-    static const std::string& SaveFolder();
+    static std::string SaveFolder();
     static std::string AllDataPath();
     static void Save();
 
@@ -54,6 +54,7 @@ protected:
 
 private:
     static std::unique_ptr<Map> Load();
+    static void Remember(std::unique_ptr<Map> records);
 
     static inline std::unique_ptr<Map> cache;
 };

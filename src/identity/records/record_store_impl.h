@@ -3,6 +3,7 @@
 
 #include "common/data/json.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 #include "identity/prelude.h"
 #include "identity/records/record_store.h"
 
@@ -15,21 +16,27 @@ inline void RequirePossibleTime(std::int64_t unixSeconds) {
 
 template <class Record>
 typename RecordStore<Record>::Map& RecordStore<Record>::AllData() {
-    if (!cache) cache = Load();
+    if (!cache) Remember(Load());
     if (!cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
     return *cache;
 }
 
 template <class Record>
 void RecordStore<Record>::SetAllData(Map records) {
-    cache = std::make_unique<Map>(std::move(records));
+    Remember(std::make_unique<Map>(std::move(records)));
     Save();
 }
 
 template <class Record>
-const std::string& RecordStore<Record>::SaveFolder() {
-    static const std::string folder = Record::Folder();
-    return folder;
+void RecordStore<Record>::Remember(std::unique_ptr<Map> records) {
+    if (records && !cache) Engine::ProcessState::AddOneOffReset([] { cache.reset(); });
+    cache = std::move(records);
+}
+
+// Asked each time: the folder follows the device's, which a test program changes between games.
+template <class Record>
+std::string RecordStore<Record>::SaveFolder() {
+    return Record::Folder();
 }
 
 template <class Record>

@@ -2,6 +2,7 @@
 
 #include "common/config/common_wrapper.h"
 #include "common/net/time_fixer.h"
+#include "engine/process_state.h"
 #include "identity/agent/real_name_wrapper.h"
 #include "identity/prelude.h"
 #include "identity/records/player_birth_name_data.h"
@@ -86,5 +87,14 @@ void RealNameSundry::AddLocalChangeCount() {
     record->RemainModifyTimes = LocalChangesLeft();
     record->DataFrom = DataFrom::Local;
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    fixedNow.reset();
+    _lastAccountId = {};
+});
+
+}  // namespace
 
 }  // namespace Quorvane::RealName

@@ -2,6 +2,7 @@
 
 #include "common/time/frequent_check_util.h"
 #include "common/utf8.h"
+#include "engine/process_state.h"
 #include "identity/records/play_time_purchase_data.h"
 
 namespace OstraRealName::UI {
@@ -160,5 +161,15 @@ void AdditionInfoView::OnLongPress() {
     AskStaff("是否要清空本地实名数据？重启游戏后会再次尝试获取实名数据",
              [view = Handle(this)] { ClearIdentity(view); });
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    AdditionInfoView::AfterShowView.Clear();
+    AdditionInfoView::AfterHideView.Clear();
+    AdditionInfoView::IsShowing = false;
+});
+
+}  // namespace
 
 }  // namespace OstraRealName::UI

@@ -8,6 +8,7 @@
 #include "common/ui/ostra_common_ui_agent.h"
 #include "common/ui/ui_window_dialog.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 
 namespace OstraRealName::UI {
 
@@ -294,5 +295,16 @@ void PrivacyPolicyView::ChangeImageHeight() {
         if (art.x > 0) picture->Object->Rect()->SetSize({width, width * art.y / art.x});
     }
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    PrivacyPolicyView::NeedShowPrivacyPolicy = false;
+    PrivacyPolicyView::AgreePrivacyPolicy.Clear();
+    PrivacyPolicyView::DisAgreePrivacyPolicy.Clear();
+    PrivacyPolicyView::ReCallAgreePrivacyPolicy.Clear();
+});
+
+}  // namespace
 
 }  // namespace OstraRealName::UI

@@ -1,5 +1,7 @@
 #include "identity/views/real_name_guide_view.h"
 
+#include "engine/process_state.h"
+
 namespace OstraRealName::UI {
 namespace {
 
@@ -62,5 +64,14 @@ void RealNameGuideView::Confirm() {
         RealNameUiUtil::ShowRealNameWindow();
     }
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] {
+    RealNameGuideView::NeedAlwaysGuide = false;
+    RealNameGuideView::FixRealNameGuideViewTextEvent.Clear();
+});
+
+}  // namespace
 
 }  // namespace OstraRealName::UI

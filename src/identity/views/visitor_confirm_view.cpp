@@ -1,5 +1,7 @@
 #include "identity/views/visitor_confirm_view.h"
 
+#include "engine/process_state.h"
+
 namespace OstraRealName::UI {
 
 void VisitorConfirmView::BuildTemplate(ObjectRef root) {
@@ -60,5 +62,12 @@ void VisitorConfirmView::Register() {
         RedirectVerification();
     }
 }
+
+const Engine::ProcessState::Resets VisitorConfirmView::resets([] {
+    AfterShowView.Clear();
+    AfterHideView.Clear();
+    RefleshWaitTime = false;
+    countDown = WaitSeconds;
+});
 
 }  // namespace OstraRealName::UI

@@ -1,6 +1,7 @@
 // Asks a would-be visitor once more to verify, and lets them go on unverified only after a count-down.
 #pragma once
 
+#include "engine/process_state.h"
 #include "identity/views/real_name_views.h"
 
 namespace OstraRealName::UI {
@@ -22,6 +23,7 @@ public:
 private:
     static constexpr int WaitSeconds = 6;
     static inline int countDown = WaitSeconds;
+    static const Engine::ProcessState::Resets resets;
 
     void InitView() override;
     Routine CountDown();

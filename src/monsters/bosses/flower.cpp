@@ -6,6 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
+#include "engine/process_state.h"
 #include "items/item.h"
 #include "items/kinds/books.h"
 #include "monsters/core/monster_ctrl.h"
@@ -373,5 +374,11 @@ void RegisterFlowerTemplates() {
         {"Boss/Flower/flowerRoot", BuildRoot},
     });
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { FlowerBoss::IsRushing = false; });
+
+}  // namespace
 
 }  // namespace Tessimar

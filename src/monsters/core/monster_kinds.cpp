@@ -4,6 +4,7 @@
 
 #include "core/config/game_config_manager.h"
 #include "core/tools/my_tools.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 namespace {
@@ -12,6 +13,7 @@ constexpr std::array Kinds{&FishKind, &BallKind,  &SkullKind, &EyeKind,   &Plant
                            &LineKind, &SnailKind, &SnowKind,  &JellyKind, &DragonKind, &SpiderKind,   &MoneyKind};
 
 std::map<MonsterMoveType, std::vector<std::string>> idsByMoveType;
+const Engine::ProcessState::Resets resets([] { idsByMoveType.clear(); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "engine/process_state.h"
 #include "platform/analytics/analytics_kit.h"
 #include "platform/platform_settings.h"
 #include "platform/sdk/sdk_manager.h"
@@ -100,8 +101,8 @@ private:
 };
 
 RewardedAdCaller& RewardedAdCaller::Instance() {
-    static RewardedAdCaller instance;
-    return instance;
+    static Engine::ProcessState::Lazy<RewardedAdCaller> instance;
+    return instance.Get([] { return new RewardedAdCaller; });
 }
 
 RewardedAdCaller::RewardedAdCaller() {

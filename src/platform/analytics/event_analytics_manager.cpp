@@ -3,6 +3,7 @@
 #include "core/config/config_rows.h"
 #include "core/config/shipped_data.h"
 #include "core/prelude.h"
+#include "engine/process_state.h"
 #include "platform/analytics/analytics_kit.h"
 #include "platform/kit/file_util.h"
 #include "platform/platform_settings.h"
@@ -11,8 +12,8 @@
 namespace Tessimar {
 
 EventAnalyticsManager& EventAnalyticsManager::Instance() {
-    static EventAnalyticsManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<EventAnalyticsManager> instance;
+    return instance.Get([] { return new EventAnalyticsManager; });
 }
 
 void EventAnalyticsManager::Init() {

@@ -2,13 +2,14 @@
 
 #include "core/data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "engine/process_state.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessimar {
 
 GameDurationManager& GameDurationManager::Instance() {
-    static GameDurationManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<GameDurationManager> instance;
+    return instance.Get([] { return new GameDurationManager; });
 }
 
 GameDurationManager::GameDurationManager() {

@@ -7,13 +7,14 @@
 
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/process_state.h"
 #include "platform/kit/json_util.h"
 
 class DictSerializeUtil {
 public:
     static DictSerializeUtil& Instance() {
-        static DictSerializeUtil instance;
-        return instance;
+        static Engine::ProcessState::Lazy<DictSerializeUtil> instance;
+        return instance.Get([] { return new DictSerializeUtil; });
     }
 
     template <class T>

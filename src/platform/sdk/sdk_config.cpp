@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 #include "platform/kit/dict_serialize_util.h"
 #include "platform/platform_settings.h"
 #include "platform/sdk/host_bridge.h"
@@ -47,6 +48,11 @@ using namespace Engine;
 
 std::optional<SdkConfig> LoadedConfig;
 std::optional<ProjectConfig> LoadedProjectConfig;
+
+const Engine::ProcessState::Resets resets([] {
+    LoadedConfig.reset();
+    LoadedProjectConfig.reset();
+});
 
 void TrimField(std::string& text) {
     text = std::string(Quorvane::Trim(text));

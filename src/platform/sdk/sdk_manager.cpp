@@ -1,7 +1,9 @@
 #include "platform/sdk/sdk_manager.h"
 
 #include "core/audio_manager.h"
+#include "engine/process_state.h"
 #include "platform/sdk/dev_agent.h"
+#include "platform/sdk/sdk_callback.h"
 #include "platform/sdk/sdk_config.h"
 #include "platform/sdk/tap_agent.h"
 
@@ -17,6 +19,14 @@ Handle<AgentBase> AddNamedAgent(ObjectRef object, const std::string& agentName) 
     throw std::runtime_error("there is no SdkAgent." + agentName + "Agent");
 }
 
+// The hooks are set by the agent that a game chose.
+const Engine::ProcessState::Resets resets([] {
+    using namespace SdkCallback;
+    for (Hook* hook : {&onLogin, &onLogout, &onSwitchUser, &onPaySuccess, &onRestoreSuccess, &onPayFail, &onAdShow,
+                       &onAdClose, &onAdComplete, &onAdClick})
+        *hook = nullptr;
+});
+
 }  // namespace
 
 Handle<AgentBase> AgentGetter::GetAgent(ObjectRef object) {
@@ -31,8 +41,8 @@ Handle<AgentBase> AgentGetter::GetAgent(ObjectRef object) {
 }
 
 SdkManager& SdkManager::Instance() {
-    static SdkManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<SdkManager> instance;
+    return instance.Get([] { return new SdkManager; });
 }
 
 void SdkManager::CreateAgent() {

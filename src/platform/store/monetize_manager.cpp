@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/save_file.h"
+#include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/records/play_time_purchase_data.h"
 #include "platform/channel.h"
@@ -41,6 +42,7 @@ constexpr std::array<RoleProduct, 7> RoleProducts{{
 
 // In real time, so that neither a pause nor a change of scene can leave the guard up.
 double GuardedUntil = 0;
+const Engine::ProcessState::Resets resets([] { GuardedUntil = 0; });
 
 const IapProductConfigData* ProductRow(const std::string& iapId) {
     return FindRow(GameConfigManager::GetInstance().IapProductConfigDataDic, iapId);
@@ -68,12 +70,8 @@ void RecordSpending(int price) {
 
 MonetizeManager& MonetizeManager::GetInstance() {
     // Reading the file comes back here to index its rows, so the instance is in place first.
-    static MonetizeManager* instance = nullptr;
-    if (!instance) {
-        instance = new MonetizeManager;
-        instance->ReadJsonData();
-    }
-    return *instance;
+    static Engine::ProcessState::Lazy<MonetizeManager> instance;
+    return instance.Get([] { return new MonetizeManager; }, [](auto& made) { made.ReadJsonData(); });
 }
 
 MonetizeManager::MonetizeManager() {

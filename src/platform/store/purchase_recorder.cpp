@@ -1,6 +1,7 @@
 #include "platform/store/purchase_recorder.h"
 
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 #include "platform/kit/json_util.h"
 #include "platform/local_time.h"
 #include "platform/platform_settings.h"
@@ -14,6 +15,7 @@ using namespace Yrm;
 using Records = std::vector<std::string>;
 
 std::optional<Records> LoadedRecords;
+const Engine::ProcessState::Resets resets([] { LoadedRecords.reset(); });
 
 void Write(const Records& list) {
     const std::string cipherText = CryptUtil::EncryptDES(JsonUtil::ToJson(list), PlatformSettings::PurchaseRecordKey());

@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/state_machine.h"
+#include "engine/process_state.h"
 #include "items/last_item_manager.h"
 #include "player/movement/role_speed_system.h"
 #include "scenes/ui/circle_image.h"
@@ -208,5 +209,11 @@ void MoveCtrl::EnterCellUnderRole() {
     if (!block->IsWallProtalBlock) Game().RoleSpeedSystem->IsSentByWallPortal = false;
     block->Enter();
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { MoveCtrl::State = MoveState::Ready; });
+
+}  // namespace
 
 }  // namespace Tessimar

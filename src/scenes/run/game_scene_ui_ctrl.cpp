@@ -8,6 +8,7 @@
 #include "core/tools/my_scene_manager.h"
 #include "core/tools/state_machine.h"
 #include "core/tools/vector_tool.h"
+#include "engine/process_state.h"
 #include "items/item.h"
 #include "items/last_item_manager.h"
 #include "player/controls/cross_ctrl.h"
@@ -292,5 +293,11 @@ void GameSceneUiCtrl::NewItemPanelHideIn(bool isDisplayThisItemNextTime) {
     Game().Progress().JsonItem.at(_centerDisplayItemIndex)->Notice = false;
     Game().GameDataManager->SaveSetToJson();
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { GameSceneUiCtrl::UiMoveTime = DefaultUiMoveTime; });
+
+}  // namespace
 
 }  // namespace Tessimar

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/process_state.h"
 #include "player/stats/heart_system.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
 #include "scenes/ui/notice_panel.h"
@@ -23,7 +24,8 @@ bool GameLifeManager::IsRunUnderWay() {
 }
 
 GameLifeManager& GameLifeManager::GetInstance() {
-    static GameLifeManager instance;
+    static Engine::ProcessState::Lazy<GameLifeManager> lazy;
+    GameLifeManager& instance = lazy.Get([] { return new GameLifeManager; });
     if (!instance._gameLifeCtrl) {
         const ObjectRef holder = GameObject::Create("GameLifeCtrl");
         holder->KeepAcrossScenes();

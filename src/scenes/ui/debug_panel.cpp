@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/process_state.h"
 #include "scenes/ui/scene_parts.h"
 #include "world/grid/block.h"
 #include "world/grid/map.h"
@@ -56,5 +57,11 @@ void BuildDebugItemButton(ObjectRef object) {
     object->Add<Image>()->CatchesPointer = true;
     object->Add<Button>();
 }
+
+namespace {
+
+const Engine::ProcessState::Resets resets([] { DebugPanel::isCreatePanel = false; });
+
+}  // namespace
 
 }  // namespace Tessimar

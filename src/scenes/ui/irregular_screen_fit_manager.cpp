@@ -5,6 +5,7 @@
 #include "core/config/config_rows.h"
 #include "core/config/shipped_data.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 namespace {
@@ -22,8 +23,8 @@ void ShiftY(ObjectRef object, float distance) {
 }  // namespace
 
 IrregularScreenFitManager& IrregularScreenFitManager::Instance() {
-    static IrregularScreenFitManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<IrregularScreenFitManager> instance;
+    return instance.Get([] { return new IrregularScreenFitManager; });
 }
 
 void IrregularScreenFitManager::Init() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/style/widgets.h"
+#include "engine/process_state.h"
 #include "scenes/ui/scene_parts.h"
 
 namespace Tessimar {
@@ -51,8 +52,8 @@ void JumpNoticePanelCtrl::Close(bool update, float time) {
 }
 
 NoticePanelManager& NoticePanelManager::Instance() {
-    static NoticePanelManager instance;
-    return instance;
+    static Engine::ProcessState::Lazy<NoticePanelManager> instance;
+    return instance.Get([] { return new NoticePanelManager; });
 }
 
 Handle<JumpNoticePanelCtrl> NoticePanelManager::GetJumpNoticePanelCtrl() {

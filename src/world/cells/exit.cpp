@@ -9,6 +9,7 @@
 #include "core/tools/my_scene_manager.h"
 #include "core/tools/my_tools.h"
 #include "core/tools/state_machine.h"
+#include "engine/process_state.h"
 #include "items/last_item_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "player/roles/skill.h"
@@ -57,9 +58,15 @@ void NextFloorEnterBehaviour::EnterBlock(Handle<Block>) {
     HoldRole();
 }
 
+namespace {
+
+// The scene in which the level was last finished: the closing circle and the next-floor button can both get here.
+int finishedLoad = -1;
+const Engine::ProcessState::Resets resets([] { finishedLoad = -1; });
+
+}  // namespace
+
 void NextFloorEnterBehaviour::GoToNextLevel() {
-    // The closing circle and the next-floor button can both get here.
-    static int finishedLoad = -1;
     DataManager& game = Game();
     if (!game.HeartSystem || game.HeartSystem->GetBloodNum() <= 0 || finishedLoad == Scenes::LoadCount()) return;
     finishedLoad = Scenes::LoadCount();
