@@ -233,3 +233,28 @@ TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
 }
 
 }  // namespace
+
+// A shade over the screen is laid into the layers under it, once the painter has seen it, and looks as it does drawn
+// over them; what is drawn after it stays clear of it.
+TEST_F(DrawingTest, AShadeIsLaidIntoWhatLiesUnder) {
+    AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
+    AddSquare({0, 1, 1}, Colors::Green.WithAlpha(0.5f), Vec2(1.5f));
+    AddSquare({0, -1, 0}, Colors::Red, Vec2(1))->Material.Look = Material::Effect::Additive;
+    const ObjectRef canvas = AddCanvas("Canvas");
+    const Vec2 overScreen = Vec2(0.5f, 1) * InterfaceHeight * 1.02f;
+    const auto shade = AddRect(canvas, "Shade", {{0, 0}, overScreen})->Add<Image>("screen_vignette");
+    shade->KeepsAspect = false;
+    AddRect(canvas, "Over", {{0, 0}, {40, 40}})->Add<Image>(Sprite(), Colors::White.WithAlpha(0.5f));
+    Draw();
+    const Bitmap drawnOver = frame;
+    const double filledOver = Filled();
+
+    shade->Material.Look = Material::Effect::Shade;
+    for (int pass = 0; pass < 2; ++pass) Draw();
+    EXPECT_LT(Filled(), filledOver - 0.3);
+    int worst = 0;
+    for (std::size_t index = 0; index < frame.Pixels.size(); ++index)
+        worst = std::max(worst, std::abs(int(frame.Pixels[index]) - int(drawnOver.Pixels[index])));
+    EXPECT_LE(worst, 2);
+    EXPECT_NE(ColorAt({2, 2}), 0x0000FF);
+}

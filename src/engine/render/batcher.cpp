@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +20,17 @@ constexpr const char* VertexShader = R"(
     attribute vec4 color;
     varying vec2 texel;
     varying vec4 tint;
+    #ifdef SHADED
+    uniform vec2 shadeOrigin, shadePerPixel;
+    varying vec2 shadeTexel;
+    #endif
     void main() {
         gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
         texel = uv;
         tint = color;
+    #ifdef SHADED
+        shadeTexel = shadeOrigin + position * shadePerPixel;
+    #endif
     })";
 
 // The colour filter is linear, so filtering each layer gives what filtering the finished frame would.
@@ -37,23 +45,39 @@ constexpr const char* FragmentShader = R"(
     uniform mat3 colorMatrix;
     varying vec2 texel;
     varying vec4 tint;
+    #ifdef SHADED
+    uniform sampler2D shade;
+    uniform mat3 shadeMatrix;
+    uniform vec4 shadeTint;
+    varying vec2 shadeTexel;
+    #endif
     void main() {
         vec4 color = texture2D(picture, texel) * tint;
         gl_FragColor = vec4(colorMatrix * color.rgb, color.a);
+    #ifdef SHADED
+        // Laying the shade over this layer, in the share that the layer covers, gives what laying it over the
+        // finished pixel would, as long as every layer under it gets the same.
+        vec4 dark = texture2D(shade, shadeTexel) * shadeTint;
+        gl_FragColor.rgb = gl_FragColor.rgb * (1.0 - dark.a) + shadeMatrix * dark.rgb * color.a;
+    #endif
     })";
 
-void Attach(GLuint program, GLenum kind, const char* source) {
+// The same shaders, with the shade laid into them.
+constexpr const char* ShadedHeader = "#define SHADED 1\n";
+
+void Attach(GLuint program, GLenum kind, const char* header, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::array<const char*, 2> parts{header, source};
+    glShaderSource(shader, 2, parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram() {
+GLuint BuildProgram(const char* header) {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, VertexShader);
-    Attach(program, GL_FRAGMENT_SHADER, FragmentShader);
+    Attach(program, GL_VERTEX_SHADER, header, VertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, header, FragmentShader);
     glBindAttribLocation(program, PositionAttribute, "position");
     glBindAttribLocation(program, UvAttribute, "uv");
     glBindAttribLocation(program, ColorAttribute, "color");
@@ -241,10 +265,14 @@ void Clear(Color color) {
 }  // namespace
 
 Batcher::Batcher() {
-    const GLuint program = BuildProgram();
-    glUseProgram(program);
-    _screenSizeUniform = glGetUniformLocation(program, "screenSize");
-    _matrixUniform = glGetUniformLocation(program, "colorMatrix");
+    for (const auto& [program, header] : {std::pair{&_plain, ""}, std::pair{&_shaded, ShadedHeader}}) {
+        program->Id = BuildProgram(header);
+        program->ScreenSize = glGetUniformLocation(program->Id, "screenSize");
+        program->Matrix = glGetUniformLocation(program->Id, "colorMatrix");
+    }
+    glUseProgram(_shaded.Id);
+    glUniform1i(glGetUniformLocation(_shaded.Id, "shade"), 1);
+    glUseProgram(_plain.Id);
     for (const GLuint attribute : {PositionAttribute, UvAttribute, ColorAttribute})
         glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
@@ -257,7 +285,11 @@ void Batcher::BeginFrame(const Bounds& screen, Color background) {
     _scissor = _cutEdges = {{0, 0}, screen.Size()};
     _screenCorner = screen.Min;
     WithRectangle(glViewport, screen);
-    glUniform2f(_screenSizeUniform, screen.Size().x, screen.Size().y);
+    for (const Program* program : {&_shaded, &_plain}) {
+        glUseProgram(program->Id);
+        glUniform2f(program->ScreenSize, screen.Size().x, screen.Size().y);
+    }
+    _isShaded = false;
 
     glDisable(GL_SCISSOR_TEST);
     if (screen.Min != Vec2(0)) {
@@ -271,6 +303,21 @@ void Batcher::SetColorMatrix(const ColorMatrix& matrix) {
     if (matrix == _matrix) return;
     Flush();
     _matrix = matrix;
+}
+
+void Batcher::SetShade(const Shade* shade) {
+    Flush();
+    _isShaded = shade != nullptr;
+    glUseProgram(_isShaded ? _shaded.Id : _plain.Id);
+    if (!shade) return;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shade->Texture);
+    glActiveTexture(GL_TEXTURE0);
+    const GLuint id = _shaded.Id;
+    glUniform2f(glGetUniformLocation(id, "shadeOrigin"), shade->Origin.x, shade->Origin.y);
+    glUniform2f(glGetUniformLocation(id, "shadePerPixel"), shade->PerPixel.x, shade->PerPixel.y);
+    glUniform4f(glGetUniformLocation(id, "shadeTint"), shade->Tint.r, shade->Tint.g, shade->Tint.b, shade->Tint.a);
+    glUniformMatrix3fv(glGetUniformLocation(id, "shadeMatrix"), 1, GL_FALSE, &shade->Matrix[0][0]);
 }
 
 void Batcher::SetClip(const Bounds& pixels) {
@@ -401,7 +448,7 @@ void Batcher::Count(std::span<const Vertex> vertices, bool isBlended) {
 void Batcher::Flush() {
     if (_opaque.empty() && _blended.empty()) return;
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glUniformMatrix3fv(_matrixUniform, 1, GL_FALSE, &_matrix[0][0]);
+    glUniformMatrix3fv((_isShaded ? _shaded : _plain).Matrix, 1, GL_FALSE, &_matrix[0][0]);
     Draw(_opaque, false);
     Draw(_blended, true);
     _blendedAreas.clear();

@@ -43,12 +43,25 @@ public:
     void SetColorMatrix(const ColorMatrix& matrix);
     void SetClip(const Bounds& pixels);
 
+    // A picture that darkens or tints the screen, laid into every layer drawn while it is set instead of being drawn
+    // over them. That gives the same pixels when it is set from the first layer on, which must be opaque wherever the
+    // shade shows, and is cleared where the shade would have been drawn.
+    struct Shade {
+        TextureId Texture = 0;
+        // Texture coordinates at the screen's pixel (0, 0), and their change per pixel.
+        Vec2 Origin, PerPixel;
+        Color Tint;
+        ColorMatrix Matrix{1};
+    };
+    void SetShade(const Shade* shade);
+
     // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
     // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome.
     void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false);
     void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false);
     void Flush();
 
+    const ColorMatrix& Matrix() const { return _matrix; }
     int DrawCalls() const { return _statistics.DrawCalls; }
     const FrameStatistics& Statistics() const { return _statistics; }
 
@@ -71,7 +84,12 @@ private:
 
     // In screen pixels: the clip as the scissor has it, and that grown to whole pixels, to which triangles are cut.
     Bounds _scissor, _cutEdges;
-    int _screenSizeUniform = 0, _matrixUniform = 0;
+    struct Program {
+        unsigned Id = 0;
+        int ScreenSize = 0, Matrix = 0;
+    };
+    Program _plain, _shaded;
+    bool _isShaded = false;
     FrameStatistics _statistics;
 };
 

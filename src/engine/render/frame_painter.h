@@ -2,6 +2,7 @@
 // rest to the batcher. Needs a current GL context.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -45,6 +46,22 @@ private:
     void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                          const Bounds& shares, const Bounds& piece, PackedColor color);
 
+    // A shade over the whole screen is laid into the layers under it, from the first one on, and not drawn itself.
+    // Which picture it is and where it lies is learnt from the frame before.
+    struct ShadeLook {
+        Handle<Renderer> Owner;
+        const SpriteData* Picture = nullptr;
+        float PixelsPerTexel = 0;
+        // In pixels, and in shares of the picture.
+        Vec2 LowCorner, HighCorner, LowShare, HighShare;
+        PackedColor Color{};
+        ColorMatrix Matrix{1};
+
+        bool operator==(const ShadeLook&) const = default;
+    };
+    void LayShade();
+    bool TakeShade(const ShadeLook& look);
+
     Batcher _batcher;
     TextureCache _textures{_batcher};
     std::vector<Batcher::Vertex> _meshVertices;
@@ -58,6 +75,10 @@ private:
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;
+    Renderer* _shadeOwner = nullptr;
+
+    std::optional<ShadeLook> _shade;
+    bool _isShadeLaid = false;
 };
 
 }  // namespace Engine

@@ -19,7 +19,7 @@ constexpr float SmallestSmoothScale = 0.55f;
 // Glyph sizes are told apart to this fraction of a pixel.
 constexpr float SizeStepsPerPixel = 4;
 
-enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
+enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline, AloneSprite };
 
 std::uint64_t KeyOf(Kind kind, std::uint64_t subject = 0, std::uint64_t size = 0) {
     return static_cast<std::uint64_t>(kind) << 56 | size << 32 | subject;
@@ -47,6 +47,12 @@ void Whiten(Bitmap& picture) {
         pixel[0] = pixel[1] = pixel[2] = pixel[3];
 }
 
+int HalvingsFor(float pixelsPerTexel) {
+    int halvings = 0;
+    for (; halvings < MostHalvings && pixelsPerTexel < SmallestSmoothScale; ++halvings) pixelsPerTexel *= 2;
+    return halvings;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(Batcher& batcher)
@@ -55,8 +61,7 @@ TextureCache::TextureCache(Batcher& batcher)
 }
 
 TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette) {
-    int halvings = 0;
-    for (; halvings < MostHalvings && pixelsPerTexel < SmallestSmoothScale; ++halvings) pixelsPerTexel *= 2;
+    const int halvings = HalvingsFor(pixelsPerTexel);
     const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id, halvings);
     if (const TextureRegion* known = Find(key)) return *known;
 
@@ -65,6 +70,16 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     if (isSilhouette) Whiten(picture);
     Coverage coverage = MeasureCoverage(picture);
     return Store(key, picture, {}, std::move(coverage));
+}
+
+TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel) {
+    const int halvings = HalvingsFor(pixelsPerTexel);
+    const Key key = KeyOf(Kind::AloneSprite, sprite.Id, halvings);
+    if (const TextureRegion* known = Find(key)) return *known;
+
+    Bitmap picture = Atlas::ReadPixels(sprite);
+    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+    return Store(key, picture, {}, {}, true);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
@@ -98,9 +113,9 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, bool isAlone) {
     const int width = picture.Width, height = picture.Height;
-    const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
+    const bool isLarge = isAlone || width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
     TextureRegion region =
         isLarge ? TextureRegion{MakeTexture(width, height, picture.Pixels.data()), {0, 1}, {1, 0}} : Share(picture);
     region.Pixels = Vec2(width, height);

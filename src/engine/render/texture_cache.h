@@ -40,6 +40,8 @@ public:
 
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
     TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
+    // The same picture in a texture of its own, which stays while others come and go in the shared one.
+    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
     TextureRegion PlainWhite();
 
@@ -55,7 +57,7 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {});
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, bool isAlone = false);
     TextureRegion Share(const Bitmap& picture);
     void EmptySharedTexture();
 
