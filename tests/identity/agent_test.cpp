@@ -67,13 +67,7 @@ TEST_F(Identity, ANewPlayerIsGuidedToTheFormAndOnlyTheBirthTimeIsKept) {
     }
 }
 
-class DevProfile : public IdentityGame {
-protected:
-    void Configure(Drive::Options& options) override {
-        Profile = "dev";
-        IdentityGame::Configure(options);
-    }
-};
+using DevProfile = DevIdentityGame;
 
 // A birth date is checked on the device, and the record once kept the name as it was typed.
 TEST_F(DevProfile, ABirthDateCheckedOnTheDeviceKeepsTheNameMasked) {

@@ -81,3 +81,12 @@ protected:
     std::string Clock = "2026-03-06T20:30:00";            // a Friday, inside the minors' hour
     std::map<std::string, std::string> FilesBeforeStart;  // by path under the folder
 };
+
+// The same game under the dev profile: the identity feature with its limits off, and the testers' panel.
+class DevIdentityGame : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        Profile = "dev";
+        IdentityGame::Configure(options);
+    }
+};

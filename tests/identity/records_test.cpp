@@ -150,13 +150,7 @@ TEST_F(InterruptedPeriod, EndsWhereItWasLeftAndPlayGoesOnInANewOne) {
 }
 
 // The testers' panel, with values that no record can hold, and with the records' file taken away under it.
-class TestPanel : public IdentityGame {
-protected:
-    void Configure(Drive::Options& options) override {
-        Profile = "dev";
-        IdentityGame::Configure(options);
-    }
-};
+using TestPanel = DevIdentityGame;
 
 TEST_F(TestPanel, KeepsDrawingThroughImpossibleValuesAndAMissingFile) {
     Run("until /scene == Menu\nwait 2\ntap RealNameDebugButton\nwait 0.5");
