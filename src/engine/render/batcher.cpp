@@ -51,12 +51,15 @@ constexpr const char* FragmentShader = R"(
         gl_FragColor = vec4(colorMatrix * color.rgb, color.a);
     #if SHADES > 0
         // Laying a shade over this layer, in the share that the layer covers, gives what laying it over the finished
-        // pixel would, as long as every layer under it gets the same. They go on in the order they were laid.
+        // pixel would, as long as every layer under it gets the same. They go on in the order they were laid. Colours
+        // that the filter takes past white are cut back first, as the screen would on drawing them.
+        gl_FragColor.rgb = min(gl_FragColor.rgb, 1.0);
         for (int index = 0; index < SHADES; ++index) {
             vec2 inside = step(shadeArea[index].xy, pixel) * step(pixel, shadeArea[index].zw);
             vec2 at = shadeOrigin[index] + pixel * shadePerPixel[index];
             vec4 dark = texture2D(shades[index], at) * shadeTint[index] * (inside.x * inside.y);
-            gl_FragColor.rgb = gl_FragColor.rgb * (1.0 - dark.a) + shadeMatrix[index] * dark.rgb * color.a;
+            vec3 shade = min(shadeMatrix[index] * dark.rgb, 1.0);
+            gl_FragColor.rgb = gl_FragColor.rgb * (1.0 - dark.a) + shade * color.a;
         }
     #endif
     })";
