@@ -9,8 +9,10 @@
 namespace Engine {
 namespace {
 
-// A frame that fills the shared texture puts what else it needs into a smaller one.
+// A frame that fills the shared texture puts what else it needs into a smaller one. Between frames, the shared one is
+// emptied once this share of it is taken, so that a frame seldom fills it.
 constexpr int SharedSide = 2048, SpillSide = 1024;
+constexpr double FullestShare = 0.75;
 constexpr int LargestSharedArea = 640 * 640, LargestSharedSide = SharedSide - 2;
 constexpr int FramesKeptUnused = 120;
 
@@ -107,7 +109,7 @@ TextureRegion TextureCache::PlainWhite() {
 }
 
 void TextureCache::EndFrame() {
-    if (_spill) EmptySharedTexture();
+    if (_spill || _shared.Used > FullestShare * SharedSide * SharedSide) EmptySharedTexture();
     if (++_frame % FramesKeptUnused != 0) return;
     std::erase_if(_entries, [this](const auto& keyed) {
         const auto& [region, usedInFrame, clear] = keyed.second;
@@ -170,11 +172,13 @@ TextureCache::Sheet::Sheet(int side) : Texture(MakeTexture(side, side, nullptr))
 
 void TextureCache::Sheet::Empty() {
     stbrp_init_target(&Packer, Side, Side, Nodes.data(), Side);
+    Used = 0;
 }
 
 std::optional<TextureRegion> TextureCache::Sheet::Place(const Bitmap& padded) {
     stbrp_rect place{.w = padded.Width, .h = padded.Height};
     if (!stbrp_pack_rects(&Packer, &place, 1)) return std::nullopt;
+    Used += double(place.w) * place.h;
     glBindTexture(GL_TEXTURE_2D, Texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.Pixels.data());

@@ -73,6 +73,8 @@ private:
         int Side;
         stbrp_context Packer;
         std::vector<stbrp_node> Nodes;
+        // Pixels packed so far.
+        double Used = 0;
 
         explicit Sheet(int side);
         void Empty();
