@@ -234,27 +234,81 @@ TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
 
 }  // namespace
 
-// A shade over the screen is laid into the layers under it, once the painter has seen it, and looks as it does drawn
-// over them; what is drawn after it stays clear of it.
-TEST_F(DrawingTest, AShadeIsLaidIntoWhatLiesUnder) {
-    AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
+// Shades of every kind are laid into the layers under them from the frame in which they first show, wherever they
+// move: a picture over the whole screen, a plain dimmer inside a clip, and a repeated pattern. Each frame looks as it
+// does with the same pictures drawn over it, and fills less.
+TEST_F(DrawingTest, ShadesAreLaidIntoWhatLiesUnder) {
+    const auto backdrop = AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
     AddSquare({0, 1, 1}, Colors::Green.WithAlpha(0.5f), Vec2(1.5f));
     AddSquare({0, -1, 0}, Colors::Red, Vec2(1))->Material.Look = Material::Effect::Additive;
+    const auto pattern = AddSquare({0.2f, -0.3f, -1}, Colors::White, {1.7f, 1.3f});
+    pattern->Sprite = "skyPattern";
+    pattern->IsTiled = true;
+
     const ObjectRef canvas = AddCanvas("Canvas");
     const Vec2 overScreen = Vec2(0.5f, 1) * InterfaceHeight * 1.02f;
-    const auto shade = AddRect(canvas, "Shade", {{0, 0}, overScreen})->Add<Image>("screen_vignette");
-    shade->KeepsAspect = false;
+    const auto vignette = AddRect(canvas, "Vignette", {{0, 0}, overScreen})->Add<Image>("screen_vignette");
+    vignette->KeepsAspect = false;
+    const ObjectRef window = AddRect(canvas, "Window", {{0, 0}, {100, 100}});
+    window->Add<Clip>();
+    const ObjectRef dimmer = AddRect(window, "Dimmer", {{30, 0}, {100, 300}});
+    dimmer->Add<Image>(Sprite(), Colors::Black.WithAlpha(0.6f));
     AddRect(canvas, "Over", {{0, 0}, {40, 40}})->Add<Image>(Sprite(), Colors::White.WithAlpha(0.5f));
-    Draw();
-    const Bitmap drawnOver = frame;
-    const double filledOver = Filled();
 
-    shade->Material.Look = Material::Effect::Shade;
-    for (int pass = 0; pass < 2; ++pass) Draw();
-    EXPECT_LT(Filled(), filledOver - 0.3);
-    int worst = 0;
-    for (std::size_t index = 0; index < frame.Pixels.size(); ++index)
-        worst = std::max(worst, std::abs(int(frame.Pixels[index]) - int(drawnOver.Pixels[index])));
-    EXPECT_LE(worst, 2);
-    EXPECT_NE(ColorAt({2, 2}), 0x0000FF);
+    const std::vector<Renderer*> shades{pattern.Get(), vignette.Get(), dimmer->Get<Image>().Get()};
+    const auto drawAs = [&](Material::Effect look) {
+        for (Renderer* shade : shades) shade->Material.Look = look;
+        Draw();
+        return std::pair{frame, Filled()};
+    };
+    for (const float x : {30.0f, -20.0f, 10.0f}) {
+        SCOPED_TRACE(x);
+        dimmer->Rect()->SetPlacement({{x, 0}, {100, 300}});
+        const auto [drawnOver, filledOver] = drawAs(Material::Effect::Plain);
+        const auto [laid, filledLaid] = drawAs(Material::Effect::Shade);
+        EXPECT_LT(filledLaid, filledOver - 0.3);
+        int worst = 0;
+        for (std::size_t index = 0; index < laid.Pixels.size(); ++index)
+            worst = std::max(worst, std::abs(int(laid.Pixels[index]) - int(drawnOver.Pixels[index])));
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(ColorAt({2, 2}), 0x0000FF);
+    }
+
+    // With nothing opaque under them, they are drawn over the frame as they are.
+    backdrop->SetEnabled(false);
+    const auto [drawnOver, filledOver] = drawAs(Material::Effect::Plain);
+    const auto [drawn, filled] = drawAs(Material::Effect::Shade);
+    EXPECT_EQ(drawn.Pixels, drawnOver.Pixels);
+    EXPECT_NEAR(filled, filledOver, 0.001);
+}
+
+// An opaque rectangle cuts what it covers out of flat rectangles gathered before it, in its own batch or in earlier
+// ones, and out of those whose colour changes evenly across them; the frame looks as it does drawn whole.
+TEST_F(DrawingTest, AnOpaqueRectangleCutsWhatItCoversFromEarlierBatches) {
+    AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
+    const auto fading = GameObject::Create("Fading")->Add<MeshRenderer>();
+    const Color clear = Colors::White.WithAlpha(0), white = Colors::White;
+    fading->Mesh.AddQuad({{-0.5f, -0.5f}, {0, 0}, clear}, {{0.5f, -0.5f}, {1, 0}, white}, {{0.5f, 0.5f}, {1, 1}, white},
+                         {{-0.5f, 0.5f}, {0, 1}, clear});
+    // Grey through a hue turn is still grey, but the turn starts a batch of its own.
+    const auto cover = AddSquare({0.25f, 0, -1}, Color::Hex(0x808080), Vec2(0.5f));
+    cover->Material.HueShift = 90;
+    Draw();
+    EXPECT_GT(display->DrawCalls(), 1);
+    const Bitmap covered = frame;
+    // The screen and the fading square, whose share under the grey one is filled once.
+    EXPECT_NEAR(Filled(), 1 + 0.125 - 0.03125, 0.001);
+
+    EXPECT_EQ(WorldColorAt({0.25f, 0}), 0x808080);
+
+    // Around the grey square, the pieces left look as the whole ones do.
+    cover->SetEnabled(false);
+    Draw();
+    const Bitmap whole = frame;
+    for (const Vec2& world : {Vec2(-0.25f, 0), Vec2(-0.01f, 0.2f), Vec2(0.25f, 0.27f), Vec2(0.49f, -0.45f), Vec2(1)}) {
+        frame = covered;
+        const int cut = WorldColorAt(world);
+        frame = whole;
+        EXPECT_LE(Difference(cut, WorldColorAt(world)), 1) << world.x << ", " << world.y;
+    }
 }

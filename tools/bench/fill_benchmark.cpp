@@ -36,8 +36,6 @@ void MeasureFill() {
     Engine::Display& screen = driver.Screen();
     Do(driver, "until /scene == Menu");
     Do(driver, "wait 2");
-    // The first frame that the painter draws learns where the screen's shade lies; the title shows the frames after.
-    Draw(screen);
     const Screens title = Draw(screen);
 
     Screens busiest, mostHidden;

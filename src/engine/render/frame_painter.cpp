@@ -1,6 +1,7 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -120,20 +121,13 @@ void FramePainter::DrawFrame(const Bounds& screen) {
     const Color background = camera ? camera->Background : Colors::Black;
     const Vec3 filtered = _filter * Vec3(background.r, background.g, background.b);
     _batcher.BeginFrame(screen, {filtered.r, filtered.g, filtered.b});
-    LayShade();
 
     if (camera) {
         _view = camera->View();
         for (Renderer* renderer : RenderList::World()) Paint(*renderer, 1);
     }
     Canvas::DrawAll(*this);
-    if (_isShadeLaid) {
-        // The shade was not drawn this frame after all.
-        _batcher.SetShade(nullptr);
-        _isShadeLaid = false;
-        _shade.reset();
-    }
-    _batcher.Flush();
+    _batcher.EndFrame();
     _textures.EndFrame();
 }
 
@@ -153,13 +147,13 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     _batcher.SetColorMatrix(material.HueShift == 0 ? _filter : _filter * HueTurn(material.HueShift));
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
-    _shadeOwner = material.Look == Material::Effect::Shade ? &renderer : nullptr;
+    _isShade = material.Look == Material::Effect::Shade;
     Guarded(renderer.Object->Name(), [&] {
         if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
         _toPixels = toPixels;
         renderer.Draw(*this);
     });
-    _shadeOwner = nullptr;
+    _isShade = false;
 }
 
 void FramePainter::PaintRim(Renderer& renderer, const Affine& toPixels) {
@@ -192,47 +186,35 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
     const Vec2 blur = 1.0f / region.Pixels;
     const Bounds shares{glm::max(visible.Min - blur, Whole.Min), glm::min(visible.Max + blur, Whole.Max)};
     const Bounds part{glm::mix(bounds.Min, bounds.Max, shares.Min), glm::mix(bounds.Min, bounds.Max, shares.Max)};
-    if (_shadeOwner && sprite &&
-        TakeShade({Handle<Renderer>(_shadeOwner), sprite.Data(), PixelsPerTexel(sprite, bounds.Size()),
-                   _toPixels.Apply(part.Min), _toPixels.Apply(part.Max), shares.Min, shares.Max, Pack(tint),
-                   _batcher.Matrix()}))
-        return;
+    if (_isShade && !_isRim && IsAxisAligned(_toPixels) && LayShade(sprite, bounds, part, shares, tint)) return;
     AddQuad(region, _toPixels, part, shares, tint);
 }
 
-void FramePainter::LayShade() {
-    if (!_shade || !_shade->Owner) return _shade.reset();
-    const ShadeLook& look = *_shade;
-    const TextureRegion region = _textures.OfSpriteAlone(*look.Picture, look.PixelsPerTexel);
-    const Vec2 uvPerShare = region.HighUv - region.LowUv;
-    const Vec2 sharesPerPixel = (look.HighShare - look.LowShare) / (look.HighCorner - look.LowCorner);
-    const Batcher::Shade shade{
-        .Texture = region.Texture,
-        .Origin = region.LowUv + uvPerShare * (look.LowShare - look.LowCorner * sharesPerPixel),
-        .PerPixel = uvPerShare * sharesPerPixel,
-        .Tint = {look.Color[0] / 255.0f, look.Color[1] / 255.0f, look.Color[2] / 255.0f, look.Color[3] / 255.0f},
-        .Matrix = look.Matrix};
-    _batcher.SetShade(&shade);
-    _isShadeLaid = true;
+// A picture is read from a texture of its own, where nothing else lies beside it to bleed in at its edges; plain white
+// from the middle of its one texel.
+bool FramePainter::LayShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint) {
+    TextureRegion region;
+    if (sprite) {
+        region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, bounds.Size()));
+    } else {
+        region = _textures.PlainWhite();
+        region.LowUv = region.HighUv = (region.LowUv + region.HighUv) * 0.5f;
+    }
+    const Bounds pixels{_toPixels.Apply(part.Min), _toPixels.Apply(part.Max)};
+    return LayShade(region, pixels, shares, pixels, tint);
 }
 
-// True if the shade is already laid into the layers under it. Otherwise it is drawn as it stands, and laid from the
-// next frame on if it covers the screen. A shade that changes is thus laid as it was for one frame, and drawn over
-// that as it is.
-bool FramePainter::TakeShade(const ShadeLook& look) {
-    const bool wasLaid = _isShadeLaid;
-    if (_isShadeLaid) {
-        _batcher.SetShade(nullptr);
-        _isShadeLaid = false;
-    }
-    if (wasLaid && _shade == look) return true;
-    const Bounds screen = _clips.front();
-    const Bounds covered{glm::min(look.LowCorner, look.HighCorner), glm::max(look.LowCorner, look.HighCorner)};
-    const bool coversScreen = _clips.size() == 1 && IsAxisAligned(_toPixels) &&
-                              glm::all(glm::lessThanEqual(covered.Min, screen.Min)) &&
-                              glm::all(glm::greaterThanEqual(covered.Max, screen.Max));
-    _shade = coversScreen && !wasLaid ? std::optional(look) : std::nullopt;
-    return false;
+// The picture's `shares` lie at the corners `at`, in pixels, and it shows on `area` alone.
+bool FramePainter::LayShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area,
+                            Color tint) {
+    const Vec2 uvPerShare = region.HighUv - region.LowUv, sharesPerPixel = shares.Size() / at.Size();
+    const PackedColor color = Pack(tint);
+    return _batcher.LayShade({.Texture = region.Texture,
+                              .Origin = region.LowUv + uvPerShare * (shares.Min - at.Min * sharesPerPixel),
+                              .PerPixel = uvPerShare * sharesPerPixel,
+                              .Area = {glm::min(area.Min, area.Max), glm::max(area.Min, area.Max)},
+                              .Tint = {color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, color[3] / 255.0f},
+                              .Matrix = _batcher.Matrix()});
 }
 
 void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
@@ -258,6 +240,19 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
         isRunOpaque = isOpaque;
     }
     _batcher.AddTriangles(region.Texture, std::span(_meshVertices).subspan(runStart), isRunOpaque);
+}
+
+// A repeated shade needs a texture whose sides are powers of two, for the driver to repeat it.
+void FramePainter::DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) {
+    if (_isShade && sprite && !_isRim && IsAxisAligned(_toPixels)) {
+        const TextureRegion region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, tile), true);
+        const auto isPowerOfTwo = [](float side) { return std::has_single_bit(unsigned(side)); };
+        const Bounds tilePixels{_toPixels.Apply(bounds.Min), _toPixels.Apply(bounds.Min + tile)};
+        if (isPowerOfTwo(region.Pixels.x) && isPowerOfTwo(region.Pixels.y) &&
+            LayShade(region, tilePixels, Whole, _toPixels.Apply(bounds), tint))
+            return;
+    }
+    DrawMesh(sprite, Mesh::Tiles(bounds, tile), tint);
 }
 
 void FramePainter::DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) {

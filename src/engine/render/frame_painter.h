@@ -2,7 +2,6 @@
 // rest to the batcher. Needs a current GL context.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -26,6 +25,7 @@ public:
     void PopClip() override;
     void DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) override;
     void DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) override;
+    void DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) override;
     void DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) override;
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tint, bool isResizing) override;
     void UseWorldSpace() override { _toPixels = _view * _extra; }
@@ -46,24 +46,11 @@ private:
     void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                          const Bounds& shares, const Bounds& piece, PackedColor color);
 
-    // A shade over the whole screen is laid into the layers under it, from the first one on, and not drawn itself.
-    // Which picture it is and where it lies is learnt from the frame before.
-    struct ShadeLook {
-        Handle<Renderer> Owner;
-        const SpriteData* Picture = nullptr;
-        float PixelsPerTexel = 0;
-        // In pixels, and in shares of the picture.
-        Vec2 LowCorner, HighCorner, LowShare, HighShare;
-        PackedColor Color{};
-        ColorMatrix Matrix{1};
-
-        bool operator==(const ShadeLook&) const = default;
-    };
-    void LayShade();
-    bool TakeShade(const ShadeLook& look);
+    bool LayShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint);
+    bool LayShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area, Color tint);
 
     Batcher _batcher;
-    TextureCache _textures{_batcher};
+    TextureCache _textures;
     std::vector<Batcher::Vertex> _meshVertices;
 
     // Of the frame and the space being drawn. The first clip is the screen.
@@ -75,10 +62,7 @@ private:
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;
-    Renderer* _shadeOwner = nullptr;
-
-    std::optional<ShadeLook> _shade;
-    bool _isShadeLaid = false;
+    bool _isShade = false;
 };
 
 }  // namespace Engine

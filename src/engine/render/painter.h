@@ -27,6 +27,9 @@ public:
     virtual void DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) = 0;
     virtual void DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) = 0;
 
+    // Whole copies of the sprite, `tile` apart, from the bottom left, cut off at the top and the right.
+    virtual void DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) = 0;
+
     // Keeps the sprite's borders at `unitsPerArtUnit`, and stretches the middle.
     virtual void DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) = 0;
 

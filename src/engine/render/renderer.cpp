@@ -5,10 +5,13 @@
 #include "engine/render/render_list.h"
 
 namespace Engine {
-namespace {
+void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const int first = static_cast<int>(Vertices.size());
+    Vertices.insert(Vertices.end(), {a, b, c, d});
+    Triangles.insert(Triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
 
-// Whole copies from the bottom left, cut off at the top and the right.
-Mesh Tiles(const Bounds& area, Vec2 tile) {
+Mesh Mesh::Tiles(const Bounds& area, Vec2 tile) {
     Mesh mesh;
     for (float y = area.Min.y; y < area.Max.y; y += tile.y) {
         for (float x = area.Min.x; x < area.Max.x; x += tile.x) {
@@ -17,14 +20,6 @@ Mesh Tiles(const Bounds& area, Vec2 tile) {
         }
     }
     return mesh;
-}
-
-}  // namespace
-
-void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    const int first = static_cast<int>(Vertices.size());
-    Vertices.insert(Vertices.end(), {a, b, c, d});
-    Triangles.insert(Triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 RendererTweens::RendererTweens(Renderer* renderer) : TargetTweens(renderer), _renderer(renderer) {}
@@ -54,7 +49,7 @@ void SpriteRenderer::Draw(Painter& painter) {
     const Vec2 size = DrawnSize == Vec2(0) ? Sprite.WorldSize() : DrawnSize, pivot = Sprite.Data()->Pivot;
     const Bounds bounds{-size * pivot, size * (1.0f - pivot)};
     if (IsTiled)
-        painter.DrawMesh(Sprite, Tiles(bounds, Sprite.WorldSize()), Tint);
+        painter.DrawTiled(Sprite, bounds, Sprite.WorldSize(), Tint);
     else
         painter.DrawSliced(Sprite, bounds, 1 / ArtUnitsPerWorldUnit, Tint);
 }

@@ -19,7 +19,7 @@ struct Material {
         Additive,  // adds light instead of covering
         Bob,       // floats and pulses gently, out of step with its neighbours
         Outline,   // a bright rim around the shape
-        Shade,     // darkens or tints all that is drawn before it in the frame, as a picture over the whole screen
+        Shade,     // darkens or tints what is drawn before it in the frame, and is laid into that instead of over it
     };
 
     Effect Look = Effect::Plain;
@@ -42,6 +42,9 @@ struct Mesh {
 
     // The corners go round, either way.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+
+    // Whole copies of a picture `tile` apart from the bottom left, cut off at the top and the right.
+    static Mesh Tiles(const Bounds& area, Vec2 tile);
 };
 
 // What an animator does to a picture without touching the object's placement. The offset is in art units.

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {
 
-constexpr int SharedSide = 2048;
+// A frame that fills the shared texture puts what else it needs into a smaller one. Between frames, the shared one is
+// emptied once this share of it is taken, so that a frame seldom fills it.
+constexpr int SharedSide = 2048, SpillSide = 1024;
+constexpr double FullestShare = 0.75;
 constexpr int LargestSharedArea = 640 * 640, LargestSharedSide = SharedSide - 2;
 constexpr int FramesKeptUnused = 120;
 
@@ -19,7 +23,17 @@ constexpr float SmallestSmoothScale = 0.55f;
 // Glyph sizes are told apart to this fraction of a pixel.
 constexpr float SizeStepsPerPixel = 4;
 
-enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline, AloneSprite };
+enum class Kind : std::uint64_t {
+    White,
+    Sprite,
+    Silhouette,
+    Glyph,
+    BoldGlyph,
+    Outline,
+    BoldOutline,
+    AloneSprite,
+    RepeatedSprite
+};
 
 std::uint64_t KeyOf(Kind kind, std::uint64_t subject = 0, std::uint64_t size = 0) {
     return static_cast<std::uint64_t>(kind) << 56 | size << 32 | subject;
@@ -30,14 +44,15 @@ Kind KindOf(const Glyph& glyph) {
     return glyph.IsBold ? Kind::BoldGlyph : Kind::Glyph;
 }
 
-TextureId MakeTexture(int width, int height, const std::uint8_t* pixels) {
+TextureId MakeTexture(int width, int height, const std::uint8_t* pixels, bool isRepeated = false) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint wrap = isRepeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
@@ -55,10 +70,7 @@ int HalvingsFor(float pixelsPerTexel) {
 
 }  // namespace
 
-TextureCache::TextureCache(Batcher& batcher)
-    : _batcher(batcher), _shared(MakeTexture(SharedSide, SharedSide, nullptr)), _packerNodes(SharedSide) {
-    EmptySharedTexture();
-}
+TextureCache::TextureCache() : _shared(SharedSide) {}
 
 TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette) {
     const int halvings = HalvingsFor(pixelsPerTexel);
@@ -72,14 +84,14 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     return Store(key, picture, {}, std::move(coverage));
 }
 
-TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel) {
+TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated) {
     const int halvings = HalvingsFor(pixelsPerTexel);
-    const Key key = KeyOf(Kind::AloneSprite, sprite.Id, halvings);
+    const Key key = KeyOf(isRepeated ? Kind::RepeatedSprite : Kind::AloneSprite, sprite.Id, halvings);
     if (const TextureRegion* known = Find(key)) return *known;
 
     Bitmap picture = Atlas::ReadPixels(sprite);
     for (int done = 0; done < halvings; ++done) picture = picture.Halved();
-    return Store(key, picture, {}, {}, true);
+    return Store(key, picture, {}, {}, isRepeated ? Placing::Repeated : Placing::Alone);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
@@ -97,10 +109,11 @@ TextureRegion TextureCache::PlainWhite() {
 }
 
 void TextureCache::EndFrame() {
+    if (_spill || _shared.Used > FullestShare * SharedSide * SharedSide) EmptySharedTexture();
     if (++_frame % FramesKeptUnused != 0) return;
     std::erase_if(_entries, [this](const auto& keyed) {
         const auto& [region, usedInFrame, clear] = keyed.second;
-        const bool isSpent = region.Texture != _shared && _frame - usedInFrame > FramesKeptUnused;
+        const bool isSpent = region.Texture != _shared.Texture && _frame - usedInFrame > FramesKeptUnused;
         if (isSpent) glDeleteTextures(1, &region.Texture);
         return isSpent;
     });
@@ -113,11 +126,14 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, bool isAlone) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, Placing placing) {
     const int width = picture.Width, height = picture.Height;
-    const bool isLarge = isAlone || width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
-    TextureRegion region =
-        isLarge ? TextureRegion{MakeTexture(width, height, picture.Pixels.data()), {0, 1}, {1, 0}} : Share(picture);
+    const bool isLarge =
+        placing != Placing::Shared || width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
+    const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data(), placing == Placing::Repeated); };
+    const std::optional<TextureRegion> shared = isLarge ? std::nullopt : Share(picture);
+    TextureRegion region = shared ? *shared : TextureRegion{own(), {0, 1}, {1, 0}};
+    if (!isLarge && !shared) _overflow.push_back(region.Texture);
     region.Pixels = Vec2(width, height);
     region.Offset = offset;
     region.Opaque = coverage.Opaque;
@@ -127,28 +143,49 @@ TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, C
 }
 
 // The repeated edge keeps neighbours from bleeding in, and tiles that meet free of seams.
-TextureRegion TextureCache::Share(const Bitmap& picture) {
+std::optional<TextureRegion> TextureCache::Share(const Bitmap& picture) {
     const Bitmap padded = picture.Extruded();
-    stbrp_rect place{};
-    place.w = padded.Width;
-    place.h = padded.Height;
-    if (!stbrp_pack_rects(&_packer, &place, 1)) {
-        EmptySharedTexture();
-        stbrp_pack_rects(&_packer, &place, 1);
+    if (!_spill) {
+        if (std::optional<TextureRegion> placed = _shared.Place(padded)) return placed;
+        _spill.emplace(SpillSide);
     }
-    glBindTexture(GL_TEXTURE_2D, _shared);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                    padded.Pixels.data());
-
-    const Vec2 topLeft(place.x + 1, place.y + 1);
-    return {_shared, (topLeft + Vec2(0, picture.Height)) / float(SharedSide),
-            (topLeft + Vec2(picture.Width, 0)) / float(SharedSide)};
+    return _spill->Place(padded);
 }
 
+// What was shared and what did not fit beside it are let go, and found again as the next frames need them.
 void TextureCache::EmptySharedTexture() {
-    _batcher.Flush();
-    std::erase_if(_entries, [this](const auto& keyed) { return keyed.second.Region.Texture == _shared; });
-    stbrp_init_target(&_packer, SharedSide, SharedSide, _packerNodes.data(), SharedSide);
+    std::erase_if(_entries, [this](const auto& keyed) {
+        const TextureId texture = keyed.second.Region.Texture;
+        return texture == _shared.Texture || (_spill && texture == _spill->Texture) ||
+               std::ranges::find(_overflow, texture) != _overflow.end();
+    });
+    if (_spill) glDeleteTextures(1, &_spill->Texture);
+    _spill.reset();
+    glDeleteTextures(GLsizei(_overflow.size()), _overflow.data());
+    _overflow.clear();
+    _shared.Empty();
+}
+
+TextureCache::Sheet::Sheet(int side) : Texture(MakeTexture(side, side, nullptr)), Side(side), Nodes(side) {
+    Empty();
+}
+
+void TextureCache::Sheet::Empty() {
+    stbrp_init_target(&Packer, Side, Side, Nodes.data(), Side);
+    Used = 0;
+}
+
+std::optional<TextureRegion> TextureCache::Sheet::Place(const Bitmap& padded) {
+    stbrp_rect place{.w = padded.Width, .h = padded.Height};
+    if (!stbrp_pack_rects(&Packer, &place, 1)) return std::nullopt;
+    Used += double(place.w) * place.h;
+    glBindTexture(GL_TEXTURE_2D, Texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.Pixels.data());
+    // Inside the repeated edge.
+    const Vec2 topLeft(place.x + 1, place.y + 1);
+    return TextureRegion{Texture, (topLeft + Vec2(0, padded.Height - 2)) / float(Side),
+                         (topLeft + Vec2(padded.Width - 2, 0)) / float(Side)};
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <stb/stb_rect_pack.h>
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -33,15 +34,17 @@ struct TextureRegion {
     Vec2 UvAt(Vec2 share) const { return LowUv + (HighUv - LowUv) * share; }
 };
 
-// Its textures belong to the current GL context. A region must be drawn before the next is asked for.
+// Its textures belong to the current GL context, and those that a frame uses last until it ends: once the shared
+// texture is full, what else the frame needs goes elsewhere, and the shared one is emptied after it.
 class TextureCache {
 public:
-    explicit TextureCache(Batcher& batcher);
+    TextureCache();
 
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
     TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
-    // The same picture in a texture of its own, which stays while others come and go in the shared one.
-    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel);
+    // The same picture in a texture of its own, which stays while others come and go in the shared one; repeated
+    // beyond its edges, or with its edges drawn out.
+    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
     TextureRegion PlainWhite();
 
@@ -57,14 +60,31 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, bool isAlone = false);
-    TextureRegion Share(const Bitmap& picture);
+    enum class Placing { Shared, Alone, Repeated };
+
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {},
+                        Placing placing = Placing::Shared);
+    std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();
 
-    Batcher& _batcher;
-    TextureId _shared;
-    stbrp_context _packer;
-    std::vector<stbrp_node> _packerNodes;
+    // A texture that pictures are packed into.
+    struct Sheet {
+        TextureId Texture;
+        int Side;
+        stbrp_context Packer;
+        std::vector<stbrp_node> Nodes;
+        // Pixels packed so far.
+        double Used = 0;
+
+        explicit Sheet(int side);
+        void Empty();
+        std::optional<TextureRegion> Place(const Bitmap& padded);
+    };
+
+    Sheet _shared;
+    // For the rest of a frame that fills the shared one, and then whatever fits on neither.
+    std::optional<Sheet> _spill;
+    std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
     int _frame = 0;
 };

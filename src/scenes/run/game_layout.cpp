@@ -183,7 +183,9 @@ void BuildGameScene() {
 
 // At scale 30 it covers the largest room from its place beside the camera.
 void BuildBlindingMask(ObjectRef object) {
-    object->Add<SpriteRenderer>("white", Palette::Night.WithAlpha(0))->DrawnSize = Vec2(1);
+    const auto mask = object->Add<SpriteRenderer>("white", Palette::Night.WithAlpha(0));
+    mask->DrawnSize = Vec2(1);
+    mask->Material.Look = Material::Effect::Shade;
 }
 
 void BuildCarriedItemIcon(ObjectRef object) {

@@ -50,7 +50,9 @@ void BuildSkyFloor(ObjectRef object) {
     object->Add<SpriteRenderer>("floorSky");
     const ObjectRef pattern = GameObject::Create("pattern", object);
     pattern->SetLocalPosition({0, 0, -1});
-    pattern->Add<SpriteRenderer>("skyPattern")->IsTiled = true;
+    const auto tiles = pattern->Add<SpriteRenderer>("skyPattern");
+    tiles->IsTiled = true;
+    tiles->Material.Look = Material::Effect::Shade;
 }
 
 void BuildWeather(ObjectRef object, Sprite speck, Color color, float direction, float speed, float rate) {
