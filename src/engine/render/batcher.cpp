@@ -373,7 +373,7 @@ void Batcher::SetClip(const Bounds& pixels) {
 }
 
 bool Batcher::LayShade(const Shade& shade) {
-    const Bounds area{glm::max(shade.Area.Min, _scissor.Min), glm::min(shade.Area.Max, _scissor.Max)};
+    const Bounds area = Intersection(shade.Area, _scissor);
     if (!HasArea(area)) return true;
     const bool isOverOpaque =
         std::ranges::any_of(_opaqueAreas, [&](const Bounds& opaque) { return IsWithin(area, opaque); });

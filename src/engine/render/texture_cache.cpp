@@ -68,6 +68,12 @@ int HalvingsFor(float pixelsPerTexel) {
     return halvings;
 }
 
+Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
+    Bitmap picture = Atlas::ReadPixels(sprite);
+    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+    return picture;
+}
+
 }  // namespace
 
 TextureCache::TextureCache() : _shared(SharedSide) {}
@@ -77,8 +83,7 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id, halvings);
     if (const TextureRegion* known = Find(key)) return *known;
 
-    Bitmap picture = Atlas::ReadPixels(sprite);
-    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+    Bitmap picture = ReadHalved(sprite, halvings);
     if (isSilhouette) Whiten(picture);
     Coverage coverage = MeasureCoverage(picture);
     return Store(key, picture, {}, std::move(coverage));
@@ -89,9 +94,7 @@ TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixels
     const Key key = KeyOf(isRepeated ? Kind::RepeatedSprite : Kind::AloneSprite, sprite.Id, halvings);
     if (const TextureRegion* known = Find(key)) return *known;
 
-    Bitmap picture = Atlas::ReadPixels(sprite);
-    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
-    return Store(key, picture, {}, {}, isRepeated ? Placing::Repeated : Placing::Alone);
+    return Store(key, ReadHalved(sprite, halvings), {}, {}, isRepeated ? Placing::Repeated : Placing::Alone);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
