@@ -101,7 +101,10 @@ void Write(const std::string& path, std::string_view content) {
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
     unlink(temporary.c_str());
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.IsOpen()) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    if (!file.IsOpen()) {
+        const int cause = errno;
+        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+    }
     if (!file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         unlink(temporary.c_str());
