@@ -54,7 +54,7 @@ std::string ReadByte(const std::string& path, std::size_t limit) {
     if (auto bytes = Files::Read(path, limit)) return *bytes;
     std::error_code error;
     if (const auto size = std::filesystem::file_size(path, error); !error && size > limit)
-        throw std::runtime_error(fmt::format("{} holds {} bytes, more than the {} it may", path, size, limit));
+        throw std::runtime_error(fmt::format("{} holds {} bytes, beyond the limit of {}", path, size, limit));
     throw std::runtime_error(path + " cannot be read");
 }
 
