@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "core/save/save_bootstrap.h"
 #include "core/save/save_file.h"
 #include "core/save/security_tool.h"
 #include "engine/device/files.h"
@@ -122,34 +123,91 @@ TEST_F(SaveFiles, TheNewestReadableCopyWithProgressIsTakenBack) {
         progress["HighLevel"] = level;
         return Enciphered(progress.dump());
     };
-    const std::string unreadable = "\x93\x01 noise", onlyDefaults = Enciphered("{}");
+    // The files by what they hold.
+    const std::map<std::string, std::string> contents{{"level 2", progressAt(2)},
+                                                      {"level 4", progressAt(4)},
+                                                      {"level 6", progressAt(6)},
+                                                      {"unreadable", "\x93\x01 noise"},
+                                                      {"defaults", Enciphered("{}")}};
+    using Copies = std::map<std::string, std::string>;  // by the name's end ("", "2" for ".damaged2"...) to contents
     struct Case {
         const char* Name;
-        std::optional<std::string> InPlace;
-        std::vector<std::string> Copies;  // ".damaged", ".damaged2" and on
+        const char* InPlace;  // null for none
+        Copies Before;
         int HighLevel;
         bool IsTold;
+        Copies After;  // the copy taken back has left; a file in place that can't be read has joined them
     };
     const std::vector<Case> cases{
-        {"missing", std::nullopt, {progressAt(4)}, 4, true},
-        {"unreadable, the newest copy too", unreadable, {progressAt(4), progressAt(6), unreadable}, 6, true},
-        {"only defaults", onlyDefaults, {progressAt(4), onlyDefaults}, 4, true},
-        {"with progress of its own", progressAt(2), {progressAt(4)}, 2, false},
-        {"unreadable, and no copy worth taking", unreadable, {onlyDefaults}, 0, true},
+        {"missing", nullptr, {{"", "level 4"}}, 4, true, {}},
+        {"unreadable, the newest copy too",
+         "unreadable",
+         {{"", "level 4"}, {"2", "level 6"}, {"3", "unreadable"}},
+         6,
+         true,
+         {{"", "level 4"}, {"3", "unreadable"}, {"4", "unreadable"}}},
+        {"only defaults", "defaults", {{"", "level 4"}, {"2", "defaults"}}, 4, true, {{"2", "defaults"}}},
+        {"with progress of its own", "level 2", {{"", "level 4"}}, 2, false, {{"", "level 4"}}},
+        {"unreadable, and no copy worth taking",
+         "unreadable",
+         {{"", "defaults"}},
+         0,
+         true,
+         {{"", "defaults"}, {"2", "unreadable"}}},
+    };
+    const std::string copyName = PathOf("GD") + ".damaged";
+    const auto copies = [&] {
+        Copies found;
+        for (const std::string& path : Files::List(DataFolder)) {
+            if (!path.starts_with(copyName)) continue;
+            const auto known = std::ranges::find(contents, Files::Read(path),
+                                                 [](const auto& entry) { return std::optional(entry.second); });
+            found[path.substr(copyName.size())] = known == contents.end() ? "something else" : known->first;
+        }
+        return found;
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
-        for (const std::string& path : Files::List(DataFolder))
-            if (path.find(".damaged") != std::string::npos) Files::Remove(path);
-        for (std::size_t index = 0; index < test.Copies.size(); ++index)
-            Files::Write(PathOf("GD") + ".damaged" + (index == 0 ? "" : std::to_string(index + 1)), test.Copies[index]);
-        test.InPlace ? Overwrite("GD", *test.InPlace) : void(Files::Remove(PathOf("GD")));
+        for (const auto& [name, content] : copies()) Files::Remove(copyName + name);
+        for (const auto& [name, content] : test.Before) Files::Write(copyName + name, contents.at(content));
+        test.InPlace ? Overwrite("GD", contents.at(test.InPlace)) : void(Files::Remove(PathOf("GD")));
 
         // Nothing but a notice would cover the menu's button.
         Play(test.IsTold ? "tap NoticeConfirmButton" : "tap BeginButton");
         EXPECT_EQ(Saved("GD")["HighLevel"], test.HighLevel);
-        EXPECT_TRUE(Files::Exists(PathOf("GD") + ".damaged")) << "a copy that was taken back is kept";
+        EXPECT_EQ(copies(), test.After);
     }
+}
+
+// The player who deletes the progress file to start over, once a copy has been taken back, starts over for good.
+TEST_F(SaveFiles, ACopyTakenBackIsFoundNoMore) {
+    const std::string toHome = "tap BeginButton\nuntil /scene == Home";
+    Play(toHome);
+    Json progress = Saved("GD");
+    const Json fresh = progress["HighLevel"];
+    progress["HighLevel"] = 4;
+    Files::Write(PathOf("GD") + ".damaged", Enciphered(progress.dump()));
+    Files::Remove(PathOf("GD"));
+    Play("tap NoticeConfirmButton");
+    EXPECT_EQ(Saved("GD")["HighLevel"], 4);
+
+    Files::Remove(PathOf("GD"));
+    for (int start = 0; start < 2; ++start) {
+        Play(toHome);
+        EXPECT_EQ(Saved("GD")["HighLevel"], fresh) << start;
+    }
+}
+
+// Neither this start nor the next reads the whole of a file far larger than any save, which would take several
+// times its size in memory; it is set aside, and stays aside.
+TEST_F(SaveFiles, AFileFarLargerThanAnySaveIsSetAsideUnread) {
+    Play();
+    const std::size_t size = 40 << 20;
+    Overwrite("MD", std::string(size, 'A'));
+    Play("tap NoticeConfirmButton\nperf 80");
+    Play("perf 80");
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 11u);
+    EXPECT_EQ(std::filesystem::file_size(PathOf("MD") + ".damaged"), size);
 }
 
 TEST_F(SaveFiles, AnOlderFileIsReconciledWithItsCountersKept) {
@@ -256,6 +314,20 @@ TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
     MonetizeManager::GetInstance().SaveSetToJson();
     Game().GameSetManager->SaveSetToJson();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":4)"));
+}
+
+// A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.
+TEST_F(Progress, AResetHoldsAfterACopyWasTakenBack) {
+    Game().SetLevelNum(6);
+    Data().SaveSetToJson();
+    ASSERT_TRUE(Files::SetAside(ProgressFile.Path()));
+    Data().ReadJsonData();
+    ASSERT_EQ(Game().Progress().HighLevel, 6);
+
+    ResetProgressAndPurchases();
+    EXPECT_EQ(Game().Progress().HighLevel, 0);
+    Data().ReadJsonData();
+    EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":0)"));
 }
 
 TEST_F(Progress, RolesHoldTheRowsThatAreSaved) {

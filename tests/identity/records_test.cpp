@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "common/time/time_util.h"
 #include "engine/device/files.h"
 #include "identity/identity_game.h"
@@ -57,6 +59,45 @@ TEST_F(Records, ASaveReplacesTheFileWhole) {
     EXPECT_EQ(*Read(PlayFile() + ".old"), playBefore);
     EXPECT_NE(*Read(IdentityFile()), identityBefore);
     EXPECT_NE(*Read(PlayFile()), playBefore);
+}
+
+// Every kind of file that the game writes, with a link left where it writes: at the temporary name of each, and for
+// the analytics, which add to a file, at the file itself. Each link leads to a file of its own outside the game's.
+class LinkedFiles : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        IdentityGame::Configure(options);
+        for (const std::string& path : Written()) {
+            const std::string link = path.ends_with(".jsonl") ? path : path + ".tmp";
+            const std::string target = Folder + "/elsewhere/" + std::filesystem::path(link).filename().string();
+            std::filesystem::create_directories(std::filesystem::path(link).parent_path());
+            std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+            Engine::Files::Write(target, "not the game's");
+            std::filesystem::create_symlink(target, link);
+        }
+    }
+
+    std::vector<std::string> Written() const {
+        return {Folder + "/GD.json",
+                Folder + "/GS.json",
+                Folder + "/MD.json",
+                IdentityFile(),
+                PlayFile(),
+                Folder + "/preferences.json",
+                Folder + "/internal/analytics.jsonl"};
+    }
+};
+
+TEST_F(LinkedFiles, AreReplacedAndNeverWrittenThrough) {
+    Run(SubmitMinor() + "start 1\nwait 12");
+    for (const std::string& path : Written()) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << "written";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Folder + "/elsewhere"))
+        EXPECT_EQ(Read(entry.path()), "not the game's") << entry.path();
+    EXPECT_THAT(*Read(Folder + "/internal/analytics.jsonl"), testing::HasSubstr(R"("name":"first_active")"));
 }
 
 struct DamagedFile {

@@ -49,8 +49,31 @@ std::vector<std::string> CallsOf(const std::string& operation) {
 }
 
 using Purchases = RestartTest;
+using AnalyticsFile = RestartTest;
 
 }  // namespace
+
+// The events of every start are added to those before, until the file passes a megabyte: it then becomes the file
+// before, and a new one begins.
+TEST_F(AnalyticsFile, AreAddedUpAndAFullFileMakesWay) {
+    const std::string path = DataFolder + "/internal/analytics.jsonl";
+    const auto lines = [&](const std::string& file) {
+        const std::string text = Files::Read(file).value_or("");
+        return std::ranges::count(text, '\n');
+    };
+    Play();
+    const auto once = lines(path);
+    ASSERT_GT(once, 0);
+    Play();
+    EXPECT_EQ(lines(path), 2 * once);
+    EXPECT_FALSE(Files::Exists(path + ".old"));
+
+    const std::string full = std::string(1 << 20, '{') + "\n";
+    Files::Write(path, full);
+    Play();
+    EXPECT_EQ(Files::Read(path + ".old"), full);
+    EXPECT_EQ(lines(path), once);
+}
 
 TEST_F(Purchases, EachIsGrantedOnceAndSurvivesARestart) {
     const Json host =

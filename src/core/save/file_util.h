@@ -17,8 +17,8 @@ inline void WriteAllText(const std::string& path, std::string_view contents) {
     WriteFile(path, contents);
 }
 
-inline std::string ReadAllText(const std::string& path) {
-    return ReadFile(path);
+inline std::string ReadAllText(const std::string& path, std::size_t limit = std::string::npos) {
+    return ReadFile(path, limit);
 }
 
 }  // namespace SwitchUtil::FileUtil

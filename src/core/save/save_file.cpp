@@ -59,7 +59,7 @@ Root SaveFile<Root>::Read() {
     bool isSetAside = false;
     if (FileUtil::Exists(Path())) {
         try {
-            inPlace = Decrypted(FileUtil::ReadAllText(Path()));
+            inPlace = Decrypted(FileUtil::ReadAllText(Path(), LargestSave));
         } catch (const std::exception& error) {
             const auto keptAs = Files::SetAside(Path());
             Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
@@ -93,14 +93,18 @@ std::optional<Root> SaveFile<Root>::TakeBackNewestCopy() {
     std::ranges::sort(copies, std::greater());
 
     for (const auto& [number, path] : copies) {
-        const std::optional<std::string> text = Files::Read(path);
+        const std::optional<std::string> text = Files::Read(path, LargestSave);
         if (!text) continue;
         try {
             Root root = Decrypted(*text);
             if (HoldsOnlyDefaults(root)) continue;
-            Log::Warning("{} is taken back from {}, which is kept", _name, path);
-            // As it was written, so that the copy and the file stay alike.
-            WriteText(*text);
+            // Moved, not copied: a copy left behind would come back at every start whose file holds only the
+            // defaults, as it does after the player starts over.
+            if (Files::Rename(path, Path())) {
+                Log::Warning("{} is taken back from {}", _name, path);
+            } else {
+                Log::Error("{} is read from {}, which cannot take its place", _name, path);
+            }
             return root;
         } catch (const std::exception&) {
             // Made with another device's id, or damaged: it stays set aside.
@@ -111,7 +115,7 @@ std::optional<Root> SaveFile<Root>::TakeBackNewestCopy() {
 
 template <class Root>
 std::string SaveFile<Root>::ReadJson() const {
-    const std::string text = FileUtil::ReadAllText(Path());
+    const std::string text = FileUtil::ReadAllText(Path(), LargestSave);
     return SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text) : text;
 }
 

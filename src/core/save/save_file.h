@@ -3,6 +3,7 @@
 // read again (as it can when the device's id comes back).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ struct MonetizeJsonData;
 template <class Root>
 bool HoldsOnlyDefaults(const Root& root);
 
+// No save comes near this (the progress file, the largest, is some 13 KB): a file longer than this is damaged, and is
+// set aside without being read.
+constexpr std::size_t LargestSave = 1 << 20;
+
 template <class Root>
 class SaveFile {
 public:
@@ -24,8 +29,8 @@ public:
     std::string Path() const;
 
     // A file that cannot be read is set aside. When what is left holds only the defaults, or nothing, the newest copy
-    // set aside earlier that can be read and holds more is taken back in its place; failing that, a missing file is
-    // written from the shipped default.
+    // set aside earlier that can be read and holds more is moved back in its place, so that it is no longer among
+    // those set aside; failing that, a missing file is written from the shipped default.
     Root Read();
 
     // The file's JSON as it is. Throws when the file is missing or cannot be deciphered.

@@ -1,6 +1,7 @@
 #include "engine/device/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,12 +44,19 @@ public:
     bool IsOpen() const { return _descriptor >= 0; }
     bool Sync() const { return fsync(_descriptor) == 0; }
 
-    std::optional<std::string> ReadAll() const {
+    // None past `limit` bytes: a file that says it is longer is not read at all, and one that grows while it is read
+    // is given up as soon as it passes.
+    std::optional<std::string> ReadAll(std::size_t limit) const {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > limit)
+            return std::nullopt;
         std::string content;
+        content.reserve(status.st_size);
         char buffer[1 << 16];
         while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) content.append(buffer, count);
+            if (content.size() > limit) return std::nullopt;
         }
         return content;
     }
@@ -66,15 +74,21 @@ private:
     int _descriptor;
 };
 
+// A rename lasts through a power cut only once the folder is on disk.
+void SyncFolderOf(const std::string& path) {
+    const OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) folder.Sync();
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
     const OpenFile file(path, O_RDONLY);
-    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+    return file.IsOpen() ? file.ReadAll(limit) : std::nullopt;
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
@@ -84,16 +98,19 @@ std::optional<std::string> ReadAsset(std::string_view path) {
 void Write(const std::string& path, std::string_view content) {
     const WritingClock clock;
     const std::string temporary = path + ".tmp";
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
+    // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
+    unlink(temporary.c_str());
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.IsOpen()) {
+        const int cause = errno;
+        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+    }
+    if (!file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         unlink(temporary.c_str());
         throw std::system_error(cause, std::generic_category(), "cannot write " + path);
     }
-
-    // The rename itself lasts through a power cut only once the folder is on disk.
-    const OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) folder.Sync();
+    SyncFolderOf(path);
 }
 
 double MillisecondsWriting() {
@@ -104,6 +121,12 @@ std::optional<std::string> SetAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
     return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
+    return true;
 }
 
 bool Remove(const std::string& path) {

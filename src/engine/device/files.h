@@ -12,14 +12,15 @@ namespace Files {
 
 bool Exists(const std::string& path);
 
-// None when the file is missing or cannot be read.
-std::optional<std::string> Read(const std::string& path);
+// None when the file is missing or cannot be read, or holds more than `limit` bytes; a file that large is not read.
+std::optional<std::string> Read(const std::string& path, std::size_t limit = std::string::npos);
 
 // A baked asset, such as "tables/ItemConfig.json".
 std::optional<std::string> ReadAsset(std::string_view path);
 
-// By temporary file, fsync and rename, so the old content stays until the new is whole. The folder must exist.
-// Throws std::system_error.
+// By temporary file, fsync and rename, so the old content stays until the new is whole. The temporary file is made
+// afresh: whatever has its name is removed first and never followed, so a link left there redirects nothing. The
+// folder must exist. Throws std::system_error.
 void Write(const std::string& path, std::string_view content);
 
 // How long every Write so far has taken, syncs included: a measure of the disk rather than of the game.
@@ -27,6 +28,9 @@ double MillisecondsWriting();
 
 // Renames a damaged file to a free name beside it ("GD.json.damaged", "GD.json.damaged2"...), which it returns.
 std::optional<std::string> SetAside(const std::string& path);
+
+// Moves a file to another name in the same folder, in place of whatever had that name.
+bool Rename(const std::string& from, const std::string& to);
 
 bool Remove(const std::string& path);
 bool CreateFolders(const std::string& path);

@@ -1,10 +1,9 @@
 #include "host/platform/desktop_analytics.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/device.h"
+#include "engine/device/files.h"
 #include "platform/kit/crypt_util.h"
 #include "platform/local_time.h"
 
@@ -12,14 +11,23 @@ namespace Host {
 namespace {
 
 // A full file replaces the one before it, so the two never take more than twice this.
-constexpr std::uintmax_t LargestFile = 1 << 20;
+constexpr std::size_t LargestFile = 1 << 20;
 
+// The file is written whole, as every file is, so that a link in its place is replaced and not followed.
 void AppendLine(const std::string& line) {
-    const std::string path = Engine::Device::Info().InternalFolder + "/analytics.jsonl";
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > LargestFile && !error)
-        std::filesystem::rename(path, path + ".old", error);
-    if (!(std::ofstream(path, std::ios::app) << line << std::endl)) Engine::Log::Warning("cannot add to {}", path);
+    using namespace Engine;
+    const std::string path = Device::Info().InternalFolder + "/analytics.jsonl";
+    std::optional<std::string> lines = Files::Read(path, LargestFile);
+    if (!lines) {
+        if (Files::Exists(path)) Files::Rename(path, path + ".old");
+        lines.emplace();
+    }
+    lines->append(line).push_back('\n');
+    try {
+        Files::Write(path, *lines);
+    } catch (const std::exception& error) {
+        Log::Warning("cannot add to {}: {}", path, error.what());
+    }
 }
 
 }  // namespace

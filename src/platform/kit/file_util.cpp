@@ -1,5 +1,7 @@
 #include "platform/kit/file_util.h"
 
+#include <filesystem>
+
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 
@@ -36,8 +38,8 @@ void WriteFile(const std::string& path, std::string_view contents) {
         Files::Write(path, contents);
 }
 
-std::string ReadFile(const std::string& path) {
-    const std::string text = ReadByte(path);
+std::string ReadFile(const std::string& path, std::size_t limit) {
+    const std::string text = ReadByte(path, limit);
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
@@ -48,8 +50,11 @@ void WriteByte(const std::string& path, std::string_view bytes) {
         Log::Error("无法在非编辑器平台中向persistentDataPath以外的路径写入数据");
 }
 
-std::string ReadByte(const std::string& path) {
-    if (auto bytes = Files::Read(path)) return *bytes;
+std::string ReadByte(const std::string& path, std::size_t limit) {
+    if (auto bytes = Files::Read(path, limit)) return *bytes;
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > limit)
+        throw std::runtime_error(fmt::format("{} holds {} bytes, beyond the limit of {}", path, size, limit));
     throw std::runtime_error(path + " cannot be read");
 }
 

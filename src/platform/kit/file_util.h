@@ -1,4 +1,5 @@
-// Whole files, for the platform services. Reading a missing file throws; a write to the wrong folder is only logged.
+// Whole files, for the platform services. Reading a missing file, or one longer than the limit given, throws; a write
+// to the wrong folder is only logged.
 #pragma once
 
 #include <string>
@@ -11,10 +12,10 @@ bool Exists(const std::string& path);
 
 // Refuses the folder of the shipped files.
 void WriteFile(const std::string& path, std::string_view contents);
-std::string ReadFile(const std::string& path);
+std::string ReadFile(const std::string& path, std::size_t limit = std::string::npos);
 
 // Refuses everything outside the persistent folder.
 void WriteByte(const std::string& path, std::string_view bytes);
-std::string ReadByte(const std::string& path);
+std::string ReadByte(const std::string& path, std::size_t limit = std::string::npos);
 
 }  // namespace Yrm::FileUtil
