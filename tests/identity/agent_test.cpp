@@ -188,10 +188,18 @@ TEST_F(Identity, AClockSetForwardIsNotCountedAsPlay) {
         EXPECT_LT(period.TotalPlaySeconds(), 60) << period.StartUnix;
 }
 
+namespace {
+
 struct DeviceZone {
     const char *zone, *clock;
     const char* timeLeft;  // on the status button; null where a minor may not play
 };
+
+void PrintTo(const DeviceZone& zone, std::ostream* out) {
+    *out << zone.clock << zone.zone;
+}
+
+}  // namespace
 
 class FarZone : public IdentityGame, public testing::WithParamInterface<DeviceZone> {
 protected:
