@@ -35,7 +35,7 @@ LocalAccounts::~LocalAccounts() {
 
 void LocalAccounts::KeepTime() {
     using namespace Engine;
-    if (_server) _server->SetClock({Time::RealNow(), WallClock::UnixSeconds(), WallClock::UtcOffsetSeconds()});
+    if (_server) _server->SetClock({Time::RealNow(), WallClock::UnixSeconds()});
 }
 
 AccountServer::Server& LocalAccounts::Server() {

@@ -4,12 +4,11 @@
 #include "common/data/data_helper.h"
 #include "common/data/localization.h"
 #include "common/log/log_helper.h"
-#include "common/time/time_util.h"
 #include "identity/config/real_name_config.h"
+#include "identity/rules/china_time.h"
 
 namespace Quorvane::RealName {
 
-namespace TimeUtil = Utils::TimeUtil;
 using Config::RealNameConfig;
 using Localize::NetText;
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "account_server/server.h"
 #include "common/common_agent.h"
@@ -65,31 +66,6 @@ TEST_F(Identity, ANewPlayerIsGuidedToTheFormAndOnlyTheBirthTimeIsKept) {
         EXPECT_THAT(AllLogs(), HasSubstr("SetRealNameInfo:Success"));
         EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
     }
-}
-
-using DevProfile = DevIdentityGame;
-
-// A birth date is checked on the device, and the record once kept the name as it was typed.
-TEST_F(DevProfile, ABirthDateCheckedOnTheDeviceKeepsTheNameMasked) {
-    Run("until /scene == Menu\nwait 3");
-    RecordLogs();
-    const std::string form = "VerifyRealNameView/panel/content/";
-    Run("tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap Setting\nwait 0.5\ntap NameAgeSetting\n"
-        "wait 0.5\ntap RealNameInfoBtn\nwait 1\ntap AdditionInfoView/panel/info/btn_group/btn\nwait 1\n"
-        "tap " +
-        form +
-        "idType/Dropdown\nwait 0.5\ntap 港澳台\nwait 0.5\n"
-        "tap " +
-        form + "name/InputField\ntype " + Name + "\n" + "tap " + form + "birthday/YearInputField\ntype 1990\ntap " +
-        form + "birthday/MonthInputField\ntype 5\n" + "tap " + form + "birthday/DayInputField\ntype 20\ntap " + form +
-        "btn_group/btn_confirm\nwait 1");
-
-    EXPECT_TRUE(PlayerBirthNameData::IsAdult());
-    EXPECT_EQ(PlayerBirthNameData::Data()->DataFrom, DataFrom::Local);
-    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
-    EXPECT_THAT(Ask("accounts")["requests"], Not(Contains("/client_rpc 162"))) << "nothing was sent";
-    EXPECT_THAT(Everything(Folder), Not(HasSubstr(Name)));
-    EXPECT_THAT(AllLogs(), Not(HasSubstr(Name)));
 }
 
 TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
@@ -200,6 +176,65 @@ TEST_F(Identity, AClockSetBackIsNoticedUntilItCatchesUp) {
     EXPECT_THAT(Object("temp_message")["text"].get<std::string>(), HasSubstr("检测到时间异常"));
     EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(Quorvane::DateTime(2026, 3, 6)), before);
 }
+
+// A clock set forward a day while a minor plays is no day of play: the period ends where it was, and the next
+// begins at the new time. It once grew by the whole day, which all counted as the new day's play.
+TEST_F(Identity, AClockSetForwardIsNotCountedAsPlay) {
+    Run(SubmitMinor() + "start 1\nwait 12\nclock 2026-03-07T20:30:00\nwait 12");
+    ASSERT_TRUE(Agent::CanPlay().allowed) << "a Saturday, inside the hour";
+    EXPECT_GT(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 0);
+    EXPECT_LT(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 30);
+    for (const PlayedTimeData& period : PlayTimePurchaseData::Data()->PlayedTime)
+        EXPECT_LT(period.TotalPlaySeconds(), 60) << period.StartUnix;
+}
+
+namespace {
+
+struct DeviceZone {
+    const char *zone, *clock;
+    const char* timeLeft;  // on the status button; null where a minor may not play
+};
+
+void PrintTo(const DeviceZone& zone, std::ostream* out) {
+    *out << zone.clock << zone.zone;
+}
+
+}  // namespace
+
+class FarZone : public IdentityGame, public testing::WithParamInterface<DeviceZone> {
+protected:
+    void Configure(Drive::Options& options) override {
+        Zone = GetParam().zone;
+        Clock = GetParam().clock;
+        IdentityGame::Configure(options);
+    }
+};
+
+// The rules on minors are China's, and read on China's clock, whatever zone the device is set to: the hour, the
+// day, and the time left.
+TEST_P(FarZone, TheMinorsHourIsChinas) {
+    Run(SubmitMinor() + "wait 6");
+    const char* timeLeft = GetParam().timeLeft;
+    EXPECT_EQ(Agent::CanPlay().allowed, timeLeft != nullptr);
+    if (!timeLeft) {
+        EXPECT_TRUE(Object("CommonAdditionTips")["active"]);
+        return;
+    }
+    EXPECT_EQ(Object("RealNameInfoBtn/Text")["text"], std::string(timeLeft));
+    Run("start 1\nwait 12");
+    EXPECT_GE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 5);
+    EXPECT_THROW(Object("CommonAdditionTips"), std::runtime_error);
+}
+
+// 21:10 and 20:10 in China; and 20:30 on a Friday in China, early on that Friday in the device's zone.
+INSTANTIATE_TEST_SUITE_P(Identity, FarZone,
+                         testing::Values(DeviceZone{"+07:00", "2026-03-06T20:10:00", nullptr},
+                                         DeviceZone{"+09:00", "2026-03-06T21:10:00", "剩余时间：50分钟"},
+                                         DeviceZone{"-05:00", "2026-03-06T07:30:00", "剩余时间：30分钟"}),
+                         [](const testing::TestParamInfo<DeviceZone>& info) {
+                             const std::string zone = info.param.zone;
+                             return (zone[0] == '+' ? "East" : "West") + zone.substr(1, 2) + zone.substr(4);
+                         });
 
 // A reply that stops short of its birth time, or names one beyond the calendar, is no answer: the record is
 // untouched, and nobody becomes an adult.
@@ -347,18 +382,48 @@ TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
     EXPECT_TRUE(minor.success);
     EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
     EXPECT_EQ(RealNameSundry::LocalCheckChangedCount(), changes + 1);
-    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
-    for (const std::string& secret : {std::string(Name), std::string(MinorNumber)})
-        EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
 }
 
-// A channel that hands over a verified identity gives its name too; that name is kept masked like a typed one.
-TEST_F(Identity, AChannelsIdentityKeepsTheNameMasked) {
+// Wherever the identity comes from, the record keeps the name masked, and neither the files nor the log ever hold
+// it, nor the number that came with it. A name checked on the device, or handed over by a channel, was once kept as
+// it came.
+TEST_F(Identity, ANameIsKeptMaskedWhereverItComesFrom) {
+    const auto onTheDevice = [this](std::string id, IdentifyType kind) {
+        Await(ClientCheckStrategy().VerifyRealName(Name, std::move(id), kind));
+    };
+    const struct {
+        const char* source;
+        std::function<void()> verify;
+        DataFrom from;
+        std::string number;
+    } sources[] = {
+        {"the server", [this] { Await(Agent::VerifyRealNameInfo(Name, AdultNumber, IdentifyType::IdCard)); },
+         DataFrom::QuorvaneServer, AdultNumber},
+        {"a number checked on the device", [&] { onTheDevice(MinorNumber, IdentifyType::IdCard); }, DataFrom::Local,
+         MinorNumber},
+        {"a birth date checked on the device", [&] { onTheDevice("1990/5/20", IdentifyType::BirthDay); },
+         DataFrom::Local, ""},
+        {"another document", [&] { onTheDevice("H01234567", IdentifyType::EEP_HongKong_Macao); }, DataFrom::Local,
+         "H01234567"},
+        {"a channel", [] { RealNameWrapper::OnFetchChannelRealNameDataSuccess.Raise(true, Name, 946684800); },
+         DataFrom::Channel, ""},
+    };
     Run("until /scene == Menu\nwait 1");
-    RealNameWrapper::OnFetchChannelRealNameDataSuccess.Raise(true, Name, 946684800);
-    EXPECT_TRUE(PlayerBirthNameData::IsVerified());
-    EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***");
-    EXPECT_THAT(Everything(Folder), Not(HasSubstr(std::string(Name))));
+    RecordLogs();
+    for (const auto& [source, verify, from, number] : sources) {
+        PlayerBirthNameData::Clear();
+        verify();
+        Run("wait 1");
+        EXPECT_TRUE(PlayerBirthNameData::IsVerified()) << source;
+        EXPECT_EQ(PlayerBirthNameData::Data()->DataFrom, from) << source;
+        EXPECT_EQ(PlayerBirthNameData::Data()->Name, "***") << source;
+        for (const std::string& secret : {std::string(Name), number}) {
+            if (secret.empty()) continue;
+            EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret))) << source;
+            EXPECT_THAT(AllLogs(), Not(HasSubstr(secret))) << source;
+        }
+    }
+    EXPECT_THAT(Ask("accounts")["requests"], Contains("/client_rpc 162"));
 }
 
 // With no time limit, the count-down has nothing to count.

@@ -75,6 +75,7 @@ void IdentityGame::Configure(Drive::Options& options) {
     options.Launch.Profile = Profile;
     options.Launch.DataFolder = Folder;
     options.Clock = Clock;
+    options.Zone = Zone;
     for (const auto& [path, content] : FilesBeforeStart) {
         const std::filesystem::path file = Folder + "/" + path;
         std::filesystem::create_directories(file.parent_path());

@@ -79,6 +79,7 @@ protected:
     std::string Folder;
     std::string Profile = "china";
     std::string Clock = "2026-03-06T20:30:00";            // a Friday, inside the minors' hour
+    std::string Zone = "+08:00";                          // the device's, in which `Clock` is read
     std::map<std::string, std::string> FilesBeforeStart;  // by path under the folder
 };
 

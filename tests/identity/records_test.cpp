@@ -190,6 +190,25 @@ TEST_F(InterruptedPeriod, EndsWhereItWasLeftAndPlayGoesOnInANewOne) {
     EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 600 + later);
 }
 
+// A period follows the clock only step by step. A jump ends it where it was last extended to, either way: what a
+// jump forward skipped is not play, and what was played before a jump back is kept.
+TEST_F(Records, AClockThatJumpsEndsThePeriod) {
+    Run("until /scene == Menu");
+    const auto& periods = PlayTimePurchaseData::Data()->PlayedTime;
+    const std::size_t before = periods.size();
+    constexpr std::int64_t Day = 86400, Hour = 3600;
+    const std::int64_t clockReadings[] = {0, 5, 10, Day + 10, Day + 15, Day - Hour, Day - Hour + 5};
+    for (const std::int64_t second : clockReadings)
+        PlayTimePurchaseData::AddPlayTime(Quorvane::Utils::TimeUtil::ToDateTime(Evening + second));
+
+    using Span = std::pair<std::int64_t, std::int64_t>;
+    std::vector<Span> spans;
+    for (std::size_t index = before; index < periods.size(); ++index)
+        spans.emplace_back(periods[index].StartUnix - Evening, periods[index].EndUnix - Evening);
+    EXPECT_THAT(spans, testing::ElementsAre(Span{0, 10}, Span{Day + 10, Day + 15}, Span{Day - Hour, Day - Hour + 5}));
+    EXPECT_TRUE(PlayTimePurchaseData::Data()->CurrectPlayTime());
+}
+
 // The testers' panel, with values that no record can hold, and with the records' file taken away under it.
 using TestPanel = DevIdentityGame;
 

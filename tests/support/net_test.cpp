@@ -64,7 +64,7 @@ void NetTest::TearDown() {
 void NetTest::Pump(int frames) {
     using namespace Engine;
     for (int frame = 0; frame <= frames; ++frame) {
-        Server->SetClock({Time::RealNow(), WallClock::UnixSeconds(), WallClock::UtcOffsetSeconds()});
+        Server->SetClock({Time::RealNow(), WallClock::UnixSeconds()});
         if (frame < frames) Step();
     }
 }

@@ -20,6 +20,9 @@ constexpr std::int32_t ServerId = 1;
 constexpr std::uint8_t AllowedChanges = 1;
 constexpr std::size_t NumberLength = 18;
 
+// The identity server is China's, and so is the midnight that begins a birth date.
+constexpr std::int64_t ChinaUtcOffsetSeconds = 8 * 3600;
+
 // Far beyond the last day that a calendar can hold, and an hour played on it.
 constexpr std::int64_t TimelessBirthUnix = std::numeric_limits<std::int64_t>::max() / 2;
 constexpr std::int32_t TimelessDay = std::numeric_limits<std::int32_t>::max();
@@ -110,14 +113,14 @@ void Accounts::GetPlayTime(NetPack& request, NetPack& reply) {
     reply.WriteFloat(found->second.Spending);
 }
 
-// The number's characters 7 to 14 are the date, whose local midnight is the birth time.
+// The number's characters 7 to 14 are the date, whose midnight in China is the birth time.
 std::optional<std::int64_t> Accounts::BirthOf(const std::string& number) const {
     if (number.size() != NumberLength) return std::nullopt;
     const int digits = ParseNumber<int>(number.substr(6, 8)).value_or(0);
     const auto date = DateTime::TryDate(digits / 10000, digits / 100 % 100, digits % 100);
     if (!date) return std::nullopt;
     const auto sinceEpoch = std::chrono::floor<std::chrono::seconds>(*date - DateTime(1970, 1, 1));
-    const std::int64_t birth = sinceEpoch.count() - Now.UtcOffsetSeconds;
+    const std::int64_t birth = sinceEpoch.count() - ChinaUtcOffsetSeconds;
     return birth <= Now.UnixSeconds ? std::optional(birth) : std::nullopt;
 }
 

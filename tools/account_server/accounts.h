@@ -14,7 +14,6 @@ namespace AccountServer {
 struct Clock {
     double ElapsedSeconds = 0;  // from any start; it never goes back
     std::int64_t UnixSeconds = 0;
-    int UtcOffsetSeconds = 0;
 };
 
 class Accounts {

@@ -21,7 +21,7 @@ using namespace Quorvane;
 
 namespace {
 
-constexpr auto Host = "127.0.0.1";
+constexpr auto CertifiedHost = "127.0.0.1";
 constexpr auto RpcPath = "/client_rpc";
 constexpr auto Nonsense = "<html><body>This network needs you to sign in: see the front desk.</body></html>";
 
@@ -96,7 +96,8 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), Day);
     X509_set_pubkey(certificate.get(), key.get());
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(Host), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(CertifiedHost), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0)
         throw std::runtime_error("the account server cannot sign its certificate");
@@ -130,8 +131,8 @@ const std::map<std::string, Mode>& ModesByName() {
     return modes;
 }
 
-Server::Server(std::uint16_t port, bool selfSigned)
-    : http(selfSigned ? SelfSignedServer() : std::make_unique<httplib::Server>()) {
+Server::Server(std::uint16_t port, bool selfSigned, std::string host)
+    : http(selfSigned ? SelfSignedServer() : std::make_unique<httplib::Server>()), ownHost(std::move(host)) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -141,9 +142,9 @@ Server::Server(std::uint16_t port, bool selfSigned)
     // A connection that stayed open would hold a thread, and hold up the server's end.
     http->set_keep_alive_max_count(1).set_keep_alive_timeout(1).set_tcp_nodelay(true);
 
-    const int bound = port == 0 ? http->bind_to_any_port(Host) : http->bind_to_port(Host, port) ? port : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("the account server cannot listen on {}:{}", Host, port));
-    accounts.OwnAddress = {Host, static_cast<std::uint16_t>(bound)};
+    const int bound = port == 0 ? http->bind_to_any_port(ownHost) : http->bind_to_port(ownHost, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("the account server cannot listen on {}:{}", ownHost, port));
+    accounts.OwnAddress = {ownHost, static_cast<std::uint16_t>(bound)};
 
     // Stopping has no effect until it runs.
     listener = std::thread([this] { http->listen_after_bind(); });
@@ -218,7 +219,7 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     } else if (mode == Mode::Redirect && !location.empty()) {
         response.set_redirect(location, PermanentRedirect);
     } else if (mode == Mode::Redirect && hops < amount) {
-        response.set_redirect(fmt::format("http://{}:{}{}?hops={}", Host, Port(), request.path, hops + 1),
+        response.set_redirect(fmt::format("http://{}:{}{}?hops={}", ownHost, Port(), request.path, hops + 1),
                               PermanentRedirect);
     } else if (const auto body = Answer(request, mode, host)) {
         if (mode == Mode::Headers) {
@@ -242,7 +243,7 @@ void Server::Hold(std::unique_lock<std::mutex>& lock, int clientPort, double sec
 
 std::optional<std::string> Server::Answer(const httplib::Request& request, Mode mode, const std::string& host) {
     accounts.Now = Now();
-    accounts.OwnAddress.ip = host.empty() ? Host : host;
+    accounts.OwnAddress.ip = host.empty() ? ownHost : host;
     accounts.KeepsPending = mode == Mode::Pending;
     accounts.IsTimeless = mode == Mode::Timeless;
     if (mode == Mode::Garbage) return Nonsense;
@@ -258,10 +259,7 @@ std::optional<std::string> Server::Answer(const httplib::Request& request, Mode 
 Clock Server::Now() const {
     if (toldClock) return *toldClock;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now().time_since_epoch();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {elapsed.count(), now, static_cast<int>(local.tm_gmtoff)};
+    return {elapsed.count(), std::time(nullptr)};
 }
 
 }  // namespace AccountServer

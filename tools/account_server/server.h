@@ -61,8 +61,9 @@ const std::map<std::string, Mode>& ModesByName();
 class Server {
 public:
     // Port 0 takes a free one. Throws when the port cannot be had. With `selfSigned` it speaks HTTPS, with a
-    // certificate that it makes for itself and that no client should trust.
-    explicit Server(std::uint16_t port = 0, bool selfSigned = false);
+    // certificate that it makes for itself and that no client should trust. Another loopback address, such as
+    // 127.0.0.2, stands for another host.
+    explicit Server(std::uint16_t port = 0, bool selfSigned = false, std::string host = "127.0.0.1");
     ~Server();
 
     std::uint16_t Port() const { return accounts.OwnAddress.port; }
@@ -87,6 +88,7 @@ private:
     Clock Now() const;
 
     std::unique_ptr<httplib::Server> http;
+    const std::string ownHost;
     std::thread listener;
 
     // The lock guards the members below it.

@@ -41,7 +41,8 @@ std::string DeviceIdIn(const std::string& folder) {
 }  // namespace
 
 Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log::ErrorCount()) {
-    const std::int64_t clock = ParseClock(options.Clock);
+    const int zone = ParseZone(options.Zone);
+    const std::int64_t clock = ParseClock(options.Clock, zone);
     Host::LaunchOptions launch = options.Launch;
     if (launch.DataFolder.empty()) launch.DataFolder = _temporaryFolder = MakeTemporaryFolder();
     if (!Files::CreateFolders(launch.DataFolder))
@@ -50,7 +51,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     Host::DesktopHost::Options host{{launch.ToDeviceInfo(), options.Seed, true}, launch.Language, options.Accounts};
     host.Runtime.Device.Id = DeviceIdIn(launch.DataFolder);
     Time::Reset();
-    WallClock::SetVirtual(clock, UtcOffsetSeconds);
+    WallClock::SetVirtual(clock, zone);
     _host = std::make_unique<Host::DesktopHost>(host);
 
     _urlListener = Application::UrlRequested().Add([this](const std::string& url) { OpenedAddresses.push_back(url); });

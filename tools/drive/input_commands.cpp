@@ -59,7 +59,8 @@ void AddInputCommands(Driver& driver) {
     driver.AddCommand("type", Type);
     driver.AddCommand("focus", [](Driver& d, Arguments& a, Json&) { d.Desktop().SetFocus(a.OnOrOff()); });
     driver.AddCommand("clock", [](Driver&, Arguments& a, Json&) {
-        WallClock::SetVirtual(ParseClock(a.Word("the time")), UtcOffsetSeconds);
+        const int zone = WallClock::UtcOffsetSeconds();
+        WallClock::SetVirtual(ParseClock(a.Word("the time"), zone), zone);
     });
 }
 

@@ -15,6 +15,40 @@ namespace {
 constexpr int PermanentRedirect = 308;
 constexpr std::uint16_t RequestCapacity = 128;
 
+struct Origin {
+    bool IsHttps;
+    std::string Host;
+    unsigned Port;
+};
+
+// Where an absolute HTTP or HTTPS address leads. None for any other, and for one whose host part holds a user's
+// name, a space or a control character, which could make it lead elsewhere than it seems to.
+std::optional<Origin> OriginOf(std::string_view url) {
+    constexpr unsigned HttpPort = 80, HttpsPort = 443, HighestPort = 65535;
+    const std::string text = ToLower(url);
+    const bool isHttps = text.starts_with("https://");
+    if (!isHttps && !text.starts_with("http://")) return std::nullopt;
+    std::string_view authority = std::string_view(text).substr(isHttps ? 8 : 7);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const bool isPlain =
+        std::ranges::all_of(authority, [](char c) { return c > ' ' && c < 0x7F && c != '@' && c != '\\'; });
+    if (authority.empty() || !isPlain) return std::nullopt;
+
+    // A literal IPv6 address is in brackets, and holds colons of its own.
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    if (hostEnd == 0) return std::nullopt;
+    Origin origin{isHttps, std::string(authority.substr(0, hostEnd)), isHttps ? HttpsPort : HttpPort};
+    if (hostEnd >= authority.size()) return origin;
+    if (authority[hostEnd] != ':') return std::nullopt;
+    const std::string_view digits = authority.substr(hostEnd + 1);
+    const auto port = ParseNumber<unsigned>(digits);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) || !port || *port == 0 ||
+        *port > HighestPort)
+        return std::nullopt;
+    origin.Port = *port;
+    return origin;
+}
+
 std::string_view OperationName(const std::optional<Bytes>& body) {
     return body ? "PostAsync" : "GetAsync";
 }
@@ -40,8 +74,10 @@ Task<HttpResponse> Exchange(std::string url, std::optional<Bytes> body) {
 }  // namespace
 
 bool AsyncHttpClient::MayRedirect(std::string_view from, std::string_view to) {
-    const std::string target = ToLower(to);
-    return target.starts_with("https://") || (target.starts_with("http://") && ToLower(from).starts_with("http://"));
+    const auto source = OriginOf(from), target = OriginOf(to);
+    if (!source || !target || source->Host != target->Host) return false;
+    if (source->IsHttps != target->IsHttps) return target->IsHttps;
+    return source->Port == target->Port;
 }
 
 Task<std::optional<Bytes>> AsyncHttpClient::PostAsync(std::string url, Bytes data, std::string extra) {

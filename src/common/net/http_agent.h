@@ -48,8 +48,8 @@ class AsyncHttpClient : public virtual IAsyncHttpAgent, public std::enable_share
 public:
     explicit AsyncHttpClient(std::string ip = "", std::uint16_t port = 8362) : _IP(std::move(ip)), _Port(port) {}
 
-    // A redirect repeats the body, which may hold a name and an identity number. So it may lead only to an HTTP or
-    // HTTPS address, and never from HTTPS to HTTP.
+    // A redirect repeats the body, which may hold a name and an identity number. So it may lead only to the same host
+    // and port, or from HTTP to HTTPS on the same host, and never from HTTPS to HTTP.
     static bool MayRedirect(std::string_view from, std::string_view to);
 
     std::string IP() const override { return _IP; }

@@ -18,8 +18,8 @@ DateTime StartDay() {
     return {2000, 1, 1};
 }
 
-DateTime LocalEpoch() {
-    return DateTime(1970, 1, 1) + DateTime::UtcOffset();
+DateTime Epoch(seconds utcOffset) {
+    return DateTime(1970, 1, 1) + utcOffset;
 }
 
 template <class Unit>
@@ -47,7 +47,7 @@ std::string_view UnitText(TimeUnit unit) {
 }  // namespace
 
 std::int64_t Unix(DateTime dateTime) {
-    return duration_cast<seconds>(dateTime - LocalEpoch()).count();
+    return UnixInZone(dateTime, DateTime::UtcOffset());
 }
 
 DateTime ToDateTime(std::int64_t unixSeconds) {
@@ -55,7 +55,15 @@ DateTime ToDateTime(std::int64_t unixSeconds) {
 }
 
 std::optional<DateTime> TryToDateTime(std::int64_t unixSeconds) {
-    return LocalEpoch().TryAddSeconds(unixSeconds);
+    return TryToDateTimeInZone(unixSeconds, DateTime::UtcOffset());
+}
+
+std::int64_t UnixInZone(DateTime dateTime, seconds utcOffset) {
+    return duration_cast<seconds>(dateTime - Epoch(utcOffset)).count();
+}
+
+std::optional<DateTime> TryToDateTimeInZone(std::int64_t unixSeconds, seconds utcOffset) {
+    return Epoch(utcOffset).TryAddSeconds(unixSeconds);
 }
 
 std::optional<DateTime> TryAdd2000_01_01Day(int dayIndex) {

@@ -21,6 +21,10 @@ DateTime ToDateTime(std::int64_t unixSeconds);
 
 // For numbers from a server or a file, which may lie outside the calendar.
 std::optional<DateTime> TryToDateTime(std::int64_t unixSeconds);
+
+// The same, for date-times read in a zone that far ahead of UTC rather than the device's.
+std::int64_t UnixInZone(DateTime dateTime, std::chrono::seconds utcOffset);
+std::optional<DateTime> TryToDateTimeInZone(std::int64_t unixSeconds, std::chrono::seconds utcOffset);
 std::optional<DateTime> TryAdd2000_01_01Day(int dayIndex);
 
 DateTime Add2000_01_01Day(int dayIndex);

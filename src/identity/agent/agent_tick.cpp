@@ -36,7 +36,8 @@ bool AwaitsChannelData() {
 }
 
 void ReportClockRollback() {
-    const std::string lastSeen = EasyRealNameAgent::LastLocalTime().ToString();
+    // The player is to set the device's clock, so the time is told as it reads.
+    const std::string lastSeen = TimeUtil::ToDeviceTime(EasyRealNameAgent::LastLocalTime()).ToString();
     if (PlayerBirthNameData::CanChangeRealName()) {
         EasyRealNameAgent::Toast(
             fmt::format("检测到时间异常，请输入实名信息或者将系统时间恢复到上个记录时间:{0}", lastSeen));

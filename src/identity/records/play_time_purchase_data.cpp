@@ -9,6 +9,10 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 86400;
 constexpr int PurchaseRetentionDays = 31;
 
+// The agent extends the current period every 5 seconds of real time. A clock that moves on further than twice that
+// between two extensions, or goes back, has been set: what it skipped was not played.
+constexpr std::int64_t LongestExtensionSeconds = 10;
+
 int VisitorWindowDays() {
     return Settings().VisitorPlayDayLimitData.WindowDays;
 }
@@ -103,6 +107,14 @@ std::string PlayTimePurchaseData::DataKey() {
 void PlayTimePurchaseData::AddPlayTime(DateTime now) {
     const auto record = Data();
     const std::int64_t time = TimeUtil::Unix(now);
+    if (record->isPlaying) {
+        PlayedTimeData& current = record->PlayedTime.back();
+        const std::int64_t step = time - current.EndUnix;
+        if (step < 0 || step > LongestExtensionSeconds) {
+            current.Alive = false;
+            record->isPlaying = false;
+        }
+    }
     if (!record->isPlaying) record->BeginPeriod(time, time);
     record->PlayedTime.back().EndUnix = time;
     Save();
@@ -186,7 +198,7 @@ float PlayTimePurchaseData::GetMonthPay(int month) {
 }
 
 void PlayTimePurchaseData::SetMonthPay(float pay, int month) {
-    const DateTime firstDay(DateTime::Now().Year(), MonthOrCurrent(month), 1);
+    const DateTime firstDay(RealNameSundry::Now().Year(), MonthOrCurrent(month), 1);
     Data()->PurchaseDatas.clear();
     AddPay(pay, firstDay);
 }

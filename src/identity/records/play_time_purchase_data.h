@@ -48,7 +48,8 @@ public:
 
     static std::string DataKey();
 
-    // Extends the current period, or begins one.
+    // Extends the current period, or begins one. A clock that jumps, either way, ends the current period where it
+    // was last extended to, and begins the next.
     static void AddPlayTime(DateTime now = RealNameSundry::Now());
 
     // Ends the current period: now, or where it was last extended to.

@@ -33,7 +33,7 @@ std::string Account::ToString() const {
 }
 
 DateTime RealNameSundry::Now() {
-    return fixedNow ? *fixedNow : Utils::TimeFixer::Instance().Time();
+    return fixedNow ? *fixedNow : TimeUtil::FromDeviceTime(Utils::TimeFixer::Instance().Time());
 }
 
 void RealNameSundry::SetNow(DateTime fixedTime) {

@@ -19,7 +19,8 @@ struct Account {
 
 namespace RealNameSundry {
 
-// The library's clock. Setting it makes it stand still, and setting the greatest date-time lets it run again.
+// The library's clock, on China's wall time (`TimeUtil`). Setting it makes it stand still, and setting the greatest
+// date-time lets it run again.
 DateTime Now();
 void SetNow(DateTime fixedTime);
 

@@ -22,7 +22,7 @@ constexpr NetText WrongBirthDate{"realname/set_real_name_fail", "设置实名失
 enum class CopyMark { Clear, Keep };
 
 std::int64_t AssumedAdultBirth() {
-    return TimeUtil::Unix(DateTime::Now().Date().TryAddYears(-AssumedAdultAge).value());
+    return TimeUtil::Unix(RealNameSundry::Now().Date().TryAddYears(-AssumedAdultAge).value());
 }
 
 Outcome RecordLocally(const std::string& name, std::int64_t birthUnix, CopyMark copyMark = CopyMark::Clear) {

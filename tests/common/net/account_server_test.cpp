@@ -159,14 +159,26 @@ TEST_F(NetBase, FollowsRedirectsWithinTheirLimit) {
 }
 
 // A redirect repeats the body, which may carry a name and an identity number; it used to go anywhere it was sent.
-TEST_F(NetBase, ARedirectLeadsOnlyToTheWebAndNeverDownFromHttps) {
-    const std::string elsewhere = fmt::format("127.0.0.1:{}/client_rpc", Server->Port());
-    for (const std::string& location :
-         std::vector<std::string>{"ftp://" + elsewhere, "file:///etc/passwd", "gopher://" + elsewhere}) {
+// Another loopback address, and another port, stand for other hosts: neither hears a word, by POST or by the GET of
+// the address lookup.
+TEST_F(NetBase, ARedirectStaysWithItsHostAndNeverGoesDownFromHttps) {
+    AccountServer::Server otherHost(Server->Port(), false, "127.0.0.2"), otherPort;
+    const std::string rpcPath = "/client_rpc";
+    const std::vector<std::string> locations{
+        fmt::format("http://127.0.0.2:{}{}", Server->Port(), rpcPath),
+        fmt::format("http://127.0.0.1:{}{}", otherPort.Port(), rpcPath),
+        fmt::format("http://127.0.0.1:{}@127.0.0.2:{}{}", Server->Port(), Server->Port(), rpcPath),
+        "ftp://" + fmt::format("127.0.0.1:{}{}", Server->Port(), rpcPath),
+        "file:///etc/passwd",
+    };
+    for (const std::string& location : locations) {
         Server->SetBehaviour({.Mode = Mode::Redirect, .Location = location});
         EXPECT_EQ(Await(agent->PostAsync(Address(), ToBytes("identity"), "")), std::nullopt) << location;
+        EXPECT_EQ(Await(agent->GetAsync(Address("addr"), "")), std::nullopt) << location;
     }
-    EXPECT_THAT(Server->Requests(), SizeIs(3)) << "none was followed";
+    EXPECT_THAT(otherHost.Requests(), ElementsAre());
+    EXPECT_THAT(otherPort.Requests(), ElementsAre());
+    EXPECT_THAT(Server->Requests(), SizeIs(2 * locations.size())) << "none was followed";
     EXPECT_THAT(Log->Errors(), testing::Each(HasSubstr("response :308")));
     Log->ClearLog();
 
@@ -174,16 +186,28 @@ TEST_F(NetBase, ARedirectLeadsOnlyToTheWebAndNeverDownFromHttps) {
         const char *from, *to;
         bool follows;
     } cases[] = {
-        {"http://a/x", "http://b/y", true},
-        {"http://a/x", "https://b/y", true},
-        {"https://a/x", "https://b/y", true},
-        {"HTTPS://a/x", "HTTPS://b/y", true},
-        {"https://a/x", "http://b/y", false},
-        {"https://a/x", "HTTP://b/y", false},
+        {"http://a:8362/x", "http://a:8362/y", true},
+        {"HTTP://A:8362/x", "http://a:8362/y?z", true},
+        {"http://a/x", "http://a:80/y", true},
+        {"https://a/x", "https://a:443/y", true},
+        {"http://a:8362/x", "https://a:18362/y", true},
+        {"http://[::1]:8362/x", "http://[::1]:8362/y", true},
+        {"http://a:8362/x", "http://b:8362/y", false},
+        {"http://127.0.0.1:8362/x", "http://127.0.0.2:8362/y", false},
+        {"http://a:8362/x", "http://a:8363/y", false},
+        {"http://a:8362/x", "https://b:18362/y", false},
+        {"https://a:8362/x", "https://a:8363/y", false},
+        {"https://a/x", "http://a/y", false},
+        {"https://a/x", "HTTP://a:443/y", false},
+        {"http://a:8362/x", "http://a:8362@b/y", false},
+        {"http://a:8362/x", "http://a:8362.b/y", false},
+        {"http://a:8362/x", "http://a:+8362/y", false},
+        {"http://a:8362/x", "http://a:8362\\@b/y", false},
+        {"http://[::1]:8362/x", "http://[::2]:8362/y", false},
         {"http://a/x", "", false},
         {"http://a/x", "/relative", false},
         {"http://a/x", "javascript:alert(1)", false},
-        {"http://a/x", "ftp://b/y", false},
+        {"http://a/x", "ftp://a/y", false},
     };
     for (const auto& [from, to, follows] : cases) EXPECT_EQ(AsyncHttpClient::MayRedirect(from, to), follows) << to;
 }
