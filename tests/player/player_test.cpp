@@ -524,6 +524,23 @@ TEST_F(PlayerTest, ArrangingInTheFirstTutorialRoomKeepsItsHiddenControlsHidden) 
     }
 }
 
+// Outside the tutorial nothing is hidden, so placing the controls anew on the first levels of a run hides nothing.
+TEST_F(PlayerTest, ArrangingInARunKeepsEveryControlShown) {
+    const char* pieces[] = {"BoomberButtonImage", "FirstSkillButtonImage", "CrossCtrl", "DiamondNumText",
+                            "DiamondImage",       "BombNumText",           "BombPng",   "BloodBallNumText"};
+    for (const int level : {1, 2, 3}) {
+        const char* arrangements[] = {"tap TwoHandCtrlDownButton",
+                                      "tap CtrlSettingButton\nwait 0.4\ntap ExitAndSaveCtrlSetting\nwait 0.4"};
+        for (const char* arrange : arrangements) {
+            SCOPED_TRACE(fmt::format("level {}: {}", level, arrange));
+            Run(fmt::format("start {}\nset bombs 2\nkey Escape\nwait 0.6\n{}\nkey Escape\nwait 0.6", level, arrange));
+            for (const char* piece : pieces) EXPECT_GT(GameObject::Require(piece)->LocalScale().x, 0) << piece;
+            Run("key X");
+            EXPECT_EQ(Game().BoomberNum(), 1);
+        }
+    }
+}
+
 class TallScreenTest : public PlayerTest {
 protected:
     void Configure(Drive::Options& options) override { options.Launch.Window = {1080, 2400}; }
