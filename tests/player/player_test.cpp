@@ -486,6 +486,13 @@ TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     EXPECT_EQ(SavedControlLayout(scheme)[5].X, saved[5].X);
     EXPECT_THAT(Run("save GS"), testing::HasSubstr(fmt::format("\"CtrlModeIndex\":{}", scheme)));
     EXPECT_EQ(GameObject::Require("CtrlSettingPanel")->LocalScale().x, 0);
+
+    // A reset that is saved puts the controls back where they shipped, at their shipped size.
+    Run("key Escape\nwait 0.6\ntap CtrlSettingButton\nwait 0.4\ntap CtrlSettingResetButton\n"
+        "tap ExitAndSaveCtrlSetting\nwait 0.4");
+    EXPECT_EQ(bomb->Rect()->AnchoredPosition(), shipped);
+    EXPECT_FLOAT_EQ(bomb->LocalScale().x, DefaultControlLayout(scheme)[5].Scale);
+    EXPECT_EQ(SavedControlLayout(scheme)[5].X, DefaultControlLayout(scheme)[5].X);
 }
 
 // The panel lies over the lower half of the screen: the pause window makes way for the room above it.
