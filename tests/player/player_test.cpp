@@ -8,6 +8,7 @@
 #include "items/item.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
+#include "player/controls/action_button.h"
 #include "player/controls/cross_ctrl.h"
 #include "player/movement/attachments.h"
 #include "player/movement/move_ctrl.h"
@@ -458,6 +459,18 @@ TEST_F(PlayerTest, TheBombAndSkillButtonsFadeWholeWhileTheyWouldBeRefused) {
         button.give(20);
         EXPECT_FLOAT_EQ(alphaOf(button.plate), 1);
         EXPECT_FLOAT_EQ(alphaOf(button.picture), 0.8f);
+    }
+}
+
+// The driver's shortcuts for the counters leave the buttons looking as the game would.
+TEST_F(PlayerTest, SettingTheCountersRefreshesTheButtons) {
+    StartInFixedRoom();
+    const auto alphaOf = [](const char* name) { return GameObject::Require(name)->Get<Image>()->Tint.a; };
+    for (const int count : {0, 20, 0}) {
+        SCOPED_TRACE(count);
+        Run(fmt::format("set bombs {}\nset diamonds {}", std::min(count, 2), count));
+        EXPECT_FLOAT_EQ(alphaOf("BoomberButtonImage"), count > 0 ? 1 : RefusedAlpha);
+        EXPECT_FLOAT_EQ(alphaOf("FirstSkillButtonImage"), count > 0 ? 1 : RefusedAlpha);
     }
 }
 
