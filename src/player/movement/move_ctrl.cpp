@@ -16,7 +16,6 @@ namespace Tessimar {
 
 namespace {
 
-constexpr float EatBallDistance = 0.28f;
 // Closer than this, two places are the same but for rounding.
 constexpr float Hair = 1e-5f;
 constexpr Vec2 NoDirection{2, 2};
