@@ -132,7 +132,8 @@ Handle<TrailRenderer> MoveCtrl::GeTrailRenderer() {
 void MoveCtrl::OnUpdate() {
     const DataManager& game = Game();
     if (game.NowRome) CheckBloodDistance();
-    if (game.NowRome && !game.IsUiCenter && game.LastItemManager->CanMove && !IsInTomb) Step();
+    if (game.NowRome && !game.NowRome->IsCurtainShut && !game.IsUiCenter && game.LastItemManager->CanMove && !IsInTomb)
+        Step();
 }
 
 void MoveCtrl::CheckBloodDistance() {
