@@ -116,6 +116,22 @@ TEST_F(Store, APaymentReportedBeforeAnyOrderIsGranted) {
     EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre("earlier"));
 }
 
+// A spent star pack leaves nothing to restore; a relive card stays the player's. Either way the store says so.
+TEST_F(Store, RestoringSaysWhatItFound) {
+    const auto restore = [this] {
+        SdkManager::Instance().restoreAllUnConsunmeProduct("");
+        Run("step 2\ntap HostRestoreButton\nwait 1");
+        const std::string said = GameObject::Require("HostToastText")->Get<Text>()->Content();
+        Run("wait 3");
+        return said;
+    };
+    Run(OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    EXPECT_EQ(restore(), Localization::Translate("host_restore_none"));
+    Run(BuyWith("BuyReliveCardButton") + "wait 1");
+    EXPECT_EQ(restore(), fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), 1));
+    Run("expect /stars == 500");
+}
+
 TEST_F(Store, ThePayPanelPlacesOneOrderAndStaysShut) {
     for (const char* product : ProductId::StarPacks) SdkManager::Instance().requestOrder(product, "", "", "", "");
     Run("step 6\ntap AliPayButton\nwait 0.5");
