@@ -132,6 +132,16 @@ TEST_F(Store, RestoringSaysWhatItFound) {
     Run("expect /stars == 500");
 }
 
+// The trial button counts the tries left after its language's own colon.
+TEST_F(Store, TheTrialButtonCountsItsTries) {
+    Run(OfferRole(2));
+    const auto shown = [] { return GameObject::Require("FreeToUseText")->Get<Text>()->Content(); };
+    EXPECT_EQ(shown(), "Watch a video to try: 3");
+    Localization::SetLanguage("zh-Hans");
+    Run("tap CloseUnlockRolePanel\nwait 0.6\ntap BeginRoleButton\nwait 0.6");
+    EXPECT_EQ(shown(), "看视频试用：3");
+}
+
 TEST_F(Store, ThePayPanelPlacesOneOrderAndStaysShut) {
     for (const char* product : ProductId::StarPacks) SdkManager::Instance().requestOrder(product, "", "", "", "");
     Run("step 6\ntap AliPayButton\nwait 0.5");
