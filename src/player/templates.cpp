@@ -13,7 +13,7 @@ namespace Tessimar {
 namespace {
 
 // With a monster's or the exit's, this stays under a cell, so nothing reaches the role from the next corridor.
-constexpr float RoleRadius = 0.11f;
+constexpr float RoleRadius = MoveCtrl::RoleRadius;
 
 constexpr const char* Friends[] = {"Imp", "Cactus", "Key", "Star", "Candle", "Candy", "Purse", "Lantern"};
 

@@ -181,8 +181,8 @@ TEST_F(DuelTest, ThePanelWaitsWhollyBelowTheScreen) {
     EXPECT_TRUE(below());
 }
 
-// The raise names its bet alone, with the stake's picture beside it; the show-down settles as soon as the seller's
-// card has turned.
+// The raise names its bet alone, with the stake's picture beside it and the two centred on the button; the show-down
+// settles as soon as the seller's card has turned.
 TEST_F(DuelTest, TheRaiseReadsItsBetAndTheShowDownSettlesWhenTheCardHasTurned) {
     struct Case {
         bool isMoneyGame;
@@ -202,6 +202,10 @@ TEST_F(DuelTest, TheRaiseReadsItsBetAndTheShowDownSettlesWhenTheCardHasTurned) {
         const ObjectRef icon = raise->RequireChild("PokerButton1Icon");
         EXPECT_TRUE(icon->IsActive());
         EXPECT_EQ(icon->Get<Image>()->Sprite.Name(), game.icon);
+        const Handle<Text> label = raise->RequireChild("PokerButton1Text")->Get<Text>();
+        const float pixelsPerUnit = raise->Rect()->ScreenBounds().Size().x / raise->Rect()->Size().x;
+        const float inkLeft = label->Object->Rect()->ScreenBounds().Center().x - label->Measure().x / 2 * pixelsPerUnit;
+        EXPECT_NEAR((inkLeft + icon->Rect()->ScreenBounds().Max.x) / 2, raise->Rect()->ScreenBounds().Center().x, 1);
 
         seller->Button1Func();
         seller->Button3Func();

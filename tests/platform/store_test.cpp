@@ -139,6 +139,32 @@ TEST_F(Store, APaymentReportedBeforeAnyOrderIsGranted) {
     EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre("earlier"));
 }
 
+// A spent star pack leaves nothing to restore; a relive card stays the player's. Either way the store says so.
+TEST_F(Store, RestoringSaysWhatItFound) {
+    const auto restore = [this] {
+        SdkManager::Instance().restoreAllUnConsunmeProduct("");
+        Run("step 2\ntap HostRestoreButton\nwait 1");
+        const std::string said = GameObject::Require("HostToastText")->Get<Text>()->Content();
+        Run("wait 3");
+        return said;
+    };
+    Run(OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    EXPECT_EQ(restore(), Localization::Translate("host_restore_none"));
+    Run(BuyWith("BuyReliveCardButton") + "wait 1");
+    EXPECT_EQ(restore(), fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), 1));
+    Run("expect /stars == 500");
+}
+
+// The trial button counts the tries left after its language's own colon.
+TEST_F(Store, TheTrialButtonCountsItsTries) {
+    Run(OfferRole(2));
+    const auto shown = [] { return GameObject::Require("FreeToUseText")->Get<Text>()->Content(); };
+    EXPECT_EQ(shown(), "Watch a video to try: 3");
+    Localization::SetLanguage("zh-Hans");
+    Run("tap CloseUnlockRolePanel\nwait 0.6\ntap BeginRoleButton\nwait 0.6");
+    EXPECT_EQ(shown(), "看视频试用：3");
+}
+
 TEST_F(Store, ThePayPanelPlacesOneOrderAndStaysShut) {
     for (const char* product : ProductId::StarPacks) SdkManager::Instance().requestOrder(product, "", "", "", "");
     Run("step 6\ntap AliPayButton\nwait 0.5");

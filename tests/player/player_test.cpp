@@ -8,6 +8,7 @@
 #include "items/item.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
+#include "player/controls/action_button.h"
 #include "player/controls/cross_ctrl.h"
 #include "player/movement/attachments.h"
 #include "player/movement/move_ctrl.h"
@@ -461,6 +462,18 @@ TEST_F(PlayerTest, TheBombAndSkillButtonsFadeWholeWhileTheyWouldBeRefused) {
     }
 }
 
+// The driver's shortcuts for the counters leave the buttons looking as the game would.
+TEST_F(PlayerTest, SettingTheCountersRefreshesTheButtons) {
+    StartInFixedRoom();
+    const auto alphaOf = [](const char* name) { return GameObject::Require(name)->Get<Image>()->Tint.a; };
+    for (const int count : {0, 20, 0}) {
+        SCOPED_TRACE(count);
+        Run(fmt::format("set bombs {}\nset diamonds {}", std::min(count, 2), count));
+        EXPECT_FLOAT_EQ(alphaOf("BoomberButtonImage"), count > 0 ? 1 : RefusedAlpha);
+        EXPECT_FLOAT_EQ(alphaOf("FirstSkillButtonImage"), count > 0 ? 1 : RefusedAlpha);
+    }
+}
+
 TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     StartInFixedRoom();
     const ObjectRef bomb = GameObject::Require("BoomberButtonImage");
@@ -486,6 +499,13 @@ TEST_F(PlayerTest, ControlsAreDraggedBelowTheLineScaledAndReset) {
     EXPECT_EQ(SavedControlLayout(scheme)[5].X, saved[5].X);
     EXPECT_THAT(Run("save GS"), testing::HasSubstr(fmt::format("\"CtrlModeIndex\":{}", scheme)));
     EXPECT_EQ(GameObject::Require("CtrlSettingPanel")->LocalScale().x, 0);
+
+    // A reset that is saved puts the controls back where they shipped, at their shipped size.
+    Run("key Escape\nwait 0.6\ntap CtrlSettingButton\nwait 0.4\ntap CtrlSettingResetButton\n"
+        "tap ExitAndSaveCtrlSetting\nwait 0.4");
+    EXPECT_EQ(bomb->Rect()->AnchoredPosition(), shipped);
+    EXPECT_FLOAT_EQ(bomb->LocalScale().x, DefaultControlLayout(scheme)[5].Scale);
+    EXPECT_EQ(SavedControlLayout(scheme)[5].X, DefaultControlLayout(scheme)[5].X);
 }
 
 // The panel lies over the lower half of the screen: the pause window makes way for the room above it.
@@ -521,6 +541,23 @@ TEST_F(PlayerTest, ArrangingInTheFirstTutorialRoomKeepsItsHiddenControlsHidden) 
         EXPECT_EQ(bomb->LocalScale().x, 0);
         EXPECT_EQ(skill->LocalScale().x, 0);
         EXPECT_GT(GameObject::Require("CrossCtrl")->LocalScale().x, 0);
+    }
+}
+
+// Outside the tutorial nothing is hidden, so placing the controls anew on the first levels of a run hides nothing.
+TEST_F(PlayerTest, ArrangingInARunKeepsEveryControlShown) {
+    const char* pieces[] = {"BoomberButtonImage", "FirstSkillButtonImage", "CrossCtrl", "DiamondNumText",
+                            "DiamondImage",       "BombNumText",           "BombPng",   "BloodBallNumText"};
+    for (const int level : {1, 2, 3}) {
+        const char* arrangements[] = {"tap TwoHandCtrlDownButton",
+                                      "tap CtrlSettingButton\nwait 0.4\ntap ExitAndSaveCtrlSetting\nwait 0.4"};
+        for (const char* arrange : arrangements) {
+            SCOPED_TRACE(fmt::format("level {}: {}", level, arrange));
+            Run(fmt::format("start {}\nset bombs 2\nkey Escape\nwait 0.6\n{}\nkey Escape\nwait 0.6", level, arrange));
+            for (const char* piece : pieces) EXPECT_GT(GameObject::Require(piece)->LocalScale().x, 0) << piece;
+            Run("key X");
+            EXPECT_EQ(Game().BoomberNum(), 1);
+        }
     }
 }
 

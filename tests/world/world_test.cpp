@@ -120,6 +120,25 @@ TEST_F(World, TheFinalExitWinsOnceAndPaysOnce) {
     EXPECT_EQ(Stars(), stars + 9);
 }
 
+// The fixed room is the tutorial's second, whose rings lead along a chain of balls. A ring goes once its ball is
+// eaten, even when the role turns back from the ball's cell before reaching its centre.
+TEST_F(World, ATutorialRingGoesWithItsBall) {
+    StartInFixedRoom();
+    Wait(1);
+    const Vec2 ringed(Game().NowRome->BlockAt({5, 3})->Position());
+    const auto ringsThere = [&] {
+        int rings = 0;
+        for (const ObjectRef& child : Game().NowRome->RomeGameObject->Children())
+            rings +=
+                child->Name() == "Ef/_Prefab/roadLinePoint" && glm::distance(Vec2(child->Position()), ringed) < 1e-3f;
+        return rings;
+    };
+    ASSERT_EQ(ringsThere(), 1);
+    Run("key Left\nuntil /balls == 1 2\nkey Right\nwait 1.5");
+    ASSERT_EQ(Game().NowRome->GetMap()->Blocks[Point(5, 3)]->Code(), CellCode::Empty);
+    EXPECT_EQ(ringsThere(), 0);
+}
+
 TEST_F(World, TheTutorialsLastExitPassesItOnceAndGoesHome) {
     Run("start 3\nremove monsters");
     Game().Settings().IsTutorial = Game().Settings().IsGX = false;

@@ -62,8 +62,12 @@ private:
     Json _wanted;
 };
 
+// The path may begin with the object's own name, or with that of one of its children.
 ObjectRef FindBelow(const ObjectRef& object, const std::string& path, bool mustBeActive) {
-    ObjectRef found = object->Name() == path ? object : object->Child(path);
+    const std::string& name = object->Name();
+    ObjectRef found = name == path ? object : object->Child(path);
+    if (!found && path.size() > name.size() && path[name.size()] == '/' && path.starts_with(name))
+        found = object->Child(std::string_view(path).substr(name.size() + 1));
     if (found && (!mustBeActive || found->IsActiveInScene())) return found;
     for (const ObjectRef& child : object->Children())
         if ((found = FindBelow(child, path, mustBeActive))) return found;

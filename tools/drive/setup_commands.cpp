@@ -9,6 +9,7 @@
 #include "monsters/core/monster.h"
 #include "platform/store/monetize_manager.h"
 #include "player/movement/move_ctrl.h"
+#include "player/roles/bomb.h"
 #include "player/stats/heart_system.h"
 #include "player/stats/money_system.h"
 #include "world/rooms/rome.h"
@@ -104,7 +105,8 @@ void Set(Driver& driver, Arguments& arguments, bool& isImmortal) {
             return Run().MoneySystem->FreshText();
         case Bombs:
             Run().SetBoomberNum(arguments.Integer("the count"));
-            return Run().SetBoomberNumText(Run().BoomberNum());
+            Run().SetBoomberNumText(Run().BoomberNum());
+            return FireBoomber::CheckIsHaveBomb(Run().BoomberNum());
         case Balls: return Run().SetAllBloodCount(arguments.Integer("the count"));
         case Blood: return SetBlood(arguments.Integer("the count", 0, 2 * MostHearts));
         case Immortal: isImmortal = arguments.OnOrOff(); return;
@@ -136,7 +138,9 @@ void PlaceMonster(const std::string& id, Point cell) {
     if (!Game().GameDataManager->MonsterCreateDictionary.contains(id))
         throw std::runtime_error(fmt::format("there is no monster \"{}\"", id));
     const Handle<Monster> monster = room->MonstersBehaviour->AddMonster(id, cell);
-    if (!room->HaveStartMove) return;
+    // Once the room is under way it walks at once, as a monster from an egg does; a room whose monsters were all
+    // gone at the role's first step never set its monsters off.
+    if (!room->HaveStartMove && !room->RoleMoved) return;
     monster->Active = true;
     monster->Fsm->ChangeState(MonsterState::Normal);
 }

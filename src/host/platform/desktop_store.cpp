@@ -130,11 +130,20 @@ void DesktopStore::ShowHistory() {
     AddOrderList(window, _orders);
     sheet->DismissWith(AddButton(window, "HostCancelButton", LeftButton, "host_close"));
     sheet->CloseWith(AddButton(window, "HostRestoreButton", RightButton, "host_orders_restore", ButtonKind::Main),
-                     [this] {
-                         for (const Order& order : _orders)
-                             if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId))
-                                 Report("onRestoreOrders", order);
-                     });
+                     [this] { RestoreOwned(); });
+}
+
+// What is still owed or stays the player's goes back to the game; a store says what it found, even when that is
+// nothing, since a spent pack leaves nothing to restore.
+void DesktopStore::RestoreOwned() {
+    int found = 0;
+    for (const Order& order : _orders) {
+        if (order.IsConfirmed && !_unrepeatable.contains(order.ProductId)) continue;
+        Report("onRestoreOrders", order);
+        ++found;
+    }
+    ShowToast(found == 0 ? Localization::Translate("host_restore_none")
+                         : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found));
 }
 
 bool DesktopStore::Save() const {

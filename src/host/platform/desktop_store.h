@@ -35,6 +35,7 @@ public:
 
 private:
     void Pay(Order order);
+    void RestoreOwned();
     void Report(const char* operation, const Order& order);
     bool Save() const;
 

@@ -159,7 +159,8 @@ void RealNameDebug::BuildEdgeButtons() {
                                      [this] { toolArea->SetActive(!toolArea->IsActive()); });
     const auto status =
         AddEdgeButton(Object, "RealNameStatusButton", -152, "实名\n状态", [] { AdditionInfoView::ToggleInfo(""); });
-    const auto mark = Style::AddImage(Object, "UnverifiedMark", EdgePlace(98, -152, {8, 8}), {}, Colors::Red);
+    // A badge inside the status button's corner, so that it reads as the button's own and not as a stray pixel.
+    const auto mark = Style::AddImage(Object, "UnverifiedMark", EdgePlace(76, -146, {18, 18}), "ui_disc_red");
     const auto timeLeft = Style::AddLabel(Object, "DebugRemainTime", EdgePlace(0, -252, {300, 100}), "",
                                           Style::Aligned(Style::Sized(Style::Outlined, FontSize), Align::Left));
     edgeDraws.push_back([=] {

@@ -53,8 +53,9 @@ constexpr Vec2 PanelPlace{-45, -50}, NarrowPanelPlace{-38, -50};
 constexpr float NarrowPanelScale = 0.85f;
 constexpr Vec2 PanelSize{360, 130};
 
-// The raise names its amount; the picture of the stake stands beside it.
+// The raise names its amount; the picture of the stake stands beside it, and the two are centred on the button.
 constexpr Vec2 RaiseIconPlace{30, 0}, RaiseIconSize{22, 22};
+constexpr float RaiseIconGap = 6;
 constexpr float IdleButtonAlpha = 0.4f, EmptyButtonAlpha = 0.15f;
 
 constexpr const char *DiamondSprite = "Diamond", *HeartSprite = "Heart3";
@@ -90,6 +91,15 @@ void BuildPanel(ObjectRef object) {
         object->RequireChild(name)->RequireChild("Text")->SetName(std::string(name) + "Text");
     AddImage(object->RequireChild("PokerButton1"), "PokerButton1Icon", {RaiseIconPlace, RaiseIconSize}, "empty")
         ->Object->SetActive(false);
+}
+
+// Without the picture, the label has the middle of its button to itself.
+void CentreWithIcon(const Handle<Text>& label, const ObjectRef& icon, bool isShown) {
+    const Handle<RectTransform> text = label->Object->Rect();
+    const float width = isShown ? label->Measure().x : 0;
+    const float shift = isShown ? (RaiseIconGap + RaiseIconSize.x) / 2 : 0;
+    text->SetAnchoredPosition({-shift, text->AnchoredPosition().y});
+    icon->Rect()->SetAnchoredPosition({width / 2 + RaiseIconGap + RaiseIconSize.x / 2 - shift, RaiseIconPlace.y});
 }
 
 }  // namespace
@@ -279,16 +289,17 @@ void PokerBoss::Bind(Binding& binding, Choice choice) {
     const auto action = actions.find(choice);
     binding.Do = action == actions.end() ? Engine::Action()
                                          : Engine::Action([this, method = action->second] { (this->*method)(); });
-    if (const ObjectRef icon = binding.Widget->Object->Child(binding.Widget->Object->Name() + "Icon")) {
-        icon->SetActive(choice == Choice::AddBet);
-        icon->Get<Image>()->Sprite = isMoneyPet ? DiamondSprite : HeartSprite;
-    }
     if (choice == Choice::AddBet)
         binding.Label->SetContent(fmt::format("+{}", perBetNum));
     else if (choice == Choice::None)
         binding.Label->SetContent("");
     else
         binding.Label->SetTerm(Terms[static_cast<int>(choice)]);
+    if (const ObjectRef icon = binding.Widget->Object->Child(binding.Widget->Object->Name() + "Icon")) {
+        icon->SetActive(choice == Choice::AddBet);
+        icon->Get<Image>()->Sprite = isMoneyPet ? DiamondSprite : HeartSprite;
+        CentreWithIcon(binding.Label, icon, choice == Choice::AddBet);
+    }
     _areButtonsHeld = false;
     FreshButtonLooks();
 }

@@ -16,7 +16,6 @@ namespace Tessimar {
 
 namespace {
 
-constexpr float EatBallDistance = 0.28f;
 // Closer than this, two places are the same but for rounding.
 constexpr float Hair = 1e-5f;
 constexpr Vec2 NoDirection{2, 2};
@@ -133,7 +132,8 @@ Handle<TrailRenderer> MoveCtrl::GeTrailRenderer() {
 void MoveCtrl::OnUpdate() {
     const DataManager& game = Game();
     if (game.NowRome) CheckBloodDistance();
-    if (game.NowRome && !game.IsUiCenter && game.LastItemManager->CanMove && !IsInTomb) Step();
+    if (game.NowRome && !game.NowRome->IsCurtainShut && !game.IsUiCenter && game.LastItemManager->CanMove && !IsInTomb)
+        Step();
 }
 
 void MoveCtrl::CheckBloodDistance() {

@@ -15,6 +15,8 @@ class StateMachine;
 class MoveCtrl : public Component {
 public:
     static constexpr float perDistance = CellPitch;
+    // The role's body, and how far from a ball's centre it eats the ball.
+    static constexpr float RoleRadius = 0.11f, EatBallDistance = 0.28f;
     static constexpr float DelayToNextFloorTime = 1.5f;
     static constexpr Vec2 DirectionUp{0, 1}, DirectionDown{0, -1}, DirectionLeft{-1, 0}, DirectionRight{1, 0};
     static constexpr DirectionNew DirectionStaticNew{0, 0}, DirectionUpNew{0, 1}, DirectionDownNew{0, -1};

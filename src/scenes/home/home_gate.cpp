@@ -272,7 +272,7 @@ void HomeGate::UpdateUnlockRolePanelText() {
 
 void HomeGate::UpdateTrialButton() {
     Named<Text>("FreeToUseText")
-        ->SetContent(fmt::format("{} : {}", Localization::Translate("free_to_use"), TrialsLeft()));
+        ->SetContent(TranslateWith("free_to_use_left", Localization::Translate("free_to_use"), TrialsLeft()));
 }
 
 // The button can still be hit while the panel shuts.

@@ -194,7 +194,8 @@ void Gate::RefitTutorialControls() {
     CrossCtrlvector3 = CrossCtrlGameObject->LocalScale();
     FirstSkillButtonvector3 = FirstSkillButtonGameObject->LocalScale();
     BoomberButtonvector3 = BoomberButtonGameObject->LocalScale();
-    DisableUiForTutorial();
+    // Outside the tutorial run nothing was hidden, and nothing must be.
+    if (!Game().Settings().IsTutorial) DisableUiForTutorial();
 }
 
 void Gate::ShouldDeleteJumpToNextLevel() {

@@ -27,8 +27,8 @@ public:
 
     // On levels 1 and 2, hides what the tutorial has not introduced yet.
     void DisableUiForTutorial();
-    // The controls have just taken their saved sizes: the tutorial's reveals grow them to these, and those that it
-    // has not shown yet are hidden again.
+    // The controls have just taken their saved sizes: the tutorial's reveals grow them to these, and in the tutorial
+    // run those that it has not shown yet are hidden again.
     void RefitTutorialControls();
 
     // For development builds: goes to the next level at once.

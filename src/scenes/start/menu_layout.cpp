@@ -65,13 +65,14 @@ void BuildSettingsBar(ObjectRef canvas, Handle<MenuGate> gate) {
 }
 
 // A screen-sized sheet that slides in from the left; returns the window on it.
+// The title hangs from the window's top edge and the exit stands on its bottom edge.
 ObjectRef AddSheet(ObjectRef canvas, std::string name, const char* titleTerm, std::string exitName, float dimming,
-                   ButtonKind exitKind = ButtonKind::Main) {
+                   ButtonKind exitKind = ButtonKind::Main, float height = 300) {
     const ObjectRef sheet = AddRect(canvas, std::move(name), {});
     AddBlocker(sheet, "Shade", Palette::Night.WithAlpha(dimming));
-    const ObjectRef window = AddPanel(sheet, "Window", {{0, 0}, {310, 300}});
-    AddLabel(window, "Title", {{0, 114}, {260, 36}}, titleTerm, Title);
-    AddButton(window, std::move(exitName), {{0, -104}, MainButtonSize}, "panel_done", exitKind);
+    const ObjectRef window = AddPanel(sheet, "Window", {{0, 0}, {310, height}});
+    AddLabel(window, "Title", {{0, height / 2 - 36}, {260, 36}}, titleTerm, Title);
+    AddButton(window, std::move(exitName), {{0, 46 - height / 2}, MainButtonSize}, "panel_done", exitKind);
     return window;
 }
 
@@ -125,10 +126,11 @@ void BuildPalettePanel(ObjectRef canvas) {
 }
 
 void BuildIdentityPanel(ObjectRef canvas) {
+    // Taller than the others, so that the time left under the status button keeps clear of the exit.
     const ObjectRef window = AddSheet(canvas, "SetNameAndAgePanel", "setting_identity", "SetNameButtonCancel",
-                                      Palette::Shade.a, ButtonKind::Plain);
-    AddLabel(window, "IdentityHint", {{0, 56}, {260, 70}}, "identity_hint", Sized(Body, 14));
-    OstraRealName::UI::BuildRealNameInfoButton(window, {{0, -26}, MainButtonSize});
+                                      Palette::Shade.a, ButtonKind::Plain, 340);
+    AddLabel(window, "IdentityHint", {{0, 66}, {260, 70}}, "identity_hint", Sized(Body, 14));
+    OstraRealName::UI::BuildRealNameInfoButton(window, {{0, -12}, MainButtonSize});
 }
 
 void BuildPrivacyPanel(ObjectRef canvas, Handle<MenuGate> gate) {

@@ -6,13 +6,16 @@
 #include "core/tools/my_tools.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
+#include "player/movement/move_ctrl.h"
 #include "world/grid/block.h"
 
 namespace Tessimar {
 namespace {
 
 constexpr float ArrowDepth = -1;
-constexpr float DotFadeTime = 0.5f, DotRadius = 0.05f;
+// A dot is touched wherever the role can eat the ball under it, so that none is left behind by a role that turns
+// back from a ball it has just eaten.
+constexpr float DotFadeTime = 0.5f, DotRadius = MoveCtrl::EatBallDistance - MoveCtrl::RoleRadius + 0.01f;
 
 constexpr Point ArrowSteps[] = {Steps::Up, Steps::Down, Steps::Left, Steps::Right};
 constexpr const char* ArrowNames[] = {"upArrow", "downArrow", "leftArrow", "rightArrow"};

@@ -113,12 +113,16 @@ void Rome::Black(float duration) {
 
     // Before a boss the curtain stays shut, and then is simply gone.
     const float shift = IsBossLevel() ? 0 : CurtainShift;
+    IsCurtainShut = true;
     for (const float side : {1.0f, -1.0f}) {
         const Vec3 position(centre.x, centre.y + side * scale.y * CellPitch / 2, CurtainDepth);
         const ObjectRef half = MyTools::CreateGameObject("black", position, Camera::Main()->Object);
         half->SetLocalScale({scale, 1});
         const Tween slide = half->Tweens().LocalMoveY(half->LocalPosition().y + side * shift, duration);
-        slide.Delay(CurtainDelay).Ease(Ease::InCubic).OnComplete([half] { MyTools::KillGameObject(half); });
+        slide.Delay(CurtainDelay).Ease(Ease::InCubic).OnComplete([this, half, isLast = side < 0] {
+            MyTools::KillGameObject(half);
+            if (isLast) IsCurtainShut = false;
+        });
         if (side > 0) slide.OnStart(DisableLevelInfoText);
     }
 }

@@ -53,6 +53,8 @@ public:
 
     // isNewRome is still set while the entry steps run for the first time.
     bool isNewRome = true, IsActive = false, RoleMoved = false, HaveStartMove = false;
+    // While the curtain of a level's first entry is still shut over the room, the role waits.
+    bool IsCurtainShut = false;
     Event<> AfterInRomeDoSth, AfterRoleMovedDo;
 
     // The kind's name, for logs and tools.

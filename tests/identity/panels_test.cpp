@@ -1,0 +1,39 @@
+// How the identity feature's buttons and texts sit on the screen.
+#include <gmock/gmock.h>
+
+#include "identity/identity_game.h"
+
+namespace {
+
+using Identity = IdentityGame;
+using DevProfile = DevIdentityGame;
+
+// A box as the driver gives it, [x, y, width, height] in pixels with y downwards.
+struct ScreenBox {
+    double Left, Top, Right, Bottom;
+    explicit ScreenBox(const nlohmann::ordered_json& box)
+        : Left(box[0]), Top(box[1]), Right(Left + box[2].get<double>()), Bottom(Top + box[3].get<double>()) {}
+};
+
+// The time left stands under the status button, well clear of the panel's exit below it.
+TEST_F(Identity, TheTimeLeftKeepsClearOfTheButtonsAroundIt) {
+    Run(SubmitMinor() + "tap Setting\nwait 0.5\ntap NameAgeSetting\nwait 1");
+    ASSERT_EQ(Object("RealNameInfoBtn/Text")["text"], "剩余时间：30分钟");
+    const ScreenBox time(Object("RealNameInfoBtn/Text")["screen"]), status(Object("RealNameInfoBtn")["screen"]),
+        exit(Object("SetNameButtonCancel")["screen"]);
+    EXPECT_GE(time.Top - status.Bottom, 8);
+    EXPECT_GE(exit.Top - time.Bottom, 24);
+}
+
+// The mark of an unverified player is a badge inside the status button's corner, not a square on its edge.
+TEST_F(DevProfile, TheUnverifiedMarkSitsInsideTheStatusButton) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1");
+    ASSERT_TRUE(Object("UnverifiedMark")["active"]);
+    const ScreenBox mark(Object("UnverifiedMark")["screen"]), button(Object("RealNameStatusButton")["screen"]);
+    EXPECT_GE(mark.Left, button.Left + 4);
+    EXPECT_LE(mark.Right, button.Right - 4);
+    EXPECT_GE(mark.Top, button.Top + 4);
+    EXPECT_LE(mark.Bottom, button.Bottom - 4);
+}
+
+}  // namespace
