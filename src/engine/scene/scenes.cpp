@@ -40,7 +40,7 @@ int Scenes::LoadCount() {
 }
 
 Event<>& Scenes::FirstSceneCreated() {
-    static Event<> event;
+    static StaticEvent<> event;
     return event;
 }
 
@@ -67,10 +67,7 @@ void Stage::ResetScenes() {
 
 namespace {
 
-const ProcessState::Resets resets([] {
-    sceneBuilders.clear();
-    Scenes::FirstSceneCreated().Clear();
-});
+const ProcessState::Resets resets([] { sceneBuilders.clear(); });
 
 }  // namespace
 
