@@ -77,12 +77,18 @@ using Value = typename Held<T>::Type;
 }  // namespace Detail
 
 // A step that puts statics back to the values they had as the program started, for those that a class declares with
-// their initial values, where they cannot move into a file's struct:
-//     const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(Monster::Speed, Monster::IsAngry));
+// their initial values, where they cannot move into a file's struct.
 template <class... Statics>
 ResetStep Restore(Statics&... statics) {
     std::tuple<Detail::Value<Statics>...> initial(statics...);
     return [&statics..., initial] { std::tie(statics...) = initial; };
 }
+
+// Adds that step where the statics' file holds its state, as the program starts:
+//     const Engine::ProcessState::Restores restores(Monster::Speed, Monster::IsAngry);
+struct Restores : Resets {
+    template <class... Statics>
+    explicit Restores(Statics&... statics) : Resets(Restore(statics...)) {}
+};
 
 }  // namespace Engine::ProcessState

@@ -111,7 +111,7 @@ void OstraRealNameWrapper::CallChannelLogin(Action, Action) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(RealNameProgram::IsInit));
+const Engine::ProcessState::Restores restores(RealNameProgram::IsInit);
 
 }  // namespace
 

@@ -216,7 +216,7 @@ Task<Packet> BaseApi::RelayToCenter(RpcEnum rid, const BodyWriter& func) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(BaseApi::DNS_IP, BaseApi::DNS_PORT));
+const Engine::ProcessState::Restores restores(BaseApi::DNS_IP, BaseApi::DNS_PORT);
 
 }  // namespace
 

@@ -126,9 +126,9 @@ HttpRpcClientFactory::HttpRpcClientFactory()
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(AsyncHttpAgentConfig::TimeOutMilliseconds,
-                                                                        AsyncHttpAgentConfig::_308RedirctiveCount,
-                                                                        AsyncHttpAgentConfig::ProxySetting));
+const Engine::ProcessState::Restores restores(AsyncHttpAgentConfig::TimeOutMilliseconds,
+                                              AsyncHttpAgentConfig::_308RedirctiveCount,
+                                              AsyncHttpAgentConfig::ProxySetting);
 
 }  // namespace
 

@@ -24,7 +24,8 @@ struct State {
     bool WasSecondaryPressed = false;
 } state;
 
-const ProcessState::Resets resets([] { state = {}; }), interceptor(ProcessState::Restore(BackKeyInterceptor));
+const ProcessState::Resets resets([] { state = {}; });
+const ProcessState::Restores restores(BackKeyInterceptor);
 
 bool ApplyTouch(int finger, TouchPhase phase, Vec2 position) {
     auto touch = std::ranges::find(state.Touches, finger, &Touch::Finger);

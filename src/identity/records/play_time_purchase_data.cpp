@@ -223,7 +223,7 @@ void PlayTimePurchaseData::BeginPeriod(std::int64_t startUnix, std::int64_t endU
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(PlayedTimeData::ThisTimeLaunchUnix));
+const Engine::ProcessState::Restores restores(PlayedTimeData::ThisTimeLaunchUnix);
 
 }  // namespace
 

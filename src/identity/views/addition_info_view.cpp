@@ -164,7 +164,7 @@ void AdditionInfoView::OnLongPress() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(AdditionInfoView::IsShowing));
+const Engine::ProcessState::Restores restores(AdditionInfoView::IsShowing);
 
 }  // namespace
 

@@ -298,7 +298,7 @@ void PrivacyPolicyView::ChangeImageHeight() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(PrivacyPolicyView::NeedShowPrivacyPolicy));
+const Engine::ProcessState::Restores restores(PrivacyPolicyView::NeedShowPrivacyPolicy);
 
 }  // namespace
 

@@ -67,7 +67,7 @@ void RealNameGuideView::Confirm() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets(Engine::ProcessState::Restore(RealNameGuideView::NeedAlwaysGuide));
+const Engine::ProcessState::Restores restores(RealNameGuideView::NeedAlwaysGuide);
 
 }  // namespace
 
