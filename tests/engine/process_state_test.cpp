@@ -1,5 +1,5 @@
 // A reset of the process state leaves what a fresh process has: no scene, template or listener of an earlier game,
-// and services that are made again on their next use.
+// services that are made again on their next use, and statics at the values that they start with.
 #include <gtest/gtest.h>
 
 #include "common/events/event.h"
