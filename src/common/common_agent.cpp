@@ -13,13 +13,16 @@ using namespace Quorvane;
 
 namespace {
 
-bool isInit = false;
-const Engine::ProcessState::Resets resets([] { isInit = false; });
+struct State {
+    bool IsInit = false;
+} state;
+
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 }  // namespace
 
 void Init(const std::string& channelName) {
-    if (isInit) return;
+    if (state.IsInit) return;
 
     // The log comes first, to hear of the other steps' failures, and the storage before the file that it reads.
     Log::LogHelper::Instance().Init(std::make_shared<Wrapper::ConcreteLog>(), false);
@@ -29,7 +32,7 @@ void Init(const std::string& channelName) {
     Resources::ResourcesHelper::Instance().Inject(std::make_shared<Wrapper::ConcreteResources>());
     Common::CommonConfig::SetConfig(Config::CommonConfigManager::CommonConfig(), false);
     if (!channelName.empty()) Common::CommonConfig::Config().SetChannelName(channelName);
-    isInit = true;
+    state.IsInit = true;
 }
 
 }  // namespace OstraCommon::Util::CommonAgent

@@ -228,11 +228,8 @@ ObjectRef DataManager::RememberedObject::Named(const char* name) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    DataManager::BigbloodRate = 0;
-    DataManager::SmallBloodBallDeltaNum = 1;
-    DataManager::RoleBeginPoint = {};
-});
+const Engine::ProcessState::Restores restores(DataManager::BigbloodRate, DataManager::SmallBloodBallDeltaNum,
+                                              DataManager::RoleBeginPoint);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 // that each starts as it would in a fresh process.
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace Engine::ProcessState {
@@ -21,8 +23,11 @@ void AddReset(ResetStep reset);
 // no other thread of theirs is at work.
 void Reset();
 
-// Adds a file's reset step where the file holds its state, as the program starts:
-//     const Engine::ProcessState::Resets resets([] { sceneBuilders.clear(); });
+// Adds a file's reset step where the file holds its state, as the program starts. A file keeps its statics in one
+// struct that gives their initial values, so that its step is an assignment:
+//     struct State { int Lives = 3; std::vector<Room> Rooms; } state;
+//     const Engine::ProcessState::Resets resets([] { state = {}; });
+// Static events need no step: each clears itself at a reset.
 struct Resets {
     explicit Resets(ResetStep reset) { AddReset(std::move(reset)); }
 };
@@ -53,6 +58,37 @@ public:
 
 private:
     T* _instance = nullptr;
+};
+
+namespace Detail {
+
+// What a static holds: an atomic's value is kept as a plain one.
+template <class T>
+struct Held {
+    using Type = T;
+};
+template <class T>
+struct Held<std::atomic<T>> {
+    using Type = T;
+};
+template <class T>
+using Value = typename Held<T>::Type;
+
+}  // namespace Detail
+
+// A step that puts statics back to the values they had as the program started, for those that a class declares with
+// their initial values, where they cannot move into a file's struct.
+template <class... Statics>
+ResetStep Restore(Statics&... statics) {
+    std::tuple<Detail::Value<Statics>...> initial(statics...);
+    return [&statics..., initial] { std::tie(statics...) = initial; };
+}
+
+// Adds that step where the statics' file holds its state, as the program starts:
+//     const Engine::ProcessState::Restores restores(Monster::Speed, Monster::IsAngry);
+struct Restores : Resets {
+    template <class... Statics>
+    explicit Restores(Statics&... statics) : Resets(Restore(statics...)) {}
 };
 
 }  // namespace Engine::ProcessState

@@ -2,7 +2,6 @@
 
 #include "common/common_agent.h"
 #include "engine/device/time.h"
-#include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/config/real_name_config_manager.h"
 
@@ -53,15 +52,5 @@ void OstraRealName::StartAgent() {
     EasyRealNameAgent::Start();
     AfterRealNameAgentInit.Raise();
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    for (auto* event : {&OstraRealName::BeforeCommonAgentInit, &OstraRealName::AfterCommonAgentInit,
-                        &OstraRealName::BeforeRealNameAgentInit, &OstraRealName::AfterRealNameAgentInit})
-        event->Clear();
-});
-
-}  // namespace
 
 }  // namespace OstraRealName

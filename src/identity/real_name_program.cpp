@@ -111,16 +111,7 @@ void OstraRealNameWrapper::CallChannelLogin(Action, Action) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    RealNameProgram::IsInit = false;
-    using Quorvane::RealName::UI::RealNameUiUtil;
-    RealNameUiUtil::ShowRealNameWindowEvent.Clear();
-    RealNameUiUtil::HideRealNameWindowEvent.Clear();
-    RealNameUiUtil::ShowPlayAdditionWindowEvent.Clear();
-    RealNameUiUtil::ShowPurchaseAdditionWindowEvent.Clear();
-    RealNameUiUtil::FixPlayAdditionTextEvent.Clear();
-    RealNameUiUtil::FixPurchaseAdditionTextEvent.Clear();
-});
+const Engine::ProcessState::Restores restores(RealNameProgram::IsInit);
 
 }  // namespace
 

@@ -1,12 +1,20 @@
 // A reset of the process state leaves what a fresh process has: no scene, template or listener of an earlier game,
-// and services that are made again on their next use.
+// services that are made again on their next use, and statics at the values that they start with.
 #include <gtest/gtest.h>
 
+#include "common/events/event.h"
+#include "common/log/log_helper.h"
 #include "common/singleton.h"
+#include "common/ui/common_ui_util.h"
+#include "core/data_manager.h"
 #include "engine/device/device.h"
+#include "engine/device/input.h"
 #include "engine/process_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "identity/agent/easy_real_name_agent.h"
+#include "player/movement/move_ctrl.h"
+#include "scenes/run/game_scene_ui_ctrl.h"
 
 using namespace Engine;
 
@@ -34,8 +42,26 @@ Cached& TheCached() {
 }
 
 // A file's own state, with its reset beside it.
-int fileCounter = 0;
-const ProcessState::Resets resets([] { fileCounter = 0; });
+struct FileState {
+    int Counter = 0;
+} fileState;
+const ProcessState::Resets resets([] { fileState = {}; });
+
+// Static events that no reset step names.
+Quorvane::StaticEvent<int> libraryEvent;
+Quorvane::TextHook libraryHook;
+Engine::StaticEvent<> engineEvent;
+
+// What statics that the game's headers declare hold as the program starts, read from their declarations.
+struct Declared {
+    Tessimar::MoveState Move = Tessimar::MoveCtrl::State;
+    float UiMoveTime = Tessimar::GameSceneUiCtrl::UiMoveTime;
+    int BigBallChance = Tessimar::DataManager::BigbloodRate;
+    Tessimar::Point Start = Tessimar::DataManager::RoleBeginPoint;
+    bool IsShowingLog = Quorvane::Log::LogHelper::IsShowLog;
+    bool WarnsMinors = Quorvane::RealName::EasyRealNameAgent::NeedWarChild;
+};
+const Declared declared;
 
 }  // namespace
 
@@ -47,6 +73,12 @@ TEST(ProcessState, ForgetsScenesTemplatesAndListenersThatAGameLeftBehind) {
     Scenes::FirstSceneCreated().Add([&] { ++calls; });
     Application::Quitting().Add([&] { ++calls; });
     Application::FocusChanged().Add([&](bool) { ++calls; });
+    Input::KeyChanged().Add([&](Key, bool) { ++calls; });
+    Quorvane::UI::CommonUiUtil::ShowMsgAction.Add([&](Quorvane::UI::Target, std::string, float) { ++calls; });
+    Quorvane::UI::CommonUiUtil::FixMsgTextEvent.Add([](const std::string& text) { return text; });
+    libraryEvent.Add([&](int) { ++calls; });
+    libraryHook.Add([](const std::string&) { return std::string("rewritten"); });
+    engineEvent.Add([&] { ++calls; });
 
     ProcessState::Reset();
     const int quitting = calls;
@@ -54,8 +86,14 @@ TEST(ProcessState, ForgetsScenesTemplatesAndListenersThatAGameLeftBehind) {
     EXPECT_FALSE(HasTemplate("Left/thing"));
     EXPECT_TRUE(Scenes::FirstSceneCreated().IsEmpty());
     EXPECT_TRUE(Application::Quitting().IsEmpty());
+    EXPECT_TRUE(Input::KeyChanged().IsEmpty());
+    EXPECT_TRUE(Quorvane::UI::CommonUiUtil::ShowMsgAction.Empty());
+    EXPECT_TRUE(Quorvane::UI::CommonUiUtil::FixMsgTextEvent.Empty());
     Application::FocusChanged().Raise(true);
+    libraryEvent.Raise(1);
+    engineEvent.Raise();
     EXPECT_EQ(calls, quitting) << "a listener of the earlier game was told";
+    EXPECT_EQ(libraryHook.Apply("text"), "text");
 }
 
 TEST(ProcessState, ServicesMadeOnFirstUseAreMadeAgainAfterAReset) {
@@ -64,14 +102,14 @@ TEST(ProcessState, ServicesMadeOnFirstUseAreMadeAgainAfterAReset) {
     EXPECT_EQ(&Service::Instance(), &first);
     TheCached();
     TheCached();
-    fileCounter = 3;
+    fileState.Counter = 3;
     EXPECT_EQ(serviceTally.Made - services.Made, 1);
     EXPECT_EQ(lazyTally.Made - lazies.Made, 1);
 
     ProcessState::Reset();
     EXPECT_EQ(serviceTally.Gone - services.Gone, 1);
     EXPECT_EQ(lazyTally.Gone - lazies.Gone, 1);
-    EXPECT_EQ(fileCounter, 0);
+    EXPECT_EQ(fileState.Counter, FileState{}.Counter);
 
     Service::Instance();
     TheCached();
@@ -83,4 +121,31 @@ TEST(ProcessState, ServicesMadeOnFirstUseAreMadeAgainAfterAReset) {
     ProcessState::Reset();
     EXPECT_EQ(serviceTally.Gone - services.Gone, 2);
     EXPECT_EQ(lazyTally.Gone - lazies.Gone, 2);
+}
+
+// What a game set, through the calls and the statics that it uses, is what a fresh process has after a reset.
+TEST(ProcessState, PutsWhatAGameChangedBackToItsFirstValue) {
+    DeviceInfo phone;
+    phone.Language = "zh-Hans";
+    phone.ScreenSize = {1080, 2400};
+    phone.Model = "Phone";
+    Device::Configure(phone);
+    Tessimar::MoveCtrl::State = Tessimar::MoveState::UpLeft;
+    Tessimar::GameSceneUiCtrl::UiMoveTime = declared.UiMoveTime * 2 + 1;
+    Tessimar::DataManager::BigbloodRate = declared.BigBallChance + 40;
+    Tessimar::DataManager::RoleBeginPoint = declared.Start + Tessimar::Point(3, 4);
+    Quorvane::Log::LogHelper::IsShowLog = !declared.IsShowingLog;
+    Quorvane::RealName::EasyRealNameAgent::NeedWarChild = !declared.WarnsMinors;
+
+    ProcessState::Reset();
+    const DeviceInfo fresh;
+    EXPECT_EQ(Device::Info().Language, fresh.Language);
+    EXPECT_EQ(Device::Info().ScreenSize, fresh.ScreenSize);
+    EXPECT_EQ(Device::Info().Model, fresh.Model);
+    EXPECT_EQ(Tessimar::MoveCtrl::State, declared.Move);
+    EXPECT_EQ(Tessimar::GameSceneUiCtrl::UiMoveTime, declared.UiMoveTime);
+    EXPECT_EQ(Tessimar::DataManager::BigbloodRate, declared.BigBallChance);
+    EXPECT_EQ(Tessimar::DataManager::RoleBeginPoint, declared.Start);
+    EXPECT_EQ(Quorvane::Log::LogHelper::IsShowLog, declared.IsShowingLog);
+    EXPECT_EQ(Quorvane::RealName::EasyRealNameAgent::NeedWarChild, declared.WarnsMinors);
 }

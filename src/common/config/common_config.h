@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/process_state.h"
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::Common {
 

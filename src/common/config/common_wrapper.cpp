@@ -7,6 +7,7 @@
 #include "common/crypto/digests.h"
 #include "common/log/log_helper.h"
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 
 namespace Quorvane::Common {
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/process_state.h"
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::Common {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/process_state.h"
+
 namespace Quorvane {
 
 using Action = std::function<void()>;
@@ -39,11 +41,15 @@ void RemoveLast(std::vector<T>& list, const T& value) {
 }
 
 // The list is never edited, only replaced by compare-and-swap: any thread may subscribe, and a raise works on the
-// list that it found.
+// list that it found. Each lives as long as the process, as a static, and a reset of the process state empties it.
 template <class Signature>
 class HandlerList {
 public:
     using Handler = Delegate<Signature>;
+
+    HandlerList() {
+        Engine::ProcessState::AddReset([this] { Clear(); });
+    }
 
     void Add(const Handler& handler) {
         Replace([&](Handlers& handlers) { handlers.push_back(handler); });

@@ -9,7 +9,10 @@
 
 #include "common/events/event.h"
 #include "common/events/loom_helper.h"
-#include "engine/process_state.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::Utils {
 

@@ -111,12 +111,11 @@ std::vector<Loom::Action> Loom::TakeDueActions() {
     return due;
 }
 
-const Engine::ProcessState::Resets Loom::resets([] {
+const Engine::ProcessState::Resets Loom::resets([fresh = Engine::ProcessState::Restore(_current, initialized)] {
     TaskIEDic.clear();
     TaskCorDic.clear();
     const std::lock_guard lock(mutex);
-    _current = nullptr;
-    initialized = false;
+    fresh();
 });
 
 }  // namespace OstraCommon::Utils

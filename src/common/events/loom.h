@@ -6,8 +6,11 @@
 #include <mutex>
 
 #include "common/events/loom_helper.h"
-#include "engine/process_state.h"
 #include "engine/scene/component.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace OstraCommon::Utils {
 

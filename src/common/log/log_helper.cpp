@@ -87,7 +87,7 @@ void Guard(std::string_view name, const Action& raise) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { Log::LogHelper::IsShowLog = false; });
+const Engine::ProcessState::Restores restores(Log::LogHelper::IsShowLog);
 
 }  // namespace
 

@@ -216,11 +216,7 @@ Task<Packet> BaseApi::RelayToCenter(RpcEnum rid, const BodyWriter& func) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    BaseApi::DNS_IP.clear();
-    BaseApi::DNS_PORT = BaseApi::DefaultDnsPort;
-    BaseApi::SetSvrCallBack.Clear();
-});
+const Engine::ProcessState::Restores restores(BaseApi::DNS_IP, BaseApi::DNS_PORT);
 
 }  // namespace
 

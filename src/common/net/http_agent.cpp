@@ -162,11 +162,9 @@ HttpRpcClientFactory::HttpRpcClientFactory()
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    AsyncHttpAgentConfig::TimeOutMilliseconds = AsyncHttpAgentConfig::DefaultTimeOutMilliseconds;
-    AsyncHttpAgentConfig::_308RedirctiveCount = AsyncHttpAgentConfig::DefaultRedirections;
-    AsyncHttpAgentConfig::ProxySetting.reset();
-});
+const Engine::ProcessState::Restores restores(AsyncHttpAgentConfig::TimeOutMilliseconds,
+                                              AsyncHttpAgentConfig::_308RedirctiveCount,
+                                              AsyncHttpAgentConfig::ProxySetting);
 
 }  // namespace
 

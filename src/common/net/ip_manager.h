@@ -6,8 +6,11 @@
 
 #include "common/log/log_helper.h"
 #include "common/net/ip_util.h"
-#include "engine/process_state.h"
 #include "engine/task/task.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::Utils {
 

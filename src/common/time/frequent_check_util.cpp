@@ -10,10 +10,14 @@
 namespace Quorvane::Utils::FrequentCheckUtil {
 namespace {
 
-std::map<std::string, Times> clickData;
-std::map<std::string, FrequentCheckConfig> FrequentCheckConfigDic;
-std::map<std::string, float> FreezeTimeDic;
-std::map<std::string, DateTime> UnFreezeTimeDic;
+struct State {
+    std::map<std::string, Times> ClickData;
+    std::map<std::string, FrequentCheckConfig> FrequentCheckConfigDic;
+    std::map<std::string, float> FreezeTimeDic;
+    std::map<std::string, DateTime> UnFreezeTimeDic;
+} state;
+
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 std::string CacheKey(const std::string& tag) {
     return "FrequentCheckCache_" + tag;
@@ -51,12 +55,12 @@ bool HasCrowdedBurst(const std::string& tag, const Times& record, const Frequent
 }  // namespace
 
 void FreshFreezeTime(const std::string& tag, const FrequentCheckConfig& config) {
-    FrequentCheckConfigDic[tag] = config;
-    FreezeTimeDic[tag] = config.FreezeTime;
+    state.FrequentCheckConfigDic[tag] = config;
+    state.FreezeTimeDic[tag] = config.FreezeTime;
 }
 
 Verdict CheckFrequent(const std::string& tag) {
-    const FrequentCheckConfig& config = FrequentCheckConfigDic.at(tag);
+    const FrequentCheckConfig& config = state.FrequentCheckConfigDic.at(tag);
     const DateTime now = DateTime::Now();
     Times& record = AddDateCache(tag, now);
     ClearDateCache(record, config.CacheCount);
@@ -69,13 +73,13 @@ Verdict CheckFrequent(const std::string& tag) {
     SaveCache(tag, record);
 
     const float seconds = GetFreezeTime(tag, frozen);
-    UnFreezeTimeDic[tag] = now + std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
+    state.UnFreezeTimeDic[tag] = now + std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds));
     return {frozen, frozen ? seconds : 0};
 }
 
 Times& GetDateCache(const std::string& tag) {
-    if (!clickData.contains(tag)) clickData[tag] = LoadCache(tag);
-    return clickData[tag];
+    if (!state.ClickData.contains(tag)) state.ClickData[tag] = LoadCache(tag);
+    return state.ClickData[tag];
 }
 
 Times& AddDateCache(const std::string& tag, DateTime dateTime) {
@@ -90,14 +94,14 @@ void ClearDateCache(Times& data, int cacheCount) {
 }
 
 float GetFreezeTime(const std::string& tag, bool addFactorial) {
-    const float seconds = FreezeTimeDic.at(tag);
-    if (addFactorial) FreezeTimeDic[tag] += FrequentCheckConfigDic.at(tag).Factorial;
+    const float seconds = state.FreezeTimeDic.at(tag);
+    if (addFactorial) state.FreezeTimeDic[tag] += state.FrequentCheckConfigDic.at(tag).Factorial;
     return seconds;
 }
 
 std::optional<DateTime> GetUnFreezeTime(const std::string& tag) {
-    const auto found = UnFreezeTimeDic.find(tag);
-    return found == UnFreezeTimeDic.end() ? std::nullopt : std::optional(found->second);
+    const auto found = state.UnFreezeTimeDic.find(tag);
+    return found == state.UnFreezeTimeDic.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::vector<Times> Throttle(const Times& dateTimes, int millisecond) {
@@ -119,16 +123,5 @@ std::vector<std::vector<std::int64_t>> Throttle(const std::vector<std::int64_t>&
     }
     return bursts;
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    clickData.clear();
-    FrequentCheckConfigDic.clear();
-    FreezeTimeDic.clear();
-    UnFreezeTimeDic.clear();
-});
-
-}  // namespace
 
 }  // namespace Quorvane::Utils::FrequentCheckUtil

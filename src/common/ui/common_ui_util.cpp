@@ -1,7 +1,6 @@
 #include "common/ui/common_ui_util.h"
 
 #include "common/log/log_helper.h"
-#include "engine/process_state.h"
 
 namespace Quorvane::UI {
 
@@ -50,25 +49,5 @@ void CommonUiUtil::OnApplicationQuit() {
 void CommonUiUtil::OnOpenScene(const std::string& sceneName) {
     Guard("OpenScene", [&] { OpenScene.Raise(sceneName); });
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    for (TextHook* hook :
-         {&CommonUiUtil::FixMsgTextEvent, &CommonUiUtil::FixDialogTextEvent, &CommonUiUtil::FixNewDialogTextEvent})
-        hook->Clear();
-    CommonUiUtil::ShowLoadingAction.Clear();
-    CommonUiUtil::HideLoadingAction.Clear();
-    CommonUiUtil::ShowDialogAction.Clear();
-    CommonUiUtil::ShowNewDialogAction.Clear();
-    CommonUiUtil::ShowMsgAction.Clear();
-    CommonUiUtil::WaitSmsTextAction.Clear();
-    CommonUiUtil::OpenUrlAction.Clear();
-    CommonUiUtil::OpenScene.Clear();
-    CommonUiUtil::FocusCheckAction.Clear();
-    CommonUiUtil::ApplicationQuit.Clear();
-});
-
-}  // namespace
 
 }  // namespace Quorvane::UI

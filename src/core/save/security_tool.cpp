@@ -35,7 +35,7 @@ std::string SecurityTool::RijndaelDecrypt(std::string_view text) const {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { SecurityTool::IsDecryptOnStart = SecurityTool::IsEecryptOnEnd = true; });
+const Engine::ProcessState::Restores restores(SecurityTool::IsDecryptOnStart, SecurityTool::IsEecryptOnEnd);
 
 }  // namespace
 

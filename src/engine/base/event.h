@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/process_state.h"
 
 namespace Engine {
 
@@ -37,6 +38,17 @@ public:
 private:
     std::vector<std::pair<ListenerId, Listener>> _listeners;
     ListenerId _lastId = 0;
+};
+
+// An event that lives as long as the process, as a static: a reset of the process state forgets its listeners.
+template <class... Args>
+class StaticEvent : public Event<Args...> {
+public:
+    StaticEvent() {
+        ProcessState::AddReset([this] { this->Clear(); });
+    }
+    StaticEvent(const StaticEvent&) = delete;
+    StaticEvent& operator=(const StaticEvent&) = delete;
 };
 
 }  // namespace Engine

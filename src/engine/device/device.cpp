@@ -7,32 +7,29 @@
 namespace Engine {
 namespace {
 
-DeviceInfo info;
-int targetFrameRate = 60;
-Event<bool> focusChanged, pauseChanged;
-Event<> quitting, quitRequested;
-Event<const std::string&> urlRequested;
+struct State {
+    DeviceInfo Info;
+    int TargetFrameRate = 60;
+} state;
 
-const ProcessState::Resets resets([] {
-    info = {};
-    targetFrameRate = 60;
-    for (Event<bool>* event : {&focusChanged, &pauseChanged}) event->Clear();
-    for (Event<>* event : {&quitting, &quitRequested}) event->Clear();
-    urlRequested.Clear();
-});
+const ProcessState::Resets resets([] { state = {}; });
+
+StaticEvent<bool> focusChanged, pauseChanged;
+StaticEvent<> quitting, quitRequested;
+StaticEvent<const std::string&> urlRequested;
 
 }  // namespace
 
 const DeviceInfo& Device::Info() {
-    return info;
+    return state.Info;
 }
 
 void Device::Configure(DeviceInfo newInfo) {
-    info = std::move(newInfo);
+    state.Info = std::move(newInfo);
 }
 
 void Device::SetScreenSize(Vec2 pixels) {
-    info.ScreenSize = pixels;
+    state.Info.ScreenSize = pixels;
 }
 
 void Application::Quit() {
@@ -48,11 +45,11 @@ void Application::OpenUrl(const std::string& url) {
 }
 
 int Application::TargetFrameRate() {
-    return targetFrameRate;
+    return state.TargetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate = std::max(framesPerSecond, 1);
+    state.TargetFrameRate = std::max(framesPerSecond, 1);
 }
 
 Event<bool>& Application::FocusChanged() {

@@ -14,30 +14,24 @@ namespace {
 
 using KeySet = std::bitset<static_cast<int>(Key::T) + 1>;
 
-// Each queued change applies itself, or returns false to wait, with all behind it, for the next frame.
-std::deque<std::function<bool()>> queue;
+struct State {
+    // Each queued change applies itself, or returns false to wait, with all behind it, for the next frame.
+    std::deque<std::function<bool()>> Queue;
 
-std::vector<Touch> touches;
-KeySet held, pressed;
-Vec2 pointerPosition;
-bool wasSecondaryPressed = false;
+    std::vector<Touch> Touches;
+    KeySet Held, Pressed;
+    Vec2 PointerPosition;
+    bool WasSecondaryPressed = false;
+} state;
 
-const ProcessState::Resets resets([] {
-    queue.clear();
-    touches.clear();
-    held.reset();
-    pressed.reset();
-    pointerPosition = {};
-    wasSecondaryPressed = false;
-    BackKeyInterceptor = nullptr;
-    KeyChanged().Clear();
-});
+const ProcessState::Resets resets([] { state = {}; });
+const ProcessState::Restores restores(BackKeyInterceptor);
 
 bool ApplyTouch(int finger, TouchPhase phase, Vec2 position) {
-    auto touch = std::ranges::find(touches, finger, &Touch::Finger);
-    if (touch == touches.end()) {
+    auto touch = std::ranges::find(state.Touches, finger, &Touch::Finger);
+    if (touch == state.Touches.end()) {
         if (phase != TouchPhase::Began) return true;
-        touch = touches.insert(touch, {finger, phase, position});
+        touch = state.Touches.insert(touch, {finger, phase, position});
     } else if (touch->Phase == TouchPhase::Began || touch->Phase == TouchPhase::Ended) {
         // However quick a tap is, its press and its release are each seen for a frame.
         return false;
@@ -47,7 +41,7 @@ bool ApplyTouch(int finger, TouchPhase phase, Vec2 position) {
 
     const Vec2 step = position - touch->Position;
     *touch = {finger, phase, position, touch->Delta + step};
-    pointerPosition = position;
+    state.PointerPosition = position;
     Pointer::Dispatch({finger, phase, position, step});
     return true;
 }
@@ -65,15 +59,15 @@ bool IsTakenByTextField(Key key) {
 
 void ApplyKey(Key key, bool down) {
     const int bit = static_cast<int>(key);
-    if ((down && IsTakenByTextField(key)) || (!down && !held[bit])) return;
+    if ((down && IsTakenByTextField(key)) || (!down && !state.Held[bit])) return;
     if (down && key == Key::Escape && BackKeyInterceptor && BackKeyInterceptor()) return;
-    held[bit] = down;
-    if (down) pressed[bit] = true;
+    state.Held[bit] = down;
+    if (down) state.Pressed[bit] = true;
     KeyChanged().Raise(key, down);
 }
 
 void Queue(Action change) {
-    queue.push_back([change = std::move(change)] {
+    state.Queue.push_back([change = std::move(change)] {
         change();
         return true;
     });
@@ -82,44 +76,44 @@ void Queue(Action change) {
 }  // namespace
 
 const std::vector<Touch>& Touches() {
-    return touches;
+    return state.Touches;
 }
 
 bool WasPressed(Key key) {
-    return pressed[static_cast<int>(key)];
+    return state.Pressed[static_cast<int>(key)];
 }
 
 bool IsHeld(Key key) {
-    return held[static_cast<int>(key)];
+    return state.Held[static_cast<int>(key)];
 }
 
 Vec2 PointerPosition() {
-    return pointerPosition;
+    return state.PointerPosition;
 }
 
 bool WasSecondaryPressed() {
-    return wasSecondaryPressed;
+    return state.WasSecondaryPressed;
 }
 
 Event<Key, bool>& KeyChanged() {
-    static Event<Key, bool> event;
+    static StaticEvent<Key, bool> event;
     return event;
 }
 
 void QueueTouch(int finger, TouchPhase phase, Vec2 position) {
-    queue.push_back([=] { return ApplyTouch(finger, phase, position); });
+    state.Queue.push_back([=] { return ApplyTouch(finger, phase, position); });
 }
 
 void QueueHover(Vec2 position) {
-    Queue([=] { Pointer::Hover(pointerPosition = position); });
+    Queue([=] { Pointer::Hover(state.PointerPosition = position); });
 }
 
 void QueueWheel(float notches) {
-    Queue([=] { Pointer::Wheel(pointerPosition, notches); });
+    Queue([=] { Pointer::Wheel(state.PointerPosition, notches); });
 }
 
 void QueueSecondaryPress() {
-    Queue([] { wasSecondaryPressed = true; });
+    Queue([] { state.WasSecondaryPressed = true; });
 }
 
 void QueueKey(Key key, bool down) {
@@ -133,11 +127,11 @@ void QueueText(std::string utf8) {
 }
 
 void Deliver() {
-    std::erase_if(touches, [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; });
-    for (Touch& touch : touches) touch = {touch.Finger, TouchPhase::Still, touch.Position};
-    pressed.reset();
-    wasSecondaryPressed = false;
-    while (!queue.empty() && queue.front()()) queue.pop_front();
+    std::erase_if(state.Touches, [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; });
+    for (Touch& touch : state.Touches) touch = {touch.Finger, TouchPhase::Still, touch.Position};
+    state.Pressed.reset();
+    state.WasSecondaryPressed = false;
+    while (!state.Queue.empty() && state.Queue.front()()) state.Queue.pop_front();
 }
 
 }  // namespace Engine::Input

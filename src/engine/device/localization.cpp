@@ -5,7 +5,6 @@
 
 #include "engine/device/device.h"
 #include "engine/device/files.h"
-#include "engine/process_state.h"
 
 namespace Engine::Localization {
 namespace {
@@ -55,15 +54,9 @@ void SetLanguage(std::string_view wanted) {
 }
 
 Event<>& LanguageChanged() {
-    static Event<> event;
+    static StaticEvent<> event;
     return event;
 }
-
-namespace {
-
-const ProcessState::Resets resets([] { LanguageChanged().Clear(); });
-
-}  // namespace
 
 void Load() {
     language = Supported(Preferences::GetString(LanguageKey, Device::Info().Language));

@@ -12,9 +12,13 @@ namespace {
 constexpr float HeldProgress = 0.9f;
 
 std::map<std::string, Action> sceneBuilders;
-std::shared_ptr<SceneLoad> pendingLoad;
-std::string activeName;
-int loadCount = 0;
+
+// What the stage has loaded, since the frame loop last started.
+struct Loading {
+    std::shared_ptr<SceneLoad> Pending;
+    std::string ActiveName;
+    int Count = 0;
+} loading;
 
 }  // namespace
 
@@ -24,53 +28,48 @@ void Scenes::Register(std::string name, Action build) {
 
 std::shared_ptr<SceneLoad> Scenes::Load(const std::string& name) {
     if (!sceneBuilders.contains(name)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", name));
-    return pendingLoad = std::make_shared<SceneLoad>(SceneLoad{.Name = name});
+    return loading.Pending = std::make_shared<SceneLoad>(SceneLoad{.Name = name});
 }
 
 bool Scenes::IsLoading() {
-    return pendingLoad != nullptr;
+    return loading.Pending != nullptr;
 }
 
 const std::string& Scenes::ActiveName() {
-    return activeName;
+    return loading.ActiveName;
 }
 
 int Scenes::LoadCount() {
-    return loadCount;
+    return loading.Count;
 }
 
 Event<>& Scenes::FirstSceneCreated() {
-    static Event<> event;
+    static StaticEvent<> event;
     return event;
 }
 
 void Stage::SwapScene() {
-    if (!pendingLoad) return;
-    pendingLoad->Progress = HeldProgress;
-    if (!pendingLoad->AllowActivation) return;
+    if (!loading.Pending) return;
+    loading.Pending->Progress = HeldProgress;
+    if (!loading.Pending->AllowActivation) return;
 
-    const std::shared_ptr<SceneLoad> load = std::exchange(pendingLoad, nullptr);
+    const std::shared_ptr<SceneLoad> load = std::exchange(loading.Pending, nullptr);
     Unload();
-    activeName = load->Name;
+    loading.ActiveName = load->Name;
     load->Progress = 1;
     load->IsDone = true;
-    ++loadCount;
-    Guarded(activeName, [] { Build(sceneBuilders.at(activeName)); });
-    if (loadCount == 1) Scenes::FirstSceneCreated().Raise();
+    ++loading.Count;
+    Guarded(loading.ActiveName, [] { Build(sceneBuilders.at(loading.ActiveName)); });
+    if (loading.Count == 1) Scenes::FirstSceneCreated().Raise();
 }
 
 void Stage::ResetScenes() {
-    pendingLoad = nullptr;
-    activeName.clear();
-    loadCount = 0;
+    loading = {};
 }
 
 namespace {
 
-const ProcessState::Resets resets([] {
-    sceneBuilders.clear();
-    Scenes::FirstSceneCreated().Clear();
-});
+const ProcessState::Resets resets([] { sceneBuilders.clear(); });
 
 }  // namespace
 

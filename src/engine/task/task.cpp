@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/device/time.h"
-#include "engine/process_state.h"
 
 namespace Engine {
 namespace {
@@ -62,15 +61,9 @@ Task<> Delay(float seconds) {
 }
 
 Event<bool>& Tasks::Polled() {
-    static Event<bool> event;
+    static StaticEvent<bool> event;
     return event;
 }
-
-namespace {
-
-const ProcessState::Resets resets([] { Tasks::Polled().Clear(); });
-
-}  // namespace
 
 void Tasks::Advance(bool waitForWork) {
     Polled().Raise(waitForWork);

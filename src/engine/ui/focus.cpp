@@ -21,19 +21,16 @@ constexpr float ScrollStep = 80;
 // How much worse a control is for lying beside the arrow's path than for lying further along it.
 constexpr float SidewaysPenalty = 3;
 
-ObjectRef selected, submitted;
-bool isShown = false;
-Sprite frame;
+struct State {
+    ObjectRef Selected, Submitted;
+    bool IsShown = false;
+    Sprite Frame;
 
-// The controls that the player moved to, one for each screen or panel still open, oldest first.
-std::vector<ObjectRef> trail;
+    // The controls that the player moved to, one for each screen or panel still open, oldest first.
+    std::vector<ObjectRef> Trail;
+} state;
 
-const ProcessState::Resets resets([] {
-    selected = submitted = nullptr;
-    isShown = false;
-    frame = {};
-    trail.clear();
-});
+const ProcessState::Resets resets([] { state = {}; });
 
 Bounds BoundsOf(const ObjectRef& object) {
     return object->Rect()->ScreenBounds();
@@ -69,8 +66,8 @@ std::vector<Handle<Selectable>> ReachableControls() {
 }
 
 void SetSelected(ObjectRef control) {
-    if (control == selected) return;
-    TellHandlers(std::exchange(selected, control), &PointerHandler::OnDeselect);
+    if (control == state.Selected) return;
+    TellHandlers(std::exchange(state.Selected, control), &PointerHandler::OnDeselect);
     if (!control) return;
     if (const auto view = control->GetInParents<ScrollView>()) view->Reveal(control);
     TellHandlers(control, &PointerHandler::OnSelect);
@@ -78,10 +75,10 @@ void SetSelected(ObjectRef control) {
 
 // Until the player moves it the focus stays with the main action, so it follows a panel that is still sliding in.
 void Settle() {
-    for (auto entry = trail.end(); entry != trail.begin();) {
+    for (auto entry = state.Trail.end(); entry != state.Trail.begin();) {
         if (!CanFocus(*--entry)) continue;
-        trail.erase(entry + 1, trail.end());
-        return SetSelected(trail.back());
+        state.Trail.erase(entry + 1, state.Trail.end());
+        return SetSelected(state.Trail.back());
     }
     const auto controls = ReachableControls();
     const auto main = std::find_if(controls.rbegin(), controls.rend(), [](const auto& c) { return c->IsMainAction; });
@@ -90,7 +87,7 @@ void Settle() {
 }
 
 ObjectRef Nearest(Vec2 heading) {
-    const Bounds from = BoundsOf(selected);
+    const Bounds from = BoundsOf(state.Selected);
     const Vec2 across = glm::abs(Vec2(heading.y, heading.x));
     ObjectRef best;
     float bestCost = std::numeric_limits<float>::max();
@@ -101,7 +98,7 @@ ObjectRef Nearest(Vec2 heading) {
         const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
         const float cost = along + SidewaysPenalty * gap + aside / SidewaysPenalty;
         const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
-        if (along < clearance || cost >= bestCost || control->Object == selected) continue;
+        if (along < clearance || cost >= bestCost || control->Object == state.Selected) continue;
         best = control->Object;
         bestCost = cost;
     }
@@ -124,12 +121,12 @@ PointerEvent KeyEventAt(const ObjectRef& object) {
 }  // namespace
 
 ObjectRef Selected() {
-    return selected;
+    return state.Selected;
 }
 
 void Select(ObjectRef control) {
-    std::erase_if(trail, [](const ObjectRef& entry) { return !entry || entry == selected; });
-    if (control) trail.push_back(control);
+    std::erase_if(state.Trail, [](const ObjectRef& entry) { return !entry || entry == state.Selected; });
+    if (control) state.Trail.push_back(control);
     SetSelected(control);
 }
 
@@ -147,7 +144,7 @@ bool IsReachable(const Selectable& control) {
 void Move(Direction direction) {
     Show();
     const Vec2 heading = Headings[static_cast<int>(direction)];
-    const Handle<Selectable> control = selected ? selected->Get<Selectable>() : nullptr;
+    const Handle<Selectable> control = state.Selected ? state.Selected->Get<Selectable>() : nullptr;
     if ((control && control->OnArrow(direction)) || ScrollPage(heading) || !control) return;
 
     const Handle<Selectable> given = control->Navigation.Targets[static_cast<int>(direction)];
@@ -157,45 +154,45 @@ void Move(Direction direction) {
 
 void Submit() {
     Show();
-    if (!selected || submitted) return;
-    submitted = selected;
-    const PointerEvent event = KeyEventAt(submitted);
-    TellHandlers(submitted, &PointerHandler::OnPointerEnter, event);
-    TellHandlers(submitted, &PointerHandler::OnPointerDown, event);
+    if (!state.Selected || state.Submitted) return;
+    state.Submitted = state.Selected;
+    const PointerEvent event = KeyEventAt(state.Submitted);
+    TellHandlers(state.Submitted, &PointerHandler::OnPointerEnter, event);
+    TellHandlers(state.Submitted, &PointerHandler::OnPointerDown, event);
 }
 
 bool IsShown() {
-    return isShown;
+    return state.IsShown;
 }
 
 void Show() {
-    if (!std::exchange(isShown, true)) Settle();
+    if (!std::exchange(state.IsShown, true)) Settle();
 }
 
 void Hide() {
-    isShown = false;
-    trail.clear();
+    state.IsShown = false;
+    state.Trail.clear();
     SetSelected({});
 }
 
 void SetFrame(Sprite sprite) {
-    frame = sprite;
+    state.Frame = sprite;
 }
 
 void Advance() {
-    if (const ObjectRef pressed = std::exchange(submitted, {})) {
+    if (const ObjectRef pressed = std::exchange(state.Submitted, {})) {
         const PointerEvent event = KeyEventAt(pressed);
         const bool isClick = CanFocus(pressed);
         TellHandlers(pressed, &PointerHandler::OnPointerUp, event);
         if (isClick) TellHandlers(pressed, &PointerHandler::OnPointerClick, event);
         TellHandlers(pressed, &PointerHandler::OnPointerExit, event);
     }
-    if (isShown) Settle();
-    TellHandlers(selected, &PointerHandler::OnUpdateSelected);
+    if (state.IsShown) Settle();
+    TellHandlers(state.Selected, &PointerHandler::OnUpdateSelected);
 }
 
 Sprite Frame() {
-    return frame;
+    return state.Frame;
 }
 
 }  // namespace Engine::Focus

@@ -70,13 +70,16 @@ void OnChannelPlayedTime(int playSeconds) {
 }
 
 // The wrapper's events are heard once for the process.
-bool isSubscribed = false;
-const Engine::ProcessState::Resets resets([] { isSubscribed = false; });
+struct State {
+    bool IsSubscribed = false;
+} state;
+
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 }  // namespace
 
 void Agent::SubscribeToWrapper() {
-    if (std::exchange(isSubscribed, true)) return;
+    if (std::exchange(state.IsSubscribed, true)) return;
     RealNameWrapper::OnAccountLoginSuccess.Add(OnAccountLoginSuccess);
     RealNameWrapper::OnDownloadSuccess.Add(OnDownloadSuccess);
     RealNameWrapper::OnChannelLoginSuccess.Add(OnChannelLogin);

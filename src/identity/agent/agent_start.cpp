@@ -127,25 +127,12 @@ void EasyRealNameAgent::RefreshChangeCount() {
     if (record->RemainModifyTimes > 0) PlayerBirthNameData::Save();
 }
 
-const Engine::ProcessState::Resets EasyRealNameAgent::resets([] {
-    for (auto* event : {&AdditionEvent, &GiveAwardEvent}) event->Clear();
-    RemindMinuteEvent.Clear();
-    VerifyRealNameResultEvent.Clear();
-    InitResultEvent.Clear();
-    GetRealNameEvent.Clear();
-    SetPlayTimePurchaseDataEvent.Clear();
-    GetPlayTimePurchaseDataEvent.Clear();
-    NeedUpdateLog = false;
-    NeedWarChild = true;
-    ShowLoadingTransformParent = ShowLoadingRealNameParent = {};
-    isInit = false;
-    IsFirstInit = true;
-    StartLogic = false;
-    isPauseLogic = false;
-    isApplicationPaused = false;
-    lastRemainSecond = 0;
-    _playTimePurchaseStrategy = nullptr;
-    _iRealNameVerifyStrategy = nullptr;
-});
+const Engine::ProcessState::Resets EasyRealNameAgent::resets(
+    [fresh = Engine::ProcessState::Restore(NeedUpdateLog, NeedWarChild, ShowLoadingTransformParent,
+                                           ShowLoadingRealNameParent, isInit, IsFirstInit, StartLogic, isPauseLogic,
+                                           isApplicationPaused, lastRemainSecond, _iRealNameVerifyStrategy)] {
+        fresh();
+        _playTimePurchaseStrategy = nullptr;
+    });
 
 }  // namespace Quorvane::RealName

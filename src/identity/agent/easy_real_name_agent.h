@@ -4,11 +4,14 @@
 #pragma once
 
 #include "common/ui/common_ui_util.h"
-#include "engine/process_state.h"
 #include "identity/agent/real_name_api.h"
 #include "identity/rules/limit_strategies.h"
 #include "identity/rules/real_name_sundry.h"
 #include "identity/rules/verify_strategies.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::RealName {
 

@@ -30,15 +30,6 @@ std::string RealNameWrapper::ChannelName_ChannelUid() const {
     return Common::CommonConfig::Config().ChannelName + "_" + ChannelUid();
 }
 
-const Engine::ProcessState::Resets RealNameWrapper::resets([] {
-    _wrapper = nullptr;
-    OnAccountLoginSuccess.Clear();
-    OnChannelLoginSuccess.Clear();
-    OnDownloadSuccess.Clear();
-    OnFetchChannelRealNameDataSuccess.Clear();
-    OnChannelVisitorAddition.Clear();
-    OnChannelPlayedTime.Clear();
-    OnSwitchAccount.Clear();
-});
+const Engine::ProcessState::Resets RealNameWrapper::resets([] { _wrapper = nullptr; });
 
 }  // namespace Quorvane::RealName

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "common/events/event.h"
-#include "engine/process_state.h"
 #include "identity/rules/real_name_sundry.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::RealName {
 

@@ -75,9 +75,6 @@ std::string RealNameConfig::DefaultPolicyUrl() {
     return Common::BuildSettings::Current().Text("PolicyUrl");
 }
 
-const Engine::ProcessState::Resets RealNameConfig::resets([] {
-    _config = nullptr;
-    OnGetDefaultConfig.Clear();
-});
+const Engine::ProcessState::Resets RealNameConfig::resets([] { _config = nullptr; });
 
 }  // namespace Quorvane::RealName::Config

@@ -8,7 +8,10 @@
 
 #include "common/events/event.h"
 #include "common/time/date_time.h"
-#include "engine/process_state.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace Quorvane::RealName {
 

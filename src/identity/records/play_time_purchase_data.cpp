@@ -235,7 +235,7 @@ void PlayTimePurchaseData::BeginPeriod(std::int64_t startUnix, std::int64_t endU
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { PlayedTimeData::ThisTimeLaunchUnix = 0; });
+const Engine::ProcessState::Restores restores(PlayedTimeData::ThisTimeLaunchUnix);
 
 }  // namespace
 

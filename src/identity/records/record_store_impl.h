@@ -29,7 +29,7 @@ void RecordStore<Record>::SetAllData(Map records) {
 
 template <class Record>
 void RecordStore<Record>::Remember(std::unique_ptr<Map> records) {
-    if (records && !cache) Engine::ProcessState::AddOneOffReset([] { cache.reset(); });
+    static const Engine::ProcessState::Resets resets([] { cache.reset(); });
     cache = std::move(records);
 }
 

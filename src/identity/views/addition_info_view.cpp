@@ -164,11 +164,7 @@ void AdditionInfoView::OnLongPress() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    AdditionInfoView::AfterShowView.Clear();
-    AdditionInfoView::AfterHideView.Clear();
-    AdditionInfoView::IsShowing = false;
-});
+const Engine::ProcessState::Restores restores(AdditionInfoView::IsShowing);
 
 }  // namespace
 

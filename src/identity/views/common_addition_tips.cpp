@@ -1,6 +1,5 @@
 #include "identity/views/common_addition_tips.h"
 
-#include "engine/process_state.h"
 #include "identity/views/privacy_policy_view.h"
 #include "identity/views/verify_real_name_view.h"
 #include "identity/views/visitor_confirm_view.h"
@@ -77,14 +76,5 @@ void CommonAdditionTips::ChangeRealName() {
         RedirectVerification();
     }
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    CommonAdditionTips::AfterShowView.Clear();
-    CommonAdditionTips::AfterHideView.Clear();
-});
-
-}  // namespace
 
 }  // namespace OstraRealName::UI

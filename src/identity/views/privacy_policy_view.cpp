@@ -298,12 +298,7 @@ void PrivacyPolicyView::ChangeImageHeight() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    PrivacyPolicyView::NeedShowPrivacyPolicy = false;
-    PrivacyPolicyView::AgreePrivacyPolicy.Clear();
-    PrivacyPolicyView::DisAgreePrivacyPolicy.Clear();
-    PrivacyPolicyView::ReCallAgreePrivacyPolicy.Clear();
-});
+const Engine::ProcessState::Restores restores(PrivacyPolicyView::NeedShowPrivacyPolicy);
 
 }  // namespace
 

@@ -67,10 +67,7 @@ void RealNameGuideView::Confirm() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] {
-    RealNameGuideView::NeedAlwaysGuide = false;
-    RealNameGuideView::FixRealNameGuideViewTextEvent.Clear();
-});
+const Engine::ProcessState::Restores restores(RealNameGuideView::NeedAlwaysGuide);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "common/config/build_settings.h"
 #include "common/utf8.h"
-#include "engine/process_state.h"
 #include "identity/views/common_addition_tips.h"
 #include "identity/views/privacy_policy_view.h"
 #include "identity/views/real_name_guide_view.h"
@@ -221,15 +220,5 @@ void VerifyRealNameView::Leave() {
     HideView();
     if (MustLeave()) LeaveAfterRefusal();
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    VerifyRealNameView::AfterShowView.Clear();
-    VerifyRealNameView::AfterHideView.Clear();
-    VerifyRealNameView::FixVerifyRealNameViewTextEvent.Clear();
-});
-
-}  // namespace
 
 }  // namespace OstraRealName::UI

@@ -63,11 +63,7 @@ void VisitorConfirmView::Register() {
     }
 }
 
-const Engine::ProcessState::Resets VisitorConfirmView::resets([] {
-    AfterShowView.Clear();
-    AfterHideView.Clear();
-    RefleshWaitTime = false;
-    countDown = WaitSeconds;
-});
+const Engine::ProcessState::Resets VisitorConfirmView::resets(Engine::ProcessState::Restore(RefleshWaitTime,
+                                                                                            countDown));
 
 }  // namespace OstraRealName::UI

@@ -1,8 +1,11 @@
 // Asks a would-be visitor once more to verify, and lets them go on unverified only after a count-down.
 #pragma once
 
-#include "engine/process_state.h"
 #include "identity/views/real_name_views.h"
+
+namespace Engine::ProcessState {
+struct Resets;
+}  // namespace Engine::ProcessState
 
 namespace OstraRealName::UI {
 

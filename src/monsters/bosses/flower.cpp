@@ -377,7 +377,7 @@ void RegisterFlowerTemplates() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { FlowerBoss::IsRushing = false; });
+const Engine::ProcessState::Restores restores(FlowerBoss::IsRushing);
 
 }  // namespace
 

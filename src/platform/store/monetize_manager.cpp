@@ -40,9 +40,12 @@ constexpr std::array<RoleProduct, 7> RoleProducts{{
     {"qb_role_angel", "Angel"},
 }};
 
-// In real time, so that neither a pause nor a change of scene can leave the guard up.
-double GuardedUntil = 0;
-const Engine::ProcessState::Resets resets([] { GuardedUntil = 0; });
+struct State {
+    // In real time, so that neither a pause nor a change of scene can leave the guard up.
+    double GuardedUntil = 0;
+} state;
+
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 const IapProductConfigData* ProductRow(const std::string& iapId) {
     return FindRow(GameConfigManager::GetInstance().IapProductConfigDataDic, iapId);
@@ -95,12 +98,12 @@ void MonetizeManager::SaveSetToJson() const {
 }
 
 bool MonetizeManager::IsBuyIng() {
-    return Time::RealNow() < GuardedUntil;
+    return Time::RealNow() < state.GuardedUntil;
 }
 
 bool MonetizeManager::BuyIap(const std::string& iapId) {
     if (IsBuyIng()) return false;
-    GuardedUntil = Time::RealNow() + PurchaseGuardTime;
+    state.GuardedUntil = Time::RealNow() + PurchaseGuardTime;
 
     if (!IsMoneyIap(iapId)) {
         RealBuyProduct(iapId);

@@ -212,7 +212,7 @@ void MoveCtrl::EnterCellUnderRole() {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { MoveCtrl::State = MoveState::Ready; });
+const Engine::ProcessState::Restores restores(MoveCtrl::State);
 
 }  // namespace
 

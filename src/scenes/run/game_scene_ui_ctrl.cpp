@@ -296,7 +296,7 @@ void GameSceneUiCtrl::NewItemPanelHideIn(bool isDisplayThisItemNextTime) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { GameSceneUiCtrl::UiMoveTime = DefaultUiMoveTime; });
+const Engine::ProcessState::Restores restores(GameSceneUiCtrl::UiMoveTime);
 
 }  // namespace
 

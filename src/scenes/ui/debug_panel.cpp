@@ -60,7 +60,7 @@ void BuildDebugItemButton(ObjectRef object) {
 
 namespace {
 
-const Engine::ProcessState::Resets resets([] { DebugPanel::isCreatePanel = false; });
+const Engine::ProcessState::Restores restores(DebugPanel::isCreatePanel);
 
 }  // namespace
 

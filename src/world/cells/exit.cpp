@@ -60,16 +60,19 @@ void NextFloorEnterBehaviour::EnterBlock(Handle<Block>) {
 
 namespace {
 
-// The scene in which the level was last finished: the closing circle and the next-floor button can both get here.
-int finishedLoad = -1;
-const Engine::ProcessState::Resets resets([] { finishedLoad = -1; });
+struct State {
+    // The scene in which the level was last finished: the closing circle and the next-floor button can both get here.
+    int FinishedLoad = -1;
+} state;
+
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 }  // namespace
 
 void NextFloorEnterBehaviour::GoToNextLevel() {
     DataManager& game = Game();
-    if (!game.HeartSystem || game.HeartSystem->GetBloodNum() <= 0 || finishedLoad == Scenes::LoadCount()) return;
-    finishedLoad = Scenes::LoadCount();
+    if (!game.HeartSystem || game.HeartSystem->GetBloodNum() <= 0 || state.FinishedLoad == Scenes::LoadCount()) return;
+    state.FinishedLoad = Scenes::LoadCount();
 
     if (!game.Settings().IsTutorial && game.LevelNum() >= LastTutorialLevel) {
         PassTutorial();
