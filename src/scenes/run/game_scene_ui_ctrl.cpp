@@ -24,7 +24,6 @@
 namespace Tessimar {
 namespace {
 
-constexpr float DefaultUiMoveTime = 0.7f;
 constexpr float InfoBarHoldTime = 1.2f, InfoBarFadeTime = 0.3f;
 
 // What the item's picture, the margins and the right corner leave of the bar's width is the text's. The life

@@ -16,8 +16,9 @@ struct JsonItem;
 
 class GameSceneUiCtrl final : public Component {
 public:
-    // Seconds that the counters and controls take to slide.
-    static inline float UiMoveTime = 0.7f;
+    // Seconds that the counters and controls take to slide, unless the game's configuration says otherwise.
+    static constexpr float DefaultUiMoveTime = 0.7f;
+    static inline float UiMoveTime = DefaultUiMoveTime;
 
     // Where the counters rest, below the top edge.
     static constexpr float CounterPictureY = -48, CounterTextY = -55;
