@@ -23,7 +23,8 @@ public:
 
     virtual ~Display() = default;
 
-    // Draws the main camera's view, then the canvases, at Device::ScreenSize, centred in the surface.
+    // Draws the main camera's view, then the canvases, at Device::ScreenSize, centred in the surface. A frame that is
+    // the one shown already, in every triangle, is neither drawn nor presented again.
     virtual void DrawFrame() = 0;
     virtual void Present() = 0;
 
@@ -32,7 +33,7 @@ public:
 
     // Of the last frame drawn.
     virtual int DrawCalls() const = 0;
-    virtual const FrameStatistics& Statistics() const = 0;
+    virtual FrameStatistics Statistics() const = 0;
     virtual Vec2 SurfaceSize() const = 0;
     virtual SDL_Window* Window() const = 0;
 };

@@ -13,10 +13,10 @@ namespace Engine {
 
 class FramePainter final : public Painter {
 public:
-    // Draws the world and then the canvases, on the part of the surface that is the screen.
-    void DrawFrame(const Bounds& screen);
-    int DrawCalls() const { return _batcher.DrawCalls(); }
-    const FrameStatistics& Statistics() const { return _batcher.Statistics(); }
+    // Draws the world and then the canvases, on the part of the surface that is the screen. When the surface still
+    // shows the last frame drawn, a frame that is the same in every triangle is not drawn again: false.
+    bool DrawFrame(const Bounds& screen, bool mayKeepShown);
+    FrameStatistics Statistics() const { return _batcher.Statistics(); }
 
     void BeginInterface(bool isFiltered) override;
     void Paint(Renderer& renderer, float opacity) override;
@@ -46,9 +46,6 @@ private:
     void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                          const Bounds& shares, const Bounds& piece, PackedColor color);
 
-    bool LayShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint);
-    bool LayShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area, Color tint);
-
     Batcher _batcher;
     TextureCache _textures;
     std::vector<Batcher::Vertex> _meshVertices;
@@ -62,7 +59,8 @@ private:
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;
-    bool _isShade = false;
+    // How many pictures the texture cache had stored when the last frame was drawn.
+    std::size_t _storesShown = 0;
 };
 
 }  // namespace Engine

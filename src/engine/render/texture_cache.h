@@ -42,13 +42,13 @@ public:
 
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
     TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
-    // The same picture in a texture of its own, which stays while others come and go in the shared one; repeated
-    // beyond its edges, or with its edges drawn out.
-    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
     TextureRegion PlainWhite();
 
     void EndFrame();
+
+    // How many pictures have been put into textures so far: when that has not changed, neither has any texture.
+    std::size_t Stores() const { return _stores; }
 
 private:
     using Key = std::uint64_t;
@@ -60,10 +60,7 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    enum class Placing { Shared, Alone, Repeated };
-
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {},
-                        Placing placing = Placing::Shared);
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {});
     std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();
 
@@ -87,6 +84,7 @@ private:
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
     int _frame = 0;
+    std::size_t _stores = 0;
 };
 
 }  // namespace Engine
