@@ -246,38 +246,6 @@ TEST_F(DrawingTest, ADimmerOverSaturatedLightDarkensWhite) {
     EXPECT_LE(Difference(WorldColorAt({0, 1.5f}), 0x666666), 1);
 }
 
-// A frame that is the one shown already is not drawn again, and the screen keeps showing it; any change, the
-// textures' included, draws anew, and so does a frame that is read back.
-TEST_F(DrawingTest, AStillFrameIsNotDrawnAgain) {
-    const auto square = AddSquare({0, 0, 0}, Colors::Red, Vec2(1));
-    const auto present = [&] {
-        Step();
-        display->DrawFrame();
-        display->Present();
-        return display->Statistics().IsDrawn;
-    };
-    EXPECT_TRUE(present());
-    EXPECT_FALSE(present());
-    EXPECT_FALSE(present());
-    EXPECT_NEAR(Filled(), 0.125, 0.001);
-
-    square->Object->SetPosition({0.01f, 0, 0});
-    EXPECT_TRUE(present());
-    EXPECT_FALSE(present());
-    square->Tint = Colors::Green;
-    EXPECT_TRUE(present());
-    const ObjectRef label = GameObject::Create("Label");
-    label->SetPosition({0, 1.5f, 0});
-    label->Add<Text>(TextStyle{.Size = 0.3f}, "Hi");
-    EXPECT_TRUE(present());
-    EXPECT_FALSE(present());
-
-    Draw();
-    EXPECT_TRUE(display->Statistics().IsDrawn);
-    EXPECT_EQ(WorldColorAt({0.01f, 0}), 0x00FF00);
-    EXPECT_TRUE(present());
-}
-
 // An opaque rectangle cuts what it covers out of flat rectangles gathered before it, in its own batch or in earlier
 // ones, and out of those whose colour changes evenly across them; the frame looks as it does drawn whole.
 TEST_F(DrawingTest, AnOpaqueRectangleCutsWhatItCoversFromEarlierBatches) {

@@ -43,12 +43,17 @@ bool IsLargestRoom(Drive::Driver& driver) {
 void Reach(Drive::Driver& driver, const std::string& screen) {
     Do(driver, "until /scene == Menu");
     if (screen == "title") return Do(driver, "wait 2"), void();
+    if (screen == "home") {
+        for (const char* command : {"tap BeginButton", "until /scene == Home", "wait 8"}) Do(driver, command);
+        return;
+    }
     Do(driver, "set immortal on");
-    if (screen == "room1") {
-        for (const char* command : {"tap BeginButton", "until /scene == Home", "wait 7", "tap TutorialButton", "wait 6",
-                                    "tap TutorialButton", "until /scene == Game", "wait 1", "tap ConfirmButton",
-                                    "until /level == 1 4", "wait 2.5"})
+    if (screen == "room1" || screen == "paused") {
+        for (const char* command :
+             {"tap BeginButton", "until /scene == Home", "wait 7", "tap TutorialButton", "wait 6", "tap TutorialButton",
+              "until /scene == Game", "wait 1", "tap ConfirmButton", "until /level == 1 4", "wait 2.5"})
             Do(driver, command);
+        if (screen == "paused") Do(driver, "key Escape"), Do(driver, "wait 1");
     } else if (screen == "crowd") {
         do Do(driver, "start 17");
         while (!IsLargestRoom(driver));
@@ -77,11 +82,14 @@ int main(int argc, char** argv) {
     std::string screen;
     int frames = 300;
     bool isOneThread = false;
-    CLI::App commandLine("Prints the CPU that frames of one screen cost in a window at 720 x 1280: of all threads and "
-                         "of the main one, in ms a frame, and frames per CPU-second.",
-                         "tessimar-speed");
-    commandLine.add_option("screen", screen, "title, room1 (the tutorial's first room), crowd (a 13 x 15 room with "
-                                             "monsters) or boss")
+    CLI::App commandLine(
+        "Prints the CPU that frames of one screen cost in a window at 720 x 1280: of all threads and "
+        "of the main one, in ms a frame, and frames per CPU-second.",
+        "tessimar-speed");
+    commandLine
+        .add_option("screen", screen,
+                    "title, home, room1 (the tutorial's first room), paused (that room under the pause "
+                    "panel), crowd (a 13 x 15 room with monsters) or boss")
         ->required();
     commandLine.add_option("--frames", frames, "How many frames to measure")->capture_default_str();
     commandLine.add_flag("--one-thread", isOneThread, "Rasterise in one thread of the software renderer");

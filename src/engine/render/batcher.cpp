@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -252,16 +251,13 @@ void Batcher::CutOut(Layer& layer, std::size_t index) {
     layer.Vertices.swap(_cut);
 }
 
-bool Batcher::EndFrame(bool mayKeepShown) {
+void Batcher::EndFrame() {
     EndBatch();
     for (std::size_t index = 0; index < _frame.LayerCount; ++index) CutOut(_frame.Layers[index], index);
     _cuttables.clear();
     _batchCuttables = 0;
+    Draw(_frame);
     std::swap(_frame, _shown);
-    _isLastDrawn = !(mayKeepShown && _hasDrawn && _frame == _shown);
-    if (_isLastDrawn) Draw(_shown);
-    _hasDrawn = true;
-    return _isLastDrawn;
 }
 
 void Batcher::Draw(const Frame& frame) {
@@ -301,22 +297,8 @@ void Batcher::Draw(const Frame& frame) {
     }
 }
 
-// Compared bit for bit: a frame that is drawn as the last one was is the same, and one that merely looks the same may
-// be drawn again.
-bool Batcher::Layer::operator==(const Layer& other) const {
-    return Texture == other.Texture && Matrix == other.Matrix && Scissor.Min == other.Scissor.Min &&
-           Scissor.Max == other.Scissor.Max && IsBlended == other.IsBlended &&
-           Vertices.size() == other.Vertices.size() &&
-           std::memcmp(Vertices.data(), other.Vertices.data(), Vertices.size() * sizeof(Vertex)) == 0;
-}
-
-bool Batcher::Frame::operator==(const Frame& other) const {
-    return Screen.Min == other.Screen.Min && Screen.Max == other.Screen.Max && Background == other.Background &&
-           std::ranges::equal(InUse(), other.InUse());
-}
-
 FrameStatistics Batcher::Statistics() const {
-    FrameStatistics statistics{.ScreenPixels = AreaOf(_shown.Screen), .IsDrawn = _isLastDrawn};
+    FrameStatistics statistics{.ScreenPixels = AreaOf(_shown.Screen)};
     std::vector<Vertex> shown;
     for (const Layer& layer : _shown.InUse()) {
         if (layer.Vertices.empty()) continue;

@@ -27,9 +27,6 @@ struct FrameStatistics {
 
     double ScreenPixels = 0;
     int DrawCalls = 0;
-
-    // False when the frame was the one shown already, and so was not drawn again.
-    bool IsDrawn = false;
 };
 
 class Batcher {
@@ -50,13 +47,11 @@ public:
     void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false);
 
     // The frame is gathered and handed to the driver only when it ends, so that what comes later can still cut away
-    // what it covers. The textures that it uses must last until then. A frame that is the last one drawn again, in
-    // every triangle, is not drawn when `mayKeepShown` says that the surface still shows that one, with the textures
-    // as they were: the call then returns false, and the surface is to be left as it is.
-    bool EndFrame(bool mayKeepShown);
+    // what it covers. The textures that it uses must last until then.
+    void EndFrame();
 
     const ColorMatrix& Matrix() const { return _matrix; }
-    // Of the last frame: counted only when asked for.
+    // Of the last frame drawn: counted only when asked for.
     FrameStatistics Statistics() const;
 
 private:
@@ -69,8 +64,6 @@ private:
         std::vector<Vertex> Vertices;
         // Those of its batch, as a range of `_cuttables`.
         std::pair<std::size_t, std::size_t> Cuttables;
-
-        bool operator==(const Layer& other) const;
     };
     // A flat rectangle, gathered whole, of a layer or of the batch's opaque or blended triangles: where in them it
     // starts, and what opaque rectangles gathered after it cover of it.
@@ -88,7 +81,6 @@ private:
         std::size_t LayerCount = 0;
 
         std::span<const Layer> InUse() const { return std::span(Layers).first(LayerCount); }
-        bool operator==(const Frame& other) const;
     };
     struct Program {
         unsigned Id = 0;
@@ -112,7 +104,6 @@ private:
 
     // The frame being gathered, and the one drawn last.
     Frame _frame, _shown;
-    bool _hasDrawn = false, _isLastDrawn = false;
     std::vector<Cuttable> _cuttables;
     std::size_t _batchCuttables = 0;
 

@@ -84,12 +84,14 @@ public:
 
     ~GlDisplay() override { currentDisplay = nullptr; }
 
-    void DrawFrame() override { Draw(true); }
+    void DrawFrame() override {
+        const Vec2 corner = glm::floor((SurfaceSize() - Device::ScreenSize()) * 0.5f);
+        _screen = {corner, corner + Device::ScreenSize()};
+        _painter.DrawFrame(_screen);
+    }
 
-    // What is read back is not presented, so the next frame is drawn whole.
     Bitmap Capture() override {
-        Draw(false);
-        _isShowing = false;
+        DrawFrame();
         return ReadBack(_screen.Min, _screen.Size());
     }
 
@@ -97,17 +99,7 @@ public:
     FrameStatistics Statistics() const override { return _painter.Statistics(); }
     SDL_Window* Window() const override { return _window.get(); }
 
-protected:
-    // Whether the surface shows the last frame drawn, and whether the last call drew a new one.
-    bool _isShowing = false, _isDrawn = false;
-
 private:
-    void Draw(bool mayKeepShown) {
-        const Vec2 corner = glm::floor((SurfaceSize() - Device::ScreenSize()) * 0.5f);
-        _screen = {corner, corner + Device::ScreenSize()};
-        _isDrawn = _painter.DrawFrame(_screen, mayKeepShown && _isShowing);
-    }
-
     VideoSystem _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
@@ -120,30 +112,14 @@ public:
     WindowDisplay(const std::string& title, Vec2 size)
         : GlDisplay(nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
         SDL_GL_SetSwapInterval(1);
-        SDL_AddEventWatch(&WindowDisplay::Watch, this);
     }
 
-    ~WindowDisplay() override { SDL_DelEventWatch(&WindowDisplay::Watch, this); }
-
-    // A frame that was not drawn again is still on show, but what is drawn after a swap starts anew.
-    void Present() override {
-        if (_isDrawn) SDL_GL_SwapWindow(Window());
-        _isShowing = true;
-    }
+    void Present() override { SDL_GL_SwapWindow(Window()); }
 
     Vec2 SurfaceSize() const override {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(Window(), &width, &height);
         return Vec2(width, height);
-    }
-
-private:
-    // A window that is uncovered, shown again or resized may have lost what it showed.
-    static int Watch(void* display, SDL_Event* event) {
-        if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED &&
-            event->window.event != SDL_WINDOWEVENT_FOCUS_GAINED && event->window.event != SDL_WINDOWEVENT_FOCUS_LOST)
-            static_cast<WindowDisplay*>(display)->_isShowing = false;
-        return 0;
     }
 };
 
@@ -163,17 +139,12 @@ public:
         GlDisplay::DrawFrame();
     }
 
-    // The texture keeps what was drawn into it.
-    void Present() override {
-        glFinish();
-        _isShowing = true;
-    }
+    void Present() override { glFinish(); }
     Vec2 SurfaceSize() const override { return _size; }
 
 private:
     void Resize(Vec2 size) {
         _size = size;
-        _isShowing = false;
         glBindTexture(GL_TEXTURE_2D, _target);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);

@@ -23,8 +23,7 @@ public:
 
     virtual ~Display() = default;
 
-    // Draws the main camera's view, then the canvases, at Device::ScreenSize, centred in the surface. A frame that is
-    // the one shown already, in every triangle, is neither drawn nor presented again.
+    // Draws the main camera's view, then the canvases, at Device::ScreenSize, centred in the surface.
     virtual void DrawFrame() = 0;
     virtual void Present() = 0;
 

@@ -105,7 +105,7 @@ bool IsUpright(const Affine& transform) {
 
 }  // namespace
 
-bool FramePainter::DrawFrame(const Bounds& screen, bool mayKeepShown) {
+void FramePainter::DrawFrame(const Bounds& screen) {
     const Handle<Camera> camera = Camera::Main();
     _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
     _extra = {};
@@ -120,11 +120,8 @@ bool FramePainter::DrawFrame(const Bounds& screen, bool mayKeepShown) {
         for (Renderer* renderer : RenderList::World()) Paint(*renderer, 1);
     }
     Canvas::DrawAll(*this);
-    // A texture stored since the last frame may have been put where another picture was.
-    const bool isDrawn = _batcher.EndFrame(mayKeepShown && _textures.Stores() == _storesShown);
-    _storesShown = _textures.Stores();
+    _batcher.EndFrame();
     _textures.EndFrame();
-    return isDrawn;
 }
 
 void FramePainter::BeginInterface(bool isFiltered) {

@@ -13,9 +13,8 @@ namespace Engine {
 
 class FramePainter final : public Painter {
 public:
-    // Draws the world and then the canvases, on the part of the surface that is the screen. When the surface still
-    // shows the last frame drawn, a frame that is the same in every triangle is not drawn again: false.
-    bool DrawFrame(const Bounds& screen, bool mayKeepShown);
+    // Draws the world and then the canvases, on the part of the surface that is the screen.
+    void DrawFrame(const Bounds& screen);
     FrameStatistics Statistics() const { return _batcher.Statistics(); }
 
     void BeginInterface(bool isFiltered) override;
@@ -59,8 +58,6 @@ private:
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;
-    // How many pictures the texture cache had stored when the last frame was drawn.
-    std::size_t _storesShown = 0;
 };
 
 }  // namespace Engine

@@ -111,7 +111,6 @@ const TextureRegion* TextureCache::Find(Key key) {
 }
 
 TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage) {
-    ++_stores;
     const int width = picture.Width, height = picture.Height;
     const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
     const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data()); };

@@ -47,9 +47,6 @@ public:
 
     void EndFrame();
 
-    // How many pictures have been put into textures so far: when that has not changed, neither has any texture.
-    std::size_t Stores() const { return _stores; }
-
 private:
     using Key = std::uint64_t;
 
@@ -84,7 +81,6 @@ private:
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
     int _frame = 0;
-    std::size_t _stores = 0;
 };
 
 }  // namespace Engine
