@@ -238,7 +238,7 @@ TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
 // The game's dimmer over light that adds past white darkens what the screen shows, as it would drawn over the finished
 // frame: the light is cut back to white first.
 TEST_F(DrawingTest, ADimmerOverSaturatedLightDarkensWhite) {
-    camera->Background = Color::Hex(0xCCCCCC);
+    AddSquare({0, 0, 2}, Color::Hex(0xCCCCCC), Vec2(6));
     AddSquare({0, 0, 0}, Colors::White, Vec2(1))->Material.Look = Material::Effect::Additive;
     Style::AddBlocker(AddCanvas("Canvas"), "Dimmer", Colors::Black.WithAlpha(0.5f));
     Draw();

@@ -86,6 +86,18 @@ TEST(GeometryTest, RectanglesAreKnownFromTheirTrianglesAndGrids) {
     EXPECT_FALSE(RectangleCovered(doubled));
 }
 
+TEST(GeometryTest, TexelsAreExactOneToAPixelMiddleOnMiddle) {
+    // Texels 10 to 42 across, 0 to 16 up, on pixels 100 to 132 and 50 to 66, or mirrored across.
+    EXPECT_TRUE(IsTexelExact({100, 50}, {132, 66}, {10, 0}, {42, 16}));
+    EXPECT_TRUE(IsTexelExact({132, 50}, {100, 66}, {10, 0}, {42, 16}));
+    // Cut on half texels, as an opaque core is, so long as the pixels are cut there too.
+    EXPECT_TRUE(IsTexelExact({100.5f, 50}, {131.5f, 66}, {10.5f, 0}, {41.5f, 16}));
+    // Half a pixel off, enlarged, or shrunk.
+    EXPECT_FALSE(IsTexelExact({100.5f, 50}, {132.5f, 66}, {10, 0}, {42, 16}));
+    EXPECT_FALSE(IsTexelExact({100, 50}, {133, 66}, {10, 0}, {42, 16}));
+    EXPECT_FALSE(IsTexelExact({100, 50}, {132, 65}, {10, 0}, {42, 16}));
+}
+
 TEST(GeometryTest, HolesAreCutOutOfAnEvenRectangleExactly) {
     const std::vector<ScreenVertex> quad = Rectangle({{0, 0}, {10, 10}});
     const std::optional<Flat> flat = Flat::Of(quad);

@@ -92,6 +92,12 @@ constexpr std::size_t MostBlendedAreas = 4;
 // large, or larger.
 constexpr double SmallestCoverShare = 1.0 / 1024;
 
+// Of the bound texture.
+void Filter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -131,9 +137,9 @@ void Batcher::SetClip(const Bounds& pixels) {
     _cutEdges = {glm::floor(pixels.Min), glm::ceil(pixels.Max)};
 }
 
-void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque) {
+void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque, bool isTexelExact) {
     const auto& [a, b, c, d] = corners;
-    AddTriangles(texture, std::array{a, b, c, a, c, d}, isOpaque);
+    AddTriangles(texture, std::array{a, b, c, a, c, d}, isOpaque, isTexelExact);
 }
 
 // What lies under an opaque rectangle would only be painted over. Flat rectangles gathered before it, in its batch or
@@ -147,9 +153,10 @@ void Batcher::Uncover(const Bounds& covered) {
         if (cuttable.Area.Overlap(shown)) cuttable.Holes.push_back(cuttable.Area.Intersection(shown));
 }
 
-void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque) {
+void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque, bool isTexelExact) {
     if (texture != _texture) EndBatch();
     _texture = texture;
+    _isTexelExact = _isTexelExact && isTexelExact;
     if (isOpaque) {
         const std::optional<Bounds> covered = RectangleCovered(vertices);
         if (covered && AreaOf(*covered) >= _screenPixels * SmallestCoverShare) Uncover(*covered);
@@ -215,6 +222,7 @@ void Batcher::EndBatch() {
     Gather(_blended, true);
     _blendedAreas.clear();
     _batchCuttables = _cuttables.size();
+    _isTexelExact = true;
 }
 
 void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended) {
@@ -226,6 +234,7 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended) {
     layer.Matrix = _matrix;
     layer.Scissor = _scissor;
     layer.IsBlended = isBlended;
+    layer.IsTexelExact = _isTexelExact;
     layer.Cuttables = {_batchCuttables, _cuttables.size()};
     layer.Vertices.swap(vertices);
     vertices.clear();
@@ -288,12 +297,14 @@ void Batcher::Draw(const Frame& frame) {
         else
             glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, layer.Texture);
+        if (layer.IsTexelExact) Filter(GL_NEAREST);
         if (program == &_filtered) glUniformMatrix3fv(program->Matrix, 1, GL_FALSE, &layer.Matrix[0][0]);
         const Vertex& first = layer.Vertices.front();
         glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Position);
         glVertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Uv);
         glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.Color);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.Vertices.size()));
+        if (layer.IsTexelExact) Filter(GL_LINEAR);
     }
 }
 

@@ -42,9 +42,12 @@ public:
     void SetClip(const Bounds& pixels);
 
     // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
-    // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome.
-    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false);
-    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false);
+    // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome. A
+    // layer whose quads all show their texels one to a pixel, middle on middle, reads the nearest texel.
+    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false,
+                 bool isTexelExact = false);
+    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false,
+                      bool isTexelExact = false);
 
     // The frame is gathered and handed to the driver only when it ends, so that what comes later can still cut away
     // what it covers. The textures that it uses must last until then.
@@ -60,7 +63,7 @@ private:
         TextureId Texture = 0;
         ColorMatrix Matrix{1};
         Bounds Scissor;
-        bool IsBlended = false;
+        bool IsBlended = false, IsTexelExact = false;
         std::vector<Vertex> Vertices;
         // Those of its batch, as a range of `_cuttables`.
         std::pair<std::size_t, std::size_t> Cuttables;
@@ -101,6 +104,7 @@ private:
     std::vector<Bounds> _blendedAreas;
     TextureId _texture = 0;
     ColorMatrix _matrix{1};
+    bool _isTexelExact = true;
 
     // The frame being gathered, and the one drawn last.
     Frame _frame, _shown;

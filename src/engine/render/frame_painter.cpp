@@ -325,7 +325,9 @@ void FramePainter::AddPiece(const TextureRegion& region, const Affine& toPixels,
                        {place({piece.Max.x, piece.Min.y}), {high.x, low.y}, color},
                        {place(piece.Max), high, color},
                        {place({piece.Min.x, piece.Max.y}), {low.x, high.y}, color}}},
-                     isOpaque);
+                     isOpaque,
+                     IsAxisAligned(toPixels) && IsTexelExact(place(piece.Min), place(piece.Max),
+                                                             piece.Min * region.Pixels, piece.Max * region.Pixels));
 }
 
 }  // namespace Engine

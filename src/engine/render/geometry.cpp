@@ -80,6 +80,17 @@ std::optional<Bounds> RectangleOf(std::span<const ScreenVertex> pair) {
     return bounds;
 }
 
+bool IsTexelExact(Vec2 low, Vec2 high, Vec2 lowTexel, Vec2 highTexel) {
+    constexpr float Slack = 0.001f;
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < Slack; };
+    for (const int axis : {0, 1}) {
+        const float pixels = high[axis] - low[axis], texels = highTexel[axis] - lowTexel[axis];
+        if (std::abs(std::abs(pixels) - texels) > Slack) return false;
+        if (!isWhole(pixels > 0 ? low[axis] - lowTexel[axis] : low[axis] + lowTexel[axis])) return false;
+    }
+    return true;
+}
+
 std::optional<Flat> Flat::Of(std::span<const ScreenVertex> pair) {
     const Bounds area = BoundsOf(pair);
     const auto corner = [&](Vec2 at) {

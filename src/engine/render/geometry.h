@@ -35,6 +35,11 @@ std::optional<Bounds> RectangleOf(std::span<const ScreenVertex> pair);
 // once: one quad, or tiles.
 std::optional<Bounds> RectangleCovered(std::span<const ScreenVertex> triangles);
 
+// Whether the rectangle from pixel `low` to `high` shows the texels from `lowTexel` to `highTexel`, either way round,
+// one to a pixel and with the middles of the texels on those of the pixels. Reading the nearest texel then gives what
+// smooth sampling would, for less.
+bool IsTexelExact(Vec2 low, Vec2 high, Vec2 lowTexel, Vec2 highTexel);
+
 // An upright rectangle whose texture and colours are laid on it evenly, so that any part of it can be cut out exactly.
 struct Flat {
     Bounds Area;
