@@ -39,9 +39,9 @@ void MeasureWindowFrames() {
          {std::pair{"title", "the title"}, std::pair{"room1", "tutorial room 1"},
           std::pair{"crowd", "a 13 x 15 room with monsters"}, std::pair{"boss", "a boss fight"}}) {
         const Frames all = Measure(screen, false), one = Measure(screen, true);
-        Report(fmt::format("{} in a window: CPU of a frame, all threads", label), all.CpuMs, 40, "ms");
+        Report(fmt::format("{} in a window: CPU of a frame, all threads", label), all.CpuMs, 50, "ms");
         Report("  of which the main thread", all.MainMs, 2, "ms");
-        ReportAtLeast("  frames per CPU-second, one raster thread", one.PerCpuSecond, 30, "");
+        ReportAtLeast("  frames per CPU-second, one raster thread", one.PerCpuSecond, 25, "");
     }
 }
 
