@@ -52,9 +52,9 @@ void MeasureFill() {
 
     Report("screens filled by a frame of the title", title.Filled, 2, "");
     Report("  of which blended", title.Blended / title.Filled * 100, 100, "%");
-    Report("screens filled by the busiest frame of a run, one in 10 drawn", busiest.Filled, 3, "");
+    Report("screens filled by the busiest frame of a run, one in 10 drawn", busiest.Filled, 4, "");
     Report("  of which blended", busiest.Blended / busiest.Filled * 100, 100, "%");
-    Report("screens filled by the median frame of that run", filled[filled.size() / 2], 2, "");
+    Report("screens filled by the median frame of that run", filled[filled.size() / 2], 2.5, "");
     Report("screens of triangles sent outside the clip, most in a frame", std::max(title.Hidden, mostHidden.Hidden), 1,
            "");
 }
