@@ -25,8 +25,8 @@ Display* currentDisplay = nullptr;
 struct VideoSystem {
     explicit VideoSystem(const char* driver) {
         // A software renderer spends more on handing a frame out to a thread for every core than the threads gain:
-        // six keep the frame well inside its time. Set before the renderer starts, unless the user chose.
-        setenv("LP_NUM_THREADS", "6", 0);
+        // four keep the frame well inside its time. Set before the renderer starts, unless the user chose.
+        setenv("LP_NUM_THREADS", "4", 0);
         const char* chosen = driver ? driver : SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         const bool isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
