@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/style/widgets.h"
 #include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "support/engine_test.h"
@@ -234,52 +235,15 @@ TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
 
 }  // namespace
 
-// Shades of every kind are laid into the layers under them from the frame in which they first show, wherever they
-// move: a picture over the whole screen, a plain dimmer inside a clip, and a repeated pattern. Each frame looks as it
-// does with the same pictures drawn over it, and fills less.
-TEST_F(DrawingTest, ShadesAreLaidIntoWhatLiesUnder) {
-    const auto backdrop = AddSquare({0, 0, 2}, Colors::Blue, Vec2(6));
-    AddSquare({0, 1, 1}, Colors::Green.WithAlpha(0.5f), Vec2(1.5f));
-    AddSquare({0, -1, 0}, Colors::Red, Vec2(1))->Material.Look = Material::Effect::Additive;
-    const auto pattern = AddSquare({0.2f, -0.3f, -1}, Colors::White, {1.7f, 1.3f});
-    pattern->Sprite = "skyPattern";
-    pattern->IsTiled = true;
-
-    const ObjectRef canvas = AddCanvas("Canvas");
-    const Vec2 overScreen = Vec2(0.5f, 1) * InterfaceHeight * 1.02f;
-    const auto vignette = AddRect(canvas, "Vignette", {{0, 0}, overScreen})->Add<Image>("screen_vignette");
-    vignette->KeepsAspect = false;
-    const ObjectRef window = AddRect(canvas, "Window", {{0, 0}, {100, 100}});
-    window->Add<Clip>();
-    const ObjectRef dimmer = AddRect(window, "Dimmer", {{30, 0}, {100, 300}});
-    dimmer->Add<Image>(Sprite(), Colors::Black.WithAlpha(0.6f));
-    AddRect(canvas, "Over", {{0, 0}, {40, 40}})->Add<Image>(Sprite(), Colors::White.WithAlpha(0.5f));
-
-    const std::vector<Renderer*> shades{pattern.Get(), vignette.Get(), dimmer->Get<Image>().Get()};
-    const auto drawAs = [&](Material::Effect look) {
-        for (Renderer* shade : shades) shade->Material.Look = look;
-        Draw();
-        return std::pair{frame, Filled()};
-    };
-    for (const float x : {30.0f, -20.0f, 10.0f}) {
-        SCOPED_TRACE(x);
-        dimmer->Rect()->SetPlacement({{x, 0}, {100, 300}});
-        const auto [drawnOver, filledOver] = drawAs(Material::Effect::Plain);
-        const auto [laid, filledLaid] = drawAs(Material::Effect::Shade);
-        EXPECT_LT(filledLaid, filledOver - 0.3);
-        int worst = 0;
-        for (std::size_t index = 0; index < laid.Pixels.size(); ++index)
-            worst = std::max(worst, std::abs(int(laid.Pixels[index]) - int(drawnOver.Pixels[index])));
-        EXPECT_LE(worst, 2);
-        EXPECT_NE(ColorAt({2, 2}), 0x0000FF);
-    }
-
-    // With nothing opaque under them, they are drawn over the frame as they are.
-    backdrop->SetEnabled(false);
-    const auto [drawnOver, filledOver] = drawAs(Material::Effect::Plain);
-    const auto [drawn, filled] = drawAs(Material::Effect::Shade);
-    EXPECT_EQ(drawn.Pixels, drawnOver.Pixels);
-    EXPECT_NEAR(filled, filledOver, 0.001);
+// The game's dimmer over light that adds past white darkens what the screen shows, as it would drawn over the finished
+// frame: the light is cut back to white first.
+TEST_F(DrawingTest, ADimmerOverSaturatedLightDarkensWhite) {
+    AddSquare({0, 0, 2}, Color::Hex(0xCCCCCC), Vec2(6));
+    AddSquare({0, 0, 0}, Colors::White, Vec2(1))->Material.Look = Material::Effect::Additive;
+    Style::AddBlocker(AddCanvas("Canvas"), "Dimmer", Colors::Black.WithAlpha(0.5f));
+    Draw();
+    EXPECT_LE(Difference(WorldColorAt({0, 0}), 0x7F7F7F), 1);
+    EXPECT_LE(Difference(WorldColorAt({0, 1.5f}), 0x666666), 1);
 }
 
 // An opaque rectangle cuts what it covers out of flat rectangles gathered before it, in its own batch or in earlier

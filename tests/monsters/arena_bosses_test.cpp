@@ -66,10 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Bosses, EveryArenaBoss, testing::Values("snake", "frog"
 class BossIntroTest : public ArenaBossTest, public testing::WithParamInterface<Vec2> {
 protected:
     void Configure(Drive::Options& options) override { options.Launch.Window = GetParam(); }
-
-    static bool Overlap(const Bounds& a, const Bounds& b) {
-        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-    }
 };
 
 TEST_P(BossIntroTest, TheNamesAndTheLettersStandAlone) {
@@ -87,7 +83,7 @@ TEST_P(BossIntroTest, TheNamesAndTheLettersStandAlone) {
         const Bounds text = name->Rect()->ScreenBounds();
         for (const char* piece : {"CrossCtrl", "BoomberButtonImage", "FirstSkillButtonImage", "PauseButton",
                                   "BloodBallNumText", "LevelText", "Ui/BeginBoss/FontV", "Ui/BeginBoss/FontS"})
-            EXPECT_FALSE(Overlap(text, GameObject::Require(piece)->Rect()->ScreenBounds()))
+            EXPECT_FALSE(text.Overlap(GameObject::Require(piece)->Rect()->ScreenBounds()))
                 << name->Get<Text>()->Content() << " over " << piece;
     }
     EXPECT_EQ(names, 2);

@@ -11,6 +11,8 @@ namespace Bench {
 
 // Prints one row: the figure, and the most it is meant to be.
 void Report(std::string_view figure, double value, double limit, std::string_view unit);
+// The same, for a figure that is meant to be at least `floor`.
+void ReportAtLeast(std::string_view figure, double value, double floor, std::string_view unit);
 
 template <class Work>
 double MillisecondsOf(Work work) {
@@ -31,6 +33,7 @@ void MeasureCrowd();
 void MeasureRuns();
 void MeasureDrawing();
 void MeasureFill();
+void MeasureWindowFrames();
 void MeasureLaunch();
 void MeasureSize();
 

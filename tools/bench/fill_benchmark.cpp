@@ -50,11 +50,11 @@ void MeasureFill() {
     PlayWholeRun(driver, 0);
     std::ranges::nth_element(filled, filled.begin() + filled.size() / 2);
 
-    Report("screens filled by a frame of the title", title.Filled, 1.6, "");
+    Report("screens filled by a frame of the title", title.Filled, 2, "");
     Report("  of which blended", title.Blended / title.Filled * 100, 100, "%");
-    Report("screens filled by the busiest frame of a run, one in 10 drawn", busiest.Filled, 2, "");
+    Report("screens filled by the busiest frame of a run, one in 10 drawn", busiest.Filled, 4, "");
     Report("  of which blended", busiest.Blended / busiest.Filled * 100, 100, "%");
-    Report("screens filled by the median frame of that run", filled[filled.size() / 2], 2, "");
+    Report("screens filled by the median frame of that run", filled[filled.size() / 2], 2.5, "");
     Report("screens of triangles sent outside the clip, most in a frame", std::max(title.Hidden, mostHidden.Hidden), 1,
            "");
 }

@@ -22,7 +22,7 @@ const std::vector<std::pair<std::string, std::vector<Measure>>> Benchmarks = {
     {"room", {Bench::MeasureBusiestRoom}},
     {"runs", {Bench::MeasureRuns}},
     {"drawing", {Bench::MeasureDrawing}},
-    {"fill", {Bench::MeasureFill, Bench::MeasureDrawing, Bench::MeasureCrowd}},
+    {"fill", {Bench::MeasureFill, Bench::MeasureWindowFrames, Bench::MeasureDrawing, Bench::MeasureCrowd}},
     {"launch", {Bench::MeasureLaunch}},
     {"size", {Bench::MeasureSize}}};
 
@@ -77,6 +77,11 @@ bool RunApart(Measure measure) {
 void Bench::Report(std::string_view figure, double value, double limit, std::string_view unit) {
     fmt::print("{:<62} {:>8.3g} {:<2} {:>8} {:<2}  {}\n", figure, value, unit, limit, unit,
                value <= limit ? "" : "OVER");
+}
+
+void Bench::ReportAtLeast(std::string_view figure, double value, double floor, std::string_view unit) {
+    fmt::print("{:<62} {:>8.3g} {:<2} {:>8} {:<2}  {}\n", figure, value, unit, fmt::format(">= {}", floor), unit,
+               value >= floor ? "" : "UNDER");
 }
 
 int main(int argc, char** argv) {

@@ -81,9 +81,7 @@ Handle<Image> AddImage(ObjectRef parent, std::string name, const Place& place, S
 }
 
 Handle<Image> AddBlocker(ObjectRef parent, std::string name, Color tint) {
-    const auto blocker = AddTouchable(parent, std::move(name), Place::Fill(), {}, tint)->Get<Image>();
-    blocker->Material.Look = Material::Effect::Shade;
-    return blocker;
+    return AddTouchable(parent, std::move(name), Place::Fill(), {}, tint)->Get<Image>();
 }
 
 ObjectRef AddPanel(ObjectRef parent, std::string name, const Place& place) {

@@ -2,6 +2,7 @@
 // Vectors start at zero; write Vec3(v2, z) and Vec2(v3) to convert, and glm::distance, glm::mix and so on to compute.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -56,6 +57,17 @@ struct Bounds {
     Vec2 Size() const { return Max - Min; }
     Vec2 Center() const { return (Min + Max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    bool Contains(const Bounds& inner) const { return Contains(inner.Min) && Contains(inner.Max); }
+    bool HasArea() const { return Max.x > Min.x && Max.y > Min.y; }
+    // Merely touching is not overlapping: a pixel on a common edge goes to one side alone.
+    bool Overlap(const Bounds& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    // Without area where they do not overlap.
+    Bounds Intersection(const Bounds& other) const {
+        return {{std::max(Min.x, other.Min.x), std::max(Min.y, other.Min.y)},
+                {std::min(Max.x, other.Max.x), std::min(Max.y, other.Max.y)}};
+    }
 };
 
 // Maps a point p to Origin + p.x * AxisX + p.y * AxisY.

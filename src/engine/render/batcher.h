@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/geometry.h"
 
 namespace Engine {
 
@@ -30,58 +31,39 @@ struct FrameStatistics {
 
 class Batcher {
 public:
-    // The position is in screen pixels. The colour is multiplied by its alpha; with an alpha of 0 it adds light.
-    struct Vertex {
-        Vec2 Position, Uv;
-        std::array<std::uint8_t, 4> Color;
-    };
+    using Vertex = ScreenVertex;
 
     // Needs a current GL context, and lasts as long as that. Throws std::runtime_error if the shaders are refused.
     Batcher();
 
-    // Clears the surface, with `background` on the part of it that is the screen.
+    // The frame clears the surface, with `background` on the part of it that is the screen.
     void BeginFrame(const Bounds& screen, Color background);
     void SetColorMatrix(const ColorMatrix& matrix);
     void SetClip(const Bounds& pixels);
 
-    // A picture over what is drawn so far, such as a vignette or a dimmer. Laid into every layer gathered before it,
-    // it gives the pixels that drawing it over them would, wherever an opaque layer lies under it, and fills none of
-    // its own.
-    struct Shade {
-        TextureId Texture = 0;
-        // Texture coordinates at the screen's pixel (0, 0), and their change per pixel.
-        Vec2 Origin, PerPixel;
-        // Where it shows, in screen pixels.
-        Bounds Area;
-        // Multiplied by its alpha.
-        Color Tint;
-        ColorMatrix Matrix{1};
-    };
-    // False if it cannot be laid: nothing opaque lies under all of it, or too many are laid already. It is then to be
-    // drawn as any other picture.
-    bool LayShade(const Shade& shade);
-
     // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
-    // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome.
-    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false);
-    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false);
+    // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome. A
+    // layer whose quads all show their texels one to a pixel, middle on middle, reads the nearest texel.
+    void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque = false,
+                 bool isTexelExact = false);
+    void AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque = false,
+                      bool isTexelExact = false);
 
     // The frame is gathered and handed to the driver only when it ends, so that what comes later can still cut away
-    // what it covers and lay a shade into what lies under it. The textures that it uses must last until then.
+    // what it covers. The textures that it uses must last until then.
     void EndFrame();
 
     const ColorMatrix& Matrix() const { return _matrix; }
-    int DrawCalls() const { return _statistics.DrawCalls; }
-    const FrameStatistics& Statistics() const { return _statistics; }
+    // Of the last frame drawn: counted only when asked for.
+    FrameStatistics Statistics() const;
 
 private:
-    // Drawn with one texture, colour matrix, clip and blending, and the shades laid after it was gathered.
+    // Drawn with one texture, colour matrix, clip and blending.
     struct Layer {
         TextureId Texture = 0;
         ColorMatrix Matrix{1};
         Bounds Scissor;
-        bool IsBlended = false;
-        std::size_t ShadesBefore = 0;
+        bool IsBlended = false, IsTexelExact = false;
         std::vector<Vertex> Vertices;
         // Those of its batch, as a range of `_cuttables`.
         std::pair<std::size_t, std::size_t> Cuttables;
@@ -94,10 +76,18 @@ private:
         std::vector<Bounds> Holes;
     };
     static constexpr std::size_t OpaqueBatch = SIZE_MAX, BlendedBatch = SIZE_MAX - 1;
+    // The whole frame: where it is drawn, on what, and its layers in the order they are drawn.
+    struct Frame {
+        Bounds Screen;
+        Color Background;
+        std::vector<Layer> Layers;
+        std::size_t LayerCount = 0;
+
+        std::span<const Layer> InUse() const { return std::span(Layers).first(LayerCount); }
+    };
     struct Program {
         unsigned Id = 0;
         int ScreenSize = 0, Matrix = 0;
-        int ShadeOrigin = 0, ShadePerPixel = 0, ShadeArea = 0, ShadeTint = 0, ShadeMatrix = 0;
     };
 
     void Add(std::span<const Vertex> triangles, bool isOpaque, bool isCuttable = false);
@@ -106,8 +96,7 @@ private:
     void Cover(const Bounds& bounds);
     void EndBatch();
     void Gather(std::vector<Vertex>& vertices, bool isBlended);
-    void Use(const Program& program, std::size_t firstShade);
-    void Count(std::span<const Vertex> vertices, const Bounds& scissor, bool isBlended);
+    void Draw(const Frame& frame);
 
     // The batch being gathered. Its opaque triangles are drawn before its blended ones, so one may join them only
     // while it overlaps none of those: they lie within these few rectangles.
@@ -115,23 +104,19 @@ private:
     std::vector<Bounds> _blendedAreas;
     TextureId _texture = 0;
     ColorMatrix _matrix{1};
+    bool _isTexelExact = true;
 
-    // The batches gathered before it in this frame, of which the first `_layerCount` are in use; the shades laid;
-    // and the rectangles of the screen that opaque layers cover wholly.
-    std::vector<Layer> _layers;
-    std::size_t _layerCount = 0;
-    std::vector<Shade> _shades;
-    std::vector<Bounds> _opaqueAreas;
+    // The frame being gathered, and the one drawn last.
+    Frame _frame, _shown;
     std::vector<Cuttable> _cuttables;
     std::size_t _batchCuttables = 0;
 
     // In screen pixels: the clip as the scissor has it, and that grown to whole pixels, to which triangles are cut.
     Bounds _scissor, _cutEdges;
-    Vec2 _screenCorner;
+    float _screenPixels = 0;
 
-    // By the number of shades laid into a layer.
-    std::vector<Program> _programs;
-    FrameStatistics _statistics;
+    // Without a colour filter, and with one.
+    Program _plain, _filtered;
 };
 
 }  // namespace Engine

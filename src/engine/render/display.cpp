@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,6 +24,9 @@ Display* currentDisplay = nullptr;
 // player unless it was asked for by name.
 struct VideoSystem {
     explicit VideoSystem(const char* driver) {
+        // A software renderer spends more on handing a frame out to a thread for every core than the threads gain:
+        // four keep the frame well inside its time. Set before the renderer starts, unless the user chose.
+        setenv("LP_NUM_THREADS", "4", 0);
         const char* chosen = driver ? driver : SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         const bool isUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -91,8 +95,8 @@ public:
         return ReadBack(_screen.Min, _screen.Size());
     }
 
-    int DrawCalls() const override { return _painter.DrawCalls(); }
-    const FrameStatistics& Statistics() const override { return _painter.Statistics(); }
+    int DrawCalls() const override { return _painter.Statistics().DrawCalls; }
+    FrameStatistics Statistics() const override { return _painter.Statistics(); }
     SDL_Window* Window() const override { return _window.get(); }
 
 private:

@@ -32,7 +32,7 @@ public:
 
     // Of the last frame drawn.
     virtual int DrawCalls() const = 0;
-    virtual const FrameStatistics& Statistics() const = 0;
+    virtual FrameStatistics Statistics() const = 0;
     virtual Vec2 SurfaceSize() const = 0;
     virtual SDL_Window* Window() const = 0;
 };

@@ -29,8 +29,9 @@ constexpr Color RimColor = Color::Hex(0xFFF4E0);
 constexpr float SmallestGlyphPixels = 1, LargestGlyphPixels = 256;
 constexpr float SmallestResizingPixels = 16;
 
-// Quads smaller than this many pixels are not cut into opaque and clear parts: the triangles would cost more.
-constexpr float SmallestCutPixels = 2500;
+// Quads smaller than this share of the screen, about 170 pixels on a side at 720 x 1280, are not cut into opaque and
+// clear parts: the driver's work on the triangles would cost more than the pixels that the cut spares.
+constexpr float SmallestCutShare = 1.0f / 32;
 
 // Turns colours about the grey axis.
 ColorMatrix HueTurn(float degrees) {
@@ -95,14 +96,6 @@ bool IsAxisAligned(const Affine& transform) {
     return transform.AxisX.y == 0 && transform.AxisY.x == 0;
 }
 
-bool HasArea(const Bounds& bounds) {
-    return bounds.Max.x > bounds.Min.x && bounds.Max.y > bounds.Min.y;
-}
-
-Bounds Overlap(const Bounds& a, const Bounds& b) {
-    return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
-}
-
 bool IsUpright(const Affine& transform) {
     constexpr float Slack = 0.0001f;
     const float scale = transform.AxisY.y;
@@ -147,13 +140,11 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     _batcher.SetColorMatrix(material.HueShift == 0 ? _filter : _filter * HueTurn(material.HueShift));
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
-    _isShade = material.Look == Material::Effect::Shade;
     Guarded(renderer.Object->Name(), [&] {
         if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
         _toPixels = toPixels;
         renderer.Draw(*this);
     });
-    _isShade = false;
 }
 
 void FramePainter::PaintRim(Renderer& renderer, const Affine& toPixels) {
@@ -186,42 +177,14 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
     const Vec2 blur = 1.0f / region.Pixels;
     const Bounds shares{glm::max(visible.Min - blur, Whole.Min), glm::min(visible.Max + blur, Whole.Max)};
     const Bounds part{glm::mix(bounds.Min, bounds.Max, shares.Min), glm::mix(bounds.Min, bounds.Max, shares.Max)};
-    if (_isShade && !_isRim && IsAxisAligned(_toPixels) && LayShade(sprite, bounds, part, shares, tint)) return;
     AddQuad(region, _toPixels, part, shares, tint);
-}
-
-// A picture is read from a texture of its own, where nothing else lies beside it to bleed in at its edges; plain white
-// from the middle of its one texel.
-bool FramePainter::LayShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint) {
-    TextureRegion region;
-    if (sprite) {
-        region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, bounds.Size()));
-    } else {
-        region = _textures.PlainWhite();
-        region.LowUv = region.HighUv = (region.LowUv + region.HighUv) * 0.5f;
-    }
-    const Bounds pixels{_toPixels.Apply(part.Min), _toPixels.Apply(part.Max)};
-    return LayShade(region, pixels, shares, pixels, tint);
-}
-
-// The picture's `shares` lie at the corners `at`, in pixels, and it shows on `area` alone.
-bool FramePainter::LayShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area,
-                            Color tint) {
-    const Vec2 uvPerShare = region.HighUv - region.LowUv, sharesPerPixel = shares.Size() / at.Size();
-    const PackedColor color = Pack(tint);
-    return _batcher.LayShade({.Texture = region.Texture,
-                              .Origin = region.LowUv + uvPerShare * (shares.Min - at.Min * sharesPerPixel),
-                              .PerPixel = uvPerShare * sharesPerPixel,
-                              .Area = {glm::min(area.Min, area.Max), glm::max(area.Min, area.Max)},
-                              .Tint = {color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, color[3] / 255.0f},
-                              .Matrix = _batcher.Matrix()});
 }
 
 void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     if (mesh.Triangles.size() < 3 || !IsInSight(_toPixels.Apply(BoundsOf(mesh)))) return;
     const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))));
     _meshVertices.resize(mesh.Triangles.size() / 3 * 3);
-    const bool mayBeOpaque = !_isAdditive && !_isRim && HasArea(region.Opaque);
+    const bool mayBeOpaque = !_isAdditive && !_isRim && region.Opaque.HasArea();
     std::size_t runStart = 0;
     bool isRunOpaque = false;
     for (std::size_t first = 0; first < _meshVertices.size(); first += 3) {
@@ -242,16 +205,7 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     _batcher.AddTriangles(region.Texture, std::span(_meshVertices).subspan(runStart), isRunOpaque);
 }
 
-// A repeated shade needs a texture whose sides are powers of two, for the driver to repeat it.
 void FramePainter::DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) {
-    if (_isShade && sprite && !_isRim && IsAxisAligned(_toPixels)) {
-        const TextureRegion region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, tile), true);
-        const auto isPowerOfTwo = [](float side) { return std::has_single_bit(unsigned(side)); };
-        const Bounds tilePixels{_toPixels.Apply(bounds.Min), _toPixels.Apply(bounds.Min + tile)};
-        if (isPowerOfTwo(region.Pixels.x) && isPowerOfTwo(region.Pixels.y) &&
-            LayShade(region, tilePixels, Whole, _toPixels.Apply(bounds), tint))
-            return;
-    }
     DrawMesh(sprite, Mesh::Tiles(bounds, tile), tint);
 }
 
@@ -295,9 +249,7 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
 }
 
 bool FramePainter::IsInSight(const Bounds& pixels) const {
-    const Bounds& clip = _clips.back();
-    return pixels.Max.x > clip.Min.x && pixels.Min.x < clip.Max.x && pixels.Max.y > clip.Min.y &&
-           pixels.Min.y < clip.Max.y;
+    return pixels.Overlap(_clips.back());
 }
 
 TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel) {
@@ -323,8 +275,9 @@ void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, 
     const PackedColor color = Pack(tint);
     const bool mayBeOpaque = color[3] == 0xFF && !_isAdditive && !_isRim;
     const float pixels = std::abs(toPixels.Determinant() * bounds.Size().x * bounds.Size().y);
-    if ((region.Clear.empty() && !(mayBeOpaque && HasArea(region.Opaque))) || pixels < SmallestCutPixels ||
-        !IsAxisAligned(toPixels) || !HasArea(shares))
+    if ((region.Clear.empty() && !(mayBeOpaque && region.Opaque.HasArea())) ||
+        pixels < SmallestCutShare * Device::ScreenSize().x * Device::ScreenSize().y || !IsAxisAligned(toPixels) ||
+        !shares.HasArea())
         return AddPiece(region, toPixels, bounds, shares, shares, color, false);
 
     // Band by band from the bottom, the clear middle of each is left out; rows between such bands go whole.
@@ -348,9 +301,9 @@ void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, 
 // The opaque core of the piece without blending, and the rest around it with.
 void FramePainter::AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                                    const Bounds& shares, const Bounds& piece, PackedColor color) {
-    if (!HasArea(piece)) return;
-    const Bounds solid = color[3] == 0xFF && !_isAdditive && !_isRim ? Overlap(piece, region.Opaque) : Bounds{};
-    if (!HasArea(solid)) return AddPiece(region, toPixels, bounds, shares, piece, color, false);
+    if (!piece.HasArea()) return;
+    const Bounds solid = color[3] == 0xFF && !_isAdditive && !_isRim ? piece.Intersection(region.Opaque) : Bounds{};
+    if (!solid.HasArea()) return AddPiece(region, toPixels, bounds, shares, piece, color, false);
     AddPiece(region, toPixels, bounds, shares, solid, color, true);
     AddPiece(region, toPixels, bounds, shares, {piece.Min, {piece.Max.x, solid.Min.y}}, color, false);
     AddPiece(region, toPixels, bounds, shares, {{piece.Min.x, solid.Max.y}, piece.Max}, color, false);
@@ -361,7 +314,7 @@ void FramePainter::AddSolidAndRest(const TextureRegion& region, const Affine& to
 // A part of the quad, given in shares of the picture like the quad's own shares.
 void FramePainter::AddPiece(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                             const Bounds& shares, const Bounds& piece, PackedColor color, bool isOpaque) {
-    if (!HasArea(piece)) return;
+    if (!piece.HasArea()) return;
     const auto place = [&](Vec2 share) {
         const Vec2 along = (share - shares.Min) / shares.Size();
         return toPixels.Apply(bounds.Min * (1.0f - along) + bounds.Max * along);
@@ -372,7 +325,9 @@ void FramePainter::AddPiece(const TextureRegion& region, const Affine& toPixels,
                        {place({piece.Max.x, piece.Min.y}), {high.x, low.y}, color},
                        {place(piece.Max), high, color},
                        {place({piece.Min.x, piece.Max.y}), {low.x, high.y}, color}}},
-                     isOpaque);
+                     isOpaque,
+                     IsAxisAligned(toPixels) && IsTexelExact(place(piece.Min), place(piece.Max),
+                                                             piece.Min * region.Pixels, piece.Max * region.Pixels));
 }
 
 }  // namespace Engine

@@ -15,8 +15,7 @@ class FramePainter final : public Painter {
 public:
     // Draws the world and then the canvases, on the part of the surface that is the screen.
     void DrawFrame(const Bounds& screen);
-    int DrawCalls() const { return _batcher.DrawCalls(); }
-    const FrameStatistics& Statistics() const { return _batcher.Statistics(); }
+    FrameStatistics Statistics() const { return _batcher.Statistics(); }
 
     void BeginInterface(bool isFiltered) override;
     void Paint(Renderer& renderer, float opacity) override;
@@ -46,9 +45,6 @@ private:
     void AddSolidAndRest(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,
                          const Bounds& shares, const Bounds& piece, PackedColor color);
 
-    bool LayShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint);
-    bool LayShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area, Color tint);
-
     Batcher _batcher;
     TextureCache _textures;
     std::vector<Batcher::Vertex> _meshVertices;
@@ -62,7 +58,6 @@ private:
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;
-    bool _isShade = false;
 };
 
 }  // namespace Engine

@@ -19,7 +19,6 @@ struct Material {
         Additive,  // adds light instead of covering
         Bob,       // floats and pulses gently, out of step with its neighbours
         Outline,   // a bright rim around the shape
-        Shade,     // darkens or tints what is drawn before it in the frame, and is laid into that instead of over it
     };
 
     Effect Look = Effect::Plain;

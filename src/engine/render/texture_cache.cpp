@@ -23,17 +23,7 @@ constexpr float SmallestSmoothScale = 0.55f;
 // Glyph sizes are told apart to this fraction of a pixel.
 constexpr float SizeStepsPerPixel = 4;
 
-enum class Kind : std::uint64_t {
-    White,
-    Sprite,
-    Silhouette,
-    Glyph,
-    BoldGlyph,
-    Outline,
-    BoldOutline,
-    AloneSprite,
-    RepeatedSprite
-};
+enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
 
 std::uint64_t KeyOf(Kind kind, std::uint64_t subject = 0, std::uint64_t size = 0) {
     return static_cast<std::uint64_t>(kind) << 56 | size << 32 | subject;
@@ -44,15 +34,14 @@ Kind KindOf(const Glyph& glyph) {
     return glyph.IsBold ? Kind::BoldGlyph : Kind::Glyph;
 }
 
-TextureId MakeTexture(int width, int height, const std::uint8_t* pixels, bool isRepeated = false) {
+TextureId MakeTexture(int width, int height, const std::uint8_t* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const GLint wrap = isRepeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
@@ -89,14 +78,6 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     return Store(key, picture, {}, std::move(coverage));
 }
 
-TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated) {
-    const int halvings = HalvingsFor(pixelsPerTexel);
-    const Key key = KeyOf(isRepeated ? Kind::RepeatedSprite : Kind::AloneSprite, sprite.Id, halvings);
-    if (const TextureRegion* known = Find(key)) return *known;
-
-    return Store(key, ReadHalved(sprite, halvings), {}, {}, isRepeated ? Placing::Repeated : Placing::Alone);
-}
-
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
     const long steps = std::lround(pixelSize * SizeStepsPerPixel);
     const Key key = KeyOf(KindOf(glyph), glyph.Character, steps);
@@ -129,11 +110,10 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, Placing placing) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage) {
     const int width = picture.Width, height = picture.Height;
-    const bool isLarge =
-        placing != Placing::Shared || width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
-    const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data(), placing == Placing::Repeated); };
+    const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
+    const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data()); };
     const std::optional<TextureRegion> shared = isLarge ? std::nullopt : Share(picture);
     TextureRegion region = shared ? *shared : TextureRegion{own(), {0, 1}, {1, 0}};
     if (!isLarge && !shared) _overflow.push_back(region.Texture);

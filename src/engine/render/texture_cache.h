@@ -42,9 +42,6 @@ public:
 
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
     TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
-    // The same picture in a texture of its own, which stays while others come and go in the shared one; repeated
-    // beyond its edges, or with its edges drawn out.
-    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
     TextureRegion PlainWhite();
 
@@ -60,10 +57,7 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    enum class Placing { Shared, Alone, Repeated };
-
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {},
-                        Placing placing = Placing::Shared);
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {});
     std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();
 
