@@ -90,6 +90,79 @@ TEST_F(DrawingTest, TheFilterTurnsHuesButSparesAnUnfilteredCanvas) {
     EXPECT_EQ(WorldColorAt({0, 0}), 0xFF0000);
 }
 
+// A third of a turn sends red to green, green to blue and blue to red; the value takes bright colours past full.
+TEST_F(DrawingTest, ColoursFilteredAheadLookAsThoseFilteredPixelByPixel) {
+    camera->Background = Color::Hex(0x202840);
+    const auto add = [](Sprite sprite, Vec2 position, Color tint) {
+        const ObjectRef object = GameObject::Create("Picture");
+        object->SetPosition(Vec3(position, 0));
+        object->Add<SpriteRenderer>(sprite, tint)->DrawnSize = Vec2(0.9f);
+    };
+    const Sprite tiles = Sprite::Find("floorTiles1"), ball = Sprite::Find("bloodBall");
+    // Floor tiles in white, faded and in a colour; a ball with a hard white edge; plain colours, full and faded; and
+    // text in white and in a colour.
+    add(tiles, {-0.5f, 1.4f}, Colors::White);
+    add(tiles, {0.5f, 1.4f}, Colors::White.WithAlpha(0.5f));
+    add(tiles, {-0.5f, 0.4f}, Color::Hex(0x99CCFF));
+    add(ball, {0.5f, 0.4f}, Colors::White);
+    add(Sprite(), {-0.5f, -0.6f}, Color::Hex(0xF0E0A0));
+    add(Sprite(), {0.5f, -0.6f}, Color::Hex(0xF0E0A0, 0.6f));
+    for (const auto& [tint, y] : {std::pair{Colors::White, -1.2f}, {Color::Hex(0x60A040), -1.7f}}) {
+        const ObjectRef label = GameObject::Create("Label");
+        label->SetPosition({-0.3f, y, 0});
+        label->Add<Text>(TextStyle{.Size = 0.35f, .Tint = tint}, "Hi 你好");
+    }
+    Draw();
+    const Bitmap unfiltered = frame;
+
+    camera->Filter = ColorFilter{.Hue = 120, .Value = 1.05f};
+    const auto expectFiltered = [&](const char* when) {
+        int worst = 0;
+        for (std::size_t pixel = 0; pixel < frame.Pixels.size(); pixel += Bitmap::Channels)
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                const float turned = unfiltered.Pixels[pixel + (channel + 2) % 3] * 1.05f;
+                const int expected = int(std::min(turned, 255.0f) + 0.5f);
+                worst = std::max(worst, std::abs(frame.Pixels[pixel + channel] - expected));
+            }
+        EXPECT_LE(worst, 3) << when;
+    };
+    Draw();
+    const double filteredAtFirst = display->Statistics().FilteredPixels;
+    expectFiltered("as the filter is new");
+    for (int frames = 0; frames < 10; ++frames) Draw();
+    expectFiltered("once it has settled");
+    // The tiles in white and faded are filtered ahead; the ball, the coloured tiles and the white text are not.
+    EXPECT_NEAR(display->Statistics().FilteredPixels, filteredAtFirst * 0.6, filteredAtFirst * 0.15);
+}
+
+// Squares that a hue turn sets apart share a draw call with the earlier ones like them, unless they overlap one drawn
+// in between, which they must then be drawn over.
+TEST_F(DrawingTest, ABatchJoinsAnEarlierOneLikeItOnlyPastWhatItDoesNotOverlap) {
+    for (int square = 0; square < 6; ++square)
+        AddSquare({-0.8f + 0.32f * float(square), 1, 0}, Colors::Red, Vec2(0.3f))->Material.HueShift =
+            square % 2 == 0 ? 0.0f : 120.0f;
+    Draw();
+    EXPECT_EQ(display->DrawCalls(), 2);
+    EXPECT_EQ(WorldColorAt({-0.8f, 1}), 0xFF0000);
+    EXPECT_EQ(WorldColorAt({-0.48f, 1}), 0x00FF00);
+
+    AddSquare({0.88f, 1, 0}, Colors::Red, Vec2(0.3f));
+    Draw();
+    EXPECT_EQ(display->DrawCalls(), 3);
+    EXPECT_EQ(WorldColorAt({0.8f, 1}), 0xFF0000);
+    EXPECT_EQ(WorldColorAt({0.7f, 1}), 0x00FF00);
+}
+
+// While a hue is being dragged, each pixel is filtered as it is drawn, rather than copies made for every step.
+TEST_F(DrawingTest, AFilterThatChangesEveryFrameIsLeftToTheShader) {
+    AddSquare({0, 0, 0}, Colors::White, Vec2(1));
+    for (int step = 0; step < 30; ++step) {
+        camera->Filter = ColorFilter{.Hue = float(1 + step)};
+        Draw();
+        EXPECT_NEAR(display->Statistics().FilteredPixels / display->Statistics().ScreenPixels, 0.125, 0.001);
+    }
+}
+
 TEST_F(DrawingTest, ClipsAndFillsCutImages) {
     const ObjectRef window = AddRect(AddCanvas("Canvas"), "Window", {{0, 0}, {100, 100}});
     window->Add<Clip>();

@@ -204,6 +204,7 @@ void Batcher::Add(std::span<const Vertex> triangles, bool isOpaque, bool isCutta
     std::vector<Vertex>& list = joinsOpaque ? _opaque : _blended;
     if (isCuttable) _cuttables.push_back({joinsOpaque ? OpaqueBatch : BlendedBatch, list.size(), bounds, {}});
     list.insert(list.end(), triangles.begin(), triangles.end());
+    _batchBounds = Union(_batchBounds, bounds);
     if (!joinsOpaque) Cover(bounds);
 }
 
@@ -218,15 +219,31 @@ void Batcher::Cover(const Bounds& bounds) {
 }
 
 void Batcher::EndBatch() {
-    Gather(_opaque, false);
-    Gather(_blended, true);
+    // A batch of opaque and blended triangles keeps them in that order.
+    const bool mayJoin = _opaque.empty() || _blended.empty();
+    Gather(_opaque, false, mayJoin);
+    Gather(_blended, true, mayJoin);
     _blendedAreas.clear();
+    _batchBounds = Nowhere;
     _batchCuttables = _cuttables.size();
     _isTexelExact = true;
 }
 
-void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended) {
+void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin) {
     if (vertices.empty()) return;
+    const std::size_t batch = isBlended ? BlendedBatch : OpaqueBatch;
+    const auto ownCuttables = std::span(_cuttables).subspan(_batchCuttables);
+    if (Layer* joined = mayJoin ? LayerToJoin(isBlended) : nullptr) {
+        for (Cuttable& cuttable : ownCuttables)
+            if (cuttable.Owner == batch) {
+                cuttable.Owner = static_cast<std::size_t>(joined - _frame.Layers.data());
+                cuttable.Offset += joined->Vertices.size();
+            }
+        joined->Vertices.insert(joined->Vertices.end(), vertices.begin(), vertices.end());
+        vertices.clear();
+        return;
+    }
+
     std::vector<Layer>& layers = _frame.Layers;
     if (_frame.LayerCount == layers.size()) layers.emplace_back();
     Layer& layer = layers[_frame.LayerCount++];
@@ -235,17 +252,36 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended) {
     layer.Scissor = _scissor;
     layer.IsBlended = isBlended;
     layer.IsTexelExact = _isTexelExact;
-    layer.Cuttables = {_batchCuttables, _cuttables.size()};
+    layer.FirstCuttable = _batchCuttables;
     layer.Vertices.swap(vertices);
     vertices.clear();
-    for (Cuttable& cuttable : std::span(_cuttables).subspan(_batchCuttables))
-        if (cuttable.Owner == (isBlended ? BlendedBatch : OpaqueBatch)) cuttable.Owner = _frame.LayerCount - 1;
+    for (Cuttable& cuttable : ownCuttables)
+        if (cuttable.Owner == batch) cuttable.Owner = _frame.LayerCount - 1;
+}
+
+// The latest layer drawn as the batch would be, if no layer after it overlaps the batch: drawn with that one, earlier,
+// the batch comes out the same, and the frame takes fewer draw calls, as where pictures that are filtered in the shader
+// lie among others in a grid. Only a few layers back are looked at, and only small ones are gone past.
+Batcher::Layer* Batcher::LayerToJoin(bool isBlended) {
+    constexpr std::size_t MostLayersBack = 4, MostTrianglesPassed = 256;
+    std::size_t passed = 0;
+    for (std::size_t back = 1; back <= std::min(MostLayersBack, _frame.LayerCount); ++back) {
+        Layer& layer = _frame.Layers[_frame.LayerCount - back];
+        if (layer.Texture == _texture && layer.Matrix == _matrix && layer.Scissor.Min == _scissor.Min &&
+            layer.Scissor.Max == _scissor.Max && layer.IsBlended == isBlended && layer.IsTexelExact == _isTexelExact)
+            return &layer;
+        passed += layer.Vertices.size() / 3;
+        if (passed > MostTrianglesPassed) return nullptr;
+        for (std::size_t first = 0; first + 2 < layer.Vertices.size(); first += 3)
+            if (BoundsOf(std::span(layer.Vertices).subspan(first, 3)).Overlap(_batchBounds)) return nullptr;
+    }
+    return nullptr;
 }
 
 // Replaces each flat rectangle that lies partly under a later opaque one by the pieces of it that still show.
 void Batcher::CutOut(Layer& layer, std::size_t index) {
-    const auto cuttables =
-        std::span(_cuttables).subspan(layer.Cuttables.first, layer.Cuttables.second - layer.Cuttables.first);
+    // Those of batches that joined it come later, and lie further on in it.
+    const auto cuttables = std::span(_cuttables).subspan(layer.FirstCuttable);
     const auto isCut = [&](const Cuttable& cuttable) { return cuttable.Owner == index && !cuttable.Holes.empty(); };
     if (std::ranges::none_of(cuttables, isCut)) return;
     _cut.clear();
@@ -322,6 +358,7 @@ FrameStatistics Batcher::Statistics() const {
             statistics.FilledPixels += inside;
             statistics.HiddenPixels += std::max(whole - inside, 0.0f);
             if (layer.IsBlended) statistics.BlendedPixels += inside;
+            if (layer.Matrix != ColorMatrix(1)) statistics.FilteredPixels += inside;
         }
     }
     return statistics;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/mat3x3.hpp>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ struct FrameStatistics {
 
     // Sent to the driver but outside the clip, where none of it shows.
     double HiddenPixels = 0;
+
+    // Inside the clip, by a shader that filters colours.
+    double FilteredPixels = 0;
 
     double ScreenPixels = 0;
     int DrawCalls = 0;
@@ -65,8 +69,8 @@ private:
         Bounds Scissor;
         bool IsBlended = false, IsTexelExact = false;
         std::vector<Vertex> Vertices;
-        // Those of its batch, as a range of `_cuttables`.
-        std::pair<std::size_t, std::size_t> Cuttables;
+        // Where in `_cuttables` its own begin.
+        std::size_t FirstCuttable = 0;
     };
     // A flat rectangle, gathered whole, of a layer or of the batch's opaque or blended triangles: where in them it
     // starts, and what opaque rectangles gathered after it cover of it.
@@ -76,6 +80,8 @@ private:
         std::vector<Bounds> Holes;
     };
     static constexpr std::size_t OpaqueBatch = SIZE_MAX, BlendedBatch = SIZE_MAX - 1;
+    static constexpr Bounds Nowhere{Vec2(std::numeric_limits<float>::infinity()),
+                                    Vec2(-std::numeric_limits<float>::infinity())};
     // The whole frame: where it is drawn, on what, and its layers in the order they are drawn.
     struct Frame {
         Bounds Screen;
@@ -95,13 +101,16 @@ private:
     void CutOut(Layer& layer, std::size_t index);
     void Cover(const Bounds& bounds);
     void EndBatch();
-    void Gather(std::vector<Vertex>& vertices, bool isBlended);
+    void Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin);
+    Layer* LayerToJoin(bool isBlended);
     void Draw(const Frame& frame);
 
     // The batch being gathered. Its opaque triangles are drawn before its blended ones, so one may join them only
     // while it overlaps none of those: they lie within these few rectangles.
     std::vector<Vertex> _opaque, _blended, _cut;
     std::vector<Bounds> _blendedAreas;
+    // Around all of the batch's triangles.
+    Bounds _batchBounds = Nowhere;
     TextureId _texture = 0;
     ColorMatrix _matrix{1};
     bool _isTexelExact = true;

@@ -25,6 +25,9 @@ constexpr float RimWidth = 6;
 constexpr int RimCopies = 8;
 constexpr Color RimColor = Color::Hex(0xFFF4E0);
 
+// A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
+constexpr float MostLevelsLost = 2;
+
 // Glyphs smaller than this are not drawn; larger ones than that are enlarged from it.
 constexpr float SmallestGlyphPixels = 1, LargestGlyphPixels = 256;
 constexpr float SmallestResizingPixels = 16;
@@ -137,7 +140,8 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     if (toPixels.IsCollapsed()) return;
 
     const Material& material = renderer.Material;
-    _batcher.SetColorMatrix(material.HueShift == 0 ? _filter : _filter * HueTurn(material.HueShift));
+    _matrix = material.HueShift == 0 ? _filter : _filter * HueTurn(material.HueShift);
+    _filterNumber = _matrix == ColorMatrix(1) ? 0 : _textures.FilterNumber(_matrix);
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
     Guarded(renderer.Object->Name(), [&] {
@@ -170,7 +174,9 @@ void FramePainter::PopClip() {
 
 void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
     if (!IsInSight(_toPixels.Apply(bounds))) return;
-    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, bounds.Size()));
+    Tints tints;
+    Note(tints, tint);
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, bounds.Size()), tints);
 
     // The clear margin is left out, but for the one pixel into which the edge is blurred.
     const Bounds& visible = sprite ? sprite.Data()->Visible : Whole;
@@ -182,7 +188,10 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
 
 void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     if (mesh.Triangles.size() < 3 || !IsInSight(_toPixels.Apply(BoundsOf(mesh)))) return;
-    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))));
+    Tints tints;
+    if (_matrix != ColorMatrix(1))
+        for (const Mesh::Vertex& vertex : mesh.Vertices) Note(tints, vertex.Tint * tint);
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))), tints);
     _meshVertices.resize(mesh.Triangles.size() / 3 * 3);
     const bool mayBeOpaque = !_isAdditive && !_isRim && region.Opaque.HasArea();
     std::size_t runStart = 0;
@@ -221,7 +230,9 @@ void FramePainter::DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPe
         if (borders[axis] > 0) scale = std::min(scale, bounds.Size()[axis] / borders[axis]);
     if (scale <= 0) return;
 
-    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, data.Size * scale));
+    Tints tints;
+    Note(tints, tint);
+    const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, data.Size * scale), tints);
     const std::array cuts{bounds.Min, bounds.Min + data.LowBorder * scale, bounds.Max - data.HighBorder * scale,
                           bounds.Max};
     const std::array shares{Whole.Min, data.LowBorder / data.Size, 1.0f - data.HighBorder / data.Size, Whole.Max};
@@ -238,6 +249,9 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
     const float wanted =
         isResizing ? std::exp2(std::ceil(std::log2(std::max(pixels, SmallestResizingPixels)))) : pixels;
     const float rasterized = std::min(wanted, LargestGlyphPixels);
+    Tints tints;
+    Note(tints, tint);
+    Filter(tints.StayInRange ? Filtering::InTint : Filtering::InShader);
     const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
 
     // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
@@ -252,8 +266,41 @@ bool FramePainter::IsInSight(const Bounds& pixels) const {
     return pixels.Overlap(_clips.back());
 }
 
-TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel) {
-    return sprite ? _textures.OfSprite(*sprite.Data(), pixelsPerTexel, _isRim) : _textures.PlainWhite();
+void FramePainter::Note(Tints& tints, Color tint) const {
+    if (_matrix == ColorMatrix(1)) return;
+    const glm::vec4 color = Premultiplied(tint);
+    constexpr float FullAfterRounding = 254.5f / 255, InRange = 255.5f / 255;
+    tints.AreGrey = tints.AreGrey && color.r == color.g && color.g == color.b;
+    tints.AreFull = tints.AreFull && glm::all(glm::greaterThanEqual(Vec3(color), Vec3(FullAfterRounding)));
+    tints.StayInRange = tints.StayInRange && glm::all(glm::lessThan(_matrix * Vec3(color), Vec3(InRange)));
+}
+
+// A plain colour is filtered in its tint. So is a white picture's, where the filtered tint stays in range: otherwise
+// it would be cut off at full before its edges are faded rather than after. A coloured picture drawn in grey is
+// filtered ahead once the filter has settled, unless that loses too much where its colours went past full.
+TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
+    if (!sprite) {
+        Filter(Filtering::InTint);
+        return _textures.PlainWhite();
+    }
+    if (_isRim) {
+        Filter(tints.StayInRange ? Filtering::InTint : Filtering::InShader);
+        return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
+    }
+    if (_filterNumber != 0 && tints.AreGrey) {
+        const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
+        if ((tints.AreFull ? filtered.Loss.InWhite : filtered.Loss.Fainter) <= MostLevelsLost) {
+            Filter(Filtering::InPicture);
+            return filtered;
+        }
+    }
+    Filter(Filtering::InShader);
+    return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false);
+}
+
+void FramePainter::Filter(Filtering filtering) {
+    _filtering = _matrix == ColorMatrix(1) ? Filtering::InShader : filtering;
+    _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
 }
 
 // Along the axis that needs more detail.
@@ -263,11 +310,18 @@ float FramePainter::PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const {
     return std::max(pixels.x / sprite.Data()->Pixels.x, pixels.y / sprite.Data()->Pixels.y);
 }
 
-FramePainter::PackedColor FramePainter::Pack(Color tint) const {
+// As drawn: the rim's colour for a rim, faded, and with the colour multiplied by alpha.
+glm::vec4 FramePainter::Premultiplied(Color tint) const {
     if (_isRim) tint = RimColor.WithAlpha(tint.a);
     const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * std::min(_opacity, 1.0f);
-    const auto byte = [&](float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
-    return {byte(tint.r), byte(tint.g), byte(tint.b), byte(_isAdditive ? 0 : 1)};
+    return {glm::clamp(Vec3(tint.r, tint.g, tint.b), 0.0f, 1.0f) * alpha, _isAdditive ? 0 : alpha};
+}
+
+FramePainter::PackedColor FramePainter::Pack(Color tint) const {
+    glm::vec4 color = Premultiplied(tint);
+    if (_filtering == Filtering::InTint) color = glm::vec4(_matrix * Vec3(color), color.a);
+    const auto byte = [](float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 void FramePainter::AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds,

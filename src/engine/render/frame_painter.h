@@ -2,6 +2,7 @@
 // rest to the batcher. Needs a current GL context.
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -33,10 +34,22 @@ public:
 private:
     using PackedColor = std::array<std::uint8_t, 4>;
 
+    // Where the colour filter is applied. Ahead, to a copy of the picture or to the tint, where that looks as filtering
+    // each pixel does, which the shader then need not do.
+    enum class Filtering { InShader, InPicture, InTint };
+
+    // What the filter needs to know of the tints that a picture is drawn with.
+    struct Tints {
+        bool AreGrey = true, AreFull = true, StayInRange = true;
+    };
+
     void PaintRim(Renderer& renderer, const Affine& toPixels);
     bool IsInSight(const Bounds& pixels) const;
-    TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel);
+    void Note(Tints& tints, Color tint) const;
+    TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
+    void Filter(Filtering filtering);
     float PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const;
+    glm::vec4 Premultiplied(Color tint) const;
     PackedColor Pack(Color tint) const;
     void AddQuad(const TextureRegion& region, const Affine& toPixels, const Bounds& bounds, const Bounds& shares,
                  Color tint);
@@ -54,7 +67,10 @@ private:
     Affine _view, _extra;
     std::vector<Bounds> _clips;
 
-    // Of the renderer being painted.
+    // Of the renderer being painted: its filter, and the number by which the textures know it, if they do.
+    ColorMatrix _matrix{1};
+    int _filterNumber = 0;
+    Filtering _filtering = Filtering::InShader;
     Affine _toPixels;
     float _opacity = 1;
     bool _isAdditive = false, _isRim = false;

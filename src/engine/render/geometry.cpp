@@ -69,11 +69,15 @@ std::optional<Bounds> RectangleOf(std::span<const ScreenVertex> pair) {
         return (p.x == bounds.Min.x || p.x == bounds.Max.x) && (p.y == bounds.Min.y || p.y == bounds.Max.y);
     };
     if (!std::ranges::all_of(corners, isCorner) || !bounds.HasArea()) return std::nullopt;
-    std::vector<Vec2> shared;
+    std::array<Vec2, 2> shared;
+    std::size_t sharedCount = 0;
     for (int own = 0; own < 3; ++own)
-        for (int other = 3; other < 6; ++other)
-            if (corners[own] == corners[other]) shared.push_back(corners[own]);
-    if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return std::nullopt;
+        for (int other = 3; other < 6; ++other) {
+            if (corners[own] != corners[other]) continue;
+            if (sharedCount == shared.size()) return std::nullopt;
+            shared[sharedCount++] = corners[own];
+        }
+    if (sharedCount != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return std::nullopt;
     for (int own = 0; own < 3; ++own)
         for (int other = own + 1; other < 3; ++other)
             if (corners[own] == corners[other] || corners[own + 3] == corners[other + 3]) return std::nullopt;
@@ -173,7 +177,8 @@ std::optional<Bounds> RectangleCovered(std::span<const ScreenVertex> triangles) 
         edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
     }
     if (cells.size() != (columns.size() - 1) * (rows.size() - 1)) return std::nullopt;
-    std::vector<bool> isTaken(cells.size());
+    thread_local std::vector<bool> isTaken;
+    isTaken.assign(cells.size(), false);
     for (const Bounds& cell : cells) {
         const auto column = std::ranges::lower_bound(columns, cell.Min.x) - columns.begin();
         const auto row = std::ranges::lower_bound(rows, cell.Min.y) - rows.begin();

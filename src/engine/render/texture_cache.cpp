@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -22,6 +23,13 @@ constexpr float SmallestSmoothScale = 0.55f;
 
 // Glyph sizes are told apart to this fraction of a pixel.
 constexpr float SizeStepsPerPixel = 4;
+
+// A sprite's key holds its halvings, and above them the number of its filter.
+constexpr int HalvingBits = 2, FilterBits = 22;
+constexpr int MostFilterNumbers = (1 << FilterBits) - 1;
+
+// A colour filter drawn with for this many frames in a row is applied to copies of the pictures.
+constexpr int FramesToSettle = 10;
 
 enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
 
@@ -51,6 +59,37 @@ void Whiten(Bitmap& picture) {
         pixel[0] = pixel[1] = pixel[2] = pixel[3];
 }
 
+// Filters the premultiplied colours, and finds what cutting them off at full loses. The shader cuts off what smoothing
+// between texels gives, so a texel past full makes up for a darker neighbour there; filtered ahead, it cannot. Between
+// two texels, the most lost is where their mix just reaches full; drawn fainter, a texel past full may not reach it.
+ClipLoss Filter(Bitmap& picture, const ColorMatrix& filter) {
+    constexpr float Full = 255;
+    const int width = picture.Width, height = picture.Height;
+    const auto filtered = [&](const std::uint8_t* pixel) { return filter * Vec3(pixel[0], pixel[1], pixel[2]); };
+    const Bitmap original = picture;
+    ClipLoss loss;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Vec3 color = filtered(original.At(x, y));
+            std::uint8_t* pixel = picture.At(x, y);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t(std::clamp(color[channel], 0.0f, Full) + 0.5f);
+            if (glm::all(glm::lessThanEqual(color, Vec3(Full)))) continue;
+
+            loss.Fainter = std::max(loss.Fainter, std::max({color.r, color.g, color.b}) - Full);
+            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
+                for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX) {
+                    const Vec3 near = filtered(original.At(nearX, nearY));
+                    for (int channel = 0; channel < 3; ++channel) {
+                        const float past = color[channel] - Full, shortOf = Full - near[channel];
+                        if (past > 0 && shortOf > 0)
+                            loss.InWhite = std::max(loss.InWhite, past * shortOf / (past + shortOf));
+                    }
+                }
+        }
+    return loss;
+}
+
 int HalvingsFor(float pixelsPerTexel) {
     int halvings = 0;
     for (; halvings < MostHalvings && pixelsPerTexel < SmallestSmoothScale; ++halvings) pixelsPerTexel *= 2;
@@ -67,15 +106,17 @@ Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
 
 TextureCache::TextureCache() : _shared(SharedSide) {}
 
-TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette) {
+TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette, int filter) {
     const int halvings = HalvingsFor(pixelsPerTexel);
-    const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id, halvings);
+    const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id,
+                          std::uint64_t(filter) << HalvingBits | std::uint64_t(halvings));
     if (const TextureRegion* known = Find(key)) return *known;
 
     Bitmap picture = ReadHalved(sprite, halvings);
     if (isSilhouette) Whiten(picture);
+    const ClipLoss loss = filter == 0 ? ClipLoss{} : Filter(picture, FilterWithNumber(filter).Matrix);
     Coverage coverage = MeasureCoverage(picture);
-    return Store(key, picture, {}, std::move(coverage));
+    return Store(key, picture, {}, std::move(coverage), loss);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
@@ -92,13 +133,42 @@ TextureRegion TextureCache::PlainWhite() {
     return known ? *known : Store(KeyOf(Kind::White), Bitmap(1, 1, 0xFF), {}, {.Opaque{{0, 0}, {1, 1}}});
 }
 
+int TextureCache::FilterNumber(const ColorMatrix& filter) {
+    auto known = std::ranges::find(_filters, filter, &KnownFilter::Matrix);
+    if (known == _filters.end()) {
+        _lastFilterNumber = _lastFilterNumber % MostFilterNumbers + 1;
+        known = _filters.insert(_filters.end(), {filter, _lastFilterNumber, _frame, _frame});
+    }
+    if (known->LastFrame < _frame - 1) known->FirstFrame = _frame;
+    known->LastFrame = _frame;
+    return _frame - known->FirstFrame >= FramesToSettle ? known->Number : 0;
+}
+
+const TextureCache::KnownFilter& TextureCache::FilterWithNumber(int number) const {
+    const auto known = std::ranges::find(_filters, number, &KnownFilter::Number);
+    if (known == _filters.end()) throw std::logic_error("a picture was asked for with an unknown filter");
+    return *known;
+}
+
 void TextureCache::EndFrame() {
     if (_spill || _shared.Used > FullestShare * SharedSide * SharedSide) EmptySharedTexture();
     if (++_frame % FramesKeptUnused != 0) return;
-    std::erase_if(_entries, [this](const auto& keyed) {
+
+    // A filter is forgotten with its copies, so that its number can be given again.
+    std::vector<int> forgotten;
+    std::erase_if(_filters, [&](const KnownFilter& filter) {
+        const bool isSpent = _frame - filter.LastFrame > FramesKeptUnused;
+        if (isSpent) forgotten.push_back(filter.Number);
+        return isSpent;
+    });
+    std::erase_if(_entries, [&](const auto& keyed) {
         const auto& [region, usedInFrame, clear] = keyed.second;
-        const bool isSpent = region.Texture != _shared.Texture && _frame - usedInFrame > FramesKeptUnused;
-        if (isSpent) glDeleteTextures(1, &region.Texture);
+        const auto filter = static_cast<int>(keyed.first >> (32 + HalvingBits) & MostFilterNumbers);
+        const bool isSprite = keyed.first >> 56 == std::uint64_t(Kind::Sprite);
+        const bool isForgotten = isSprite && std::ranges::find(forgotten, filter) != forgotten.end();
+        const bool isOwn = region.Texture != _shared.Texture;
+        const bool isSpent = isForgotten || (isOwn && _frame - usedInFrame > FramesKeptUnused);
+        if (isSpent && isOwn) glDeleteTextures(1, &region.Texture);
         return isSpent;
     });
 }
@@ -110,7 +180,7 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, ClipLoss loss) {
     const int width = picture.Width, height = picture.Height;
     const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
     const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data()); };
@@ -120,6 +190,7 @@ TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, C
     region.Pixels = Vec2(width, height);
     region.Offset = offset;
     region.Opaque = coverage.Opaque;
+    region.Loss = loss;
     Entry& entry = _entries[key] = {region, _frame, std::move(coverage.Clear)};
     entry.Region.Clear = entry.Clear;
     return entry.Region;

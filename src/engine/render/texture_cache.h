@@ -17,6 +17,11 @@
 
 namespace Engine {
 
+// Levels of 255 lost where a colour filtered ahead went past full, drawn in white and drawn fainter.
+struct ClipLoss {
+    float InWhite = 0, Fainter = 0;
+};
+
 struct TextureRegion {
     TextureId Texture = 0;
 
@@ -31,6 +36,9 @@ struct TextureRegion {
     Bounds Opaque{{1, 1}, {0, 0}};
     std::span<const ClearBand> Clear;
 
+    // Filtered ahead: how many levels darker, at most, its colours come out than filtering each pixel makes them.
+    ClipLoss Loss;
+
     Vec2 UvAt(Vec2 share) const { return LowUv + (HighUv - LowUv) * share; }
 };
 
@@ -41,14 +49,26 @@ public:
     TextureCache();
 
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
-    TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette);
+    // A `filter` other than 0, from FilterNumber, is applied to the copy.
+    TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette, int filter = 0);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
     TextureRegion PlainWhite();
+
+    // The number by which OfSprite knows a colour filter, once it has been drawn with for some frames in a row; 0 while
+    // it is new, as when a hue is being dragged, for filtering copies then would cost more than filtering each pixel.
+    int FilterNumber(const ColorMatrix& filter);
 
     void EndFrame();
 
 private:
     using Key = std::uint64_t;
+
+    struct KnownFilter {
+        ColorMatrix Matrix;
+        int Number = 0;
+        // Of the frames in a row that it was drawn with.
+        int FirstFrame = 0, LastFrame = 0;
+    };
 
     struct Entry {
         TextureRegion Region;
@@ -57,7 +77,8 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {});
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, ClipLoss loss = {});
+    const KnownFilter& FilterWithNumber(int number) const;
     std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();
 
@@ -80,6 +101,8 @@ private:
     std::optional<Sheet> _spill;
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
+    std::vector<KnownFilter> _filters;
+    int _lastFilterNumber = 0;
     int _frame = 0;
 };
 

@@ -30,7 +30,9 @@ public:
     // Canvases from this order up lie over the windows too.
     static constexpr int OverlayOrder = 10000;
 
-    explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
+    // What lies under a canvas is part of the interface, whether the canvas is enabled or not.
+    explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) { Interface::NoteChange(); }
+    ~Canvas() override { Interface::NoteChange(); }
 
     // Higher is drawn later and touched first.
     Noted<int, &Interface::NoteChange> SortOrder;
