@@ -76,10 +76,15 @@ void Text::SetTerm(std::string term) {
     _contentLanguage = Localization::Language();
 }
 
+// A layout takes each letter's shape, and a vertical layout asks every frame.
 Vec2 Text::Measure(float width) const {
     TextStyle style = Style;
     style.ShrinksToFit = false;
-    return TextLayout(Content(), style, {{0, 0}, {width, 0}}).Extent;
+    Measurement& last = _measured;
+    if (!last.IsKnown || last.Width != width || last.Style != style || last.Content != Content()) {
+        last = {Content(), style, width, TextLayout(Content(), style, {{0, 0}, {width, 0}}).Extent, true};
+    }
+    return last.Extent;
 }
 
 std::optional<std::string> Text::LinkAt(Vec2 screenPosition) const {

@@ -69,6 +69,14 @@ public:
 
 private:
     struct Arrangement;
+    // What the last measure was asked for, and found.
+    struct Measurement {
+        std::string Content;
+        TextStyle Style;
+        float Width = 0;
+        Vec2 Extent;
+        bool IsKnown = false;
+    };
 
     const Arrangement& Arranged() const;
     bool NoteSize(float pixels);
@@ -76,6 +84,7 @@ private:
     mutable std::string _content, _contentLanguage;
     std::string _term;
     mutable std::unique_ptr<Arrangement> _arrangement;
+    mutable Measurement _measured;
     float _typedShare = 1;
     bool _isScrambled = false;
     float _drawnPixels = 0;

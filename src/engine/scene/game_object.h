@@ -154,6 +154,9 @@ public:
     ObjectTweens Tweens() { return ObjectTweens(this); }
     Tween After(float seconds, Action action) { return Tweens().After(seconds, std::move(action)); }
 
+    // An interface object has a rectangle or lies below one; its changes may change what a finger meets.
+    bool IsInInterface() const { return _rect || _isBelowRect; }
+
 private:
     friend class Component;
     friend class RectTransform;
@@ -169,8 +172,6 @@ private:
     void MarkActivity(std::vector<Handle<Component>>& affected);
     void InvalidatePlacement();
 
-    // An interface object has a rectangle or lies below one; its changes may change what a finger meets.
-    bool IsInInterface() const { return _rect || _isBelowRect; }
     void NoteInterfaceChange() const;
     void RefreshBelowRect();
     std::vector<GameObject*>& Siblings() const;
