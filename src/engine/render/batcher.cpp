@@ -167,14 +167,20 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, 
         const std::optional<Bounds> rectangle = pair.size() == 6 ? RectangleOf(pair) : std::nullopt;
         const std::span<const Vertex> shape = rectangle ? pair : pair.first(3);
         first += shape.size();
-        const Bounds bounds = BoundsOf(shape);
+        const Bounds bounds = rectangle ? *rectangle : BoundsOf(shape);
         if (!bounds.Overlap(_cutEdges)) continue;
 
-        // A rectangle stays one, which what covers it later can cut exactly.
+        // A rectangle stays one, which what covers it later can cut exactly. One too small for that, inside the clip,
+        // goes as it is, laid evenly or not.
+        const Bounds piece = bounds.Intersection(_cutEdges);
+        const bool isInside = _cutEdges.Contains(bounds);
+        const bool isCuttable = rectangle && AreaOf(piece) >= _screenPixels * SmallestCoverShare;
+        if (rectangle && isInside && !isCuttable) {
+            Add(shape, isOpaque);
+            continue;
+        }
         if (const std::optional<Flat> flat = rectangle ? Flat::Of(shape) : std::nullopt) {
-            const Bounds piece = bounds.Intersection(_cutEdges);
-            const bool isCuttable = AreaOf(piece) >= _screenPixels * SmallestCoverShare;
-            if (_cutEdges.Contains(bounds)) {
+            if (isInside) {
                 Add(shape, isOpaque, isCuttable);
             } else {
                 const Vertex a = flat->At(piece.Min), b = flat->At({piece.Max.x, piece.Min.y}), c = flat->At(piece.Max),
@@ -183,7 +189,7 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, 
             }
             continue;
         }
-        if (_cutEdges.Contains(bounds)) {
+        if (isInside) {
             for (std::size_t corner = 0; corner < shape.size(); corner += 3) Add(shape.subspan(corner, 3), isOpaque);
             continue;
         }
