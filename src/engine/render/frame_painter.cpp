@@ -251,7 +251,7 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
     const float rasterized = std::min(wanted, LargestGlyphPixels);
     Tints tints;
     Note(tints, tint);
-    Filter(tints.StayInRange && !std::getenv("DBGG") ? Filtering::InTint : Filtering::InShader);
+    Filter(tints.StayInRange ? Filtering::InTint : Filtering::InShader);
     const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
 
     // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
@@ -299,7 +299,6 @@ TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const 
 }
 
 void FramePainter::Filter(Filtering filtering) {
-    if (std::getenv("DBGS")) filtering = Filtering::InShader;
     _filtering = _matrix == ColorMatrix(1) ? Filtering::InShader : filtering;
     _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
 }
