@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -188,10 +190,18 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
 
 void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     if (mesh.Triangles.size() < 3 || !IsInSight(_toPixels.Apply(BoundsOf(mesh)))) return;
+    // A mesh is mostly of one colour, such as tiles, so a colour is looked at and packed again only where it changes.
     Tints tints;
     if (_matrix != ColorMatrix(1))
-        for (const Mesh::Vertex& vertex : mesh.Vertices) Note(tints, vertex.Tint * tint);
+        for (std::size_t index = 0; index < mesh.Vertices.size(); ++index)
+            if (index == 0 || !(mesh.Vertices[index].Tint == mesh.Vertices[index - 1].Tint))
+                Note(tints, mesh.Vertices[index].Tint * tint);
     const TextureRegion region = RegionOf(sprite, PixelsPerTexel(sprite, Vec2(std::sqrt(AreaPerSprite(mesh)))), tints);
+    std::optional<std::pair<Color, PackedColor>> packed;
+    const auto packedOf = [&](Color vertexTint) {
+        if (!packed || !(packed->first == vertexTint)) packed.emplace(vertexTint, Pack(vertexTint * tint));
+        return packed->second;
+    };
     _meshVertices.resize(mesh.Triangles.size() / 3 * 3);
     const bool mayBeOpaque = !_isAdditive && !_isRim && region.Opaque.HasArea();
     std::size_t runStart = 0;
@@ -201,7 +211,7 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
         for (std::size_t index = first; index < first + 3; ++index) {
             const Mesh::Vertex& vertex = mesh.Vertices.at(mesh.Triangles[index]);
             const Vec2 share = glm::clamp(vertex.Uv, 0.0f, 1.0f);
-            _meshVertices[index] = {_toPixels.Apply(vertex.Position), region.UvAt(share), Pack(vertex.Tint * tint)};
+            _meshVertices[index] = {_toPixels.Apply(vertex.Position), region.UvAt(share), packedOf(vertex.Tint)};
             isOpaque = isOpaque && _meshVertices[index].Color[3] == 0xFF && region.Opaque.Contains(share);
         }
         if (isOpaque != isRunOpaque && first > runStart) {
