@@ -77,6 +77,21 @@ TEST_F(DrawingTest, SmallerDepthIsInFrontAndTiesGoToTheLaterEnabled) {
     EXPECT_EQ(WorldColorAt({0, 0}), 0x00FF00);
 }
 
+// The world's renderers are kept from frame to frame, and a canvas added above one takes it out of the world.
+TEST_F(DrawingTest, ACanvasAddedAboveARendererTakesItOutOfTheWorld) {
+    const ObjectRef holder = GameObject::Create("Holder");
+    const ObjectRef square = GameObject::Create("Square", holder);
+    square->SetPosition({0, 1, 0});
+    square->Add<SpriteRenderer>("white", Colors::Red)->DrawnSize = Vec2(0.5f);
+    Draw();
+    Draw();
+    EXPECT_EQ(WorldColorAt({0, 1}), 0xFF0000);
+
+    holder->Add<Canvas>();
+    Draw();
+    EXPECT_EQ(WorldColorAt({0, 1}), 0);
+}
+
 TEST_F(DrawingTest, TheFilterTurnsHuesButSparesAnUnfilteredCanvas) {
     camera->Filter = ColorFilter{.Hue = 120};
     camera->Background = Colors::Blue;

@@ -17,7 +17,7 @@ std::size_t gapCount = 0;
 
 // A canvas gives its object a rectangle, so what lies under one is part of the interface.
 bool IsInWorld(const Renderer& renderer) {
-    return !renderer.Object->IsInInterface() || !renderer.Object->GetInParents<Canvas>();
+    return !renderer.Object->IsInInterface() || !Canvas::IsBelowOne(*renderer.Object);
 }
 
 // The renderers of the slots that are not under a canvas, found again only once renderers come or go or the interface

@@ -18,6 +18,9 @@ constexpr float FocusMargin = 5, FocusPulse = 1.2f, FocusPulseSpeed = 6, FocusBo
 
 std::vector<Handle<Canvas>> canvases;
 
+// The objects of the canvases that are made and not yet destroyed, enabled or not.
+std::vector<const GameObject*> canvasObjects;
+
 float PixelsPerUnit() {
     return Device::ScreenSize().y / InterfaceHeight;
 }
@@ -125,6 +128,24 @@ void Canvas::Fit() {
     if (rect->Size() == size) return;
     rect->SetPlacement({.Size = size});
     Object->SetLocalScale(InterfaceHeight / _reference.y);
+}
+
+// What lies below a canvas is part of the interface.
+void Canvas::OnCreate() {
+    canvasObjects.push_back(Object.Get());
+    Interface::NoteChange();
+}
+
+void Canvas::OnDestroy() {
+    if (const auto found = std::ranges::find(canvasObjects, Object.Get()); found != canvasObjects.end())
+        canvasObjects.erase(found);
+    Interface::NoteChange();
+}
+
+bool Canvas::IsBelowOne(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->Parent().Get())
+        if (std::ranges::find(canvasObjects, above) != canvasObjects.end()) return true;
+    return false;
 }
 
 void Canvas::OnEnable() {

@@ -30,9 +30,7 @@ public:
     // Canvases from this order up lie over the windows too.
     static constexpr int OverlayOrder = 10000;
 
-    // What lies under a canvas is part of the interface, whether the canvas is enabled or not.
-    explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) { Interface::NoteChange(); }
-    ~Canvas() override { Interface::NoteChange(); }
+    explicit Canvas(int sortOrder = 0) : SortOrder(sortOrder) {}
 
     // Higher is drawn later and touched first.
     Noted<int, &Interface::NoteChange> SortOrder;
@@ -52,9 +50,14 @@ public:
     // Draws every canvas. Renderers below a canvas are drawn here, and not with the world.
     static void DrawAll(Painter& painter);
 
+    // Whether the object or one above it has a canvas, enabled or not.
+    static bool IsBelowOne(const GameObject& object);
+
     // Sizes the canvas to the screen.
     void Fit();
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
