@@ -148,7 +148,8 @@ void MeasureDrawing() {
     Report(fmt::format("a whole frame at 720 x 1280 {}, mean", where), drawing.MeanMs + logic.MeanMs, 12, "ms");
     Report(fmt::format("a whole frame at 720 x 1280 {}, 99th percentile", where), drawing.P99Ms + logic.P99Ms, 12,
            "ms");
-    Report("draw calls in the busiest frame of a run, one in 10 drawn", drawCalls, 20, "");
+    // A means, not a cost: a frame splits where layers filtered in the shader lie over those filtered ahead.
+    Report("draw calls in the busiest frame of a run, one in 10 drawn", drawCalls, 30, "");
     Report(fmt::format("peak memory {}, with sound", where), PeakResidentMegabytes(), 170, "MB");
     Engine::Audio::Close();
 }

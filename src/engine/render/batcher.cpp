@@ -246,6 +246,8 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
                 cuttable.Offset += joined->Vertices.size();
             }
         joined->Vertices.insert(joined->Vertices.end(), vertices.begin(), vertices.end());
+        joined->Area = Union(joined->Area, _batchBounds);
+        joined->IsTexelExact = joined->IsTexelExact && _isTexelExact;
         vertices.clear();
         return;
     }
@@ -259,6 +261,7 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
     layer.IsBlended = isBlended;
     layer.IsTexelExact = _isTexelExact;
     layer.FirstCuttable = _batchCuttables;
+    layer.Area = _batchBounds;
     layer.Vertices.swap(vertices);
     vertices.clear();
     for (Cuttable& cuttable : ownCuttables)
@@ -267,17 +270,19 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
 
 // The latest layer drawn as the batch would be, if no layer after it overlaps the batch: drawn with that one, earlier,
 // the batch comes out the same, and the frame takes fewer draw calls, as where pictures that are filtered in the shader
-// lie among others in a grid. Only a few layers back are looked at, and only small ones are gone past.
+// lie among others in a grid. Only a few layers back are looked at, and only the triangles of few that lie near it.
+// Whether a layer reads the nearest texel does not matter to that: where it does, smooth sampling reads the same.
 Batcher::Layer* Batcher::LayerToJoin(bool isBlended) {
-    constexpr std::size_t MostLayersBack = 4, MostTrianglesPassed = 256;
-    std::size_t passed = 0;
+    constexpr std::size_t MostLayersBack = 8, MostTrianglesLookedAt = 512;
+    std::size_t lookedAt = 0;
     for (std::size_t back = 1; back <= std::min(MostLayersBack, _frame.LayerCount); ++back) {
         Layer& layer = _frame.Layers[_frame.LayerCount - back];
         if (layer.Texture == _texture && layer.Matrix == _matrix && layer.Scissor.Min == _scissor.Min &&
-            layer.Scissor.Max == _scissor.Max && layer.IsBlended == isBlended && layer.IsTexelExact == _isTexelExact)
+            layer.Scissor.Max == _scissor.Max && layer.IsBlended == isBlended)
             return &layer;
-        passed += layer.Vertices.size() / 3;
-        if (passed > MostTrianglesPassed) return nullptr;
+        if (!layer.Area.Overlap(_batchBounds)) continue;
+        lookedAt += layer.Vertices.size() / 3;
+        if (lookedAt > MostTrianglesLookedAt) return nullptr;
         for (std::size_t first = 0; first + 2 < layer.Vertices.size(); first += 3)
             if (BoundsOf(std::span(layer.Vertices).subspan(first, 3)).Overlap(_batchBounds)) return nullptr;
     }

@@ -69,6 +69,8 @@ private:
         Bounds Scissor;
         bool IsBlended = false, IsTexelExact = false;
         std::vector<Vertex> Vertices;
+        // Around its triangles, and perhaps more.
+        Bounds Area;
         // Where in `_cuttables` its own begin.
         std::size_t FirstCuttable = 0;
     };
