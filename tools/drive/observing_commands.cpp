@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "drive/commands.h"
 #include "engine/device/files.h"
 #include "engine/engine.h"
@@ -74,8 +78,55 @@ ObjectRef FindBelow(const ObjectRef& object, const std::string& path, bool mustB
     return {};
 }
 
+// Whether the object is the one that the name or path ends at, whatever lies above the path's first name.
+bool IsNamedBy(const GameObject& object, std::string_view path) {
+    const std::string& name = object.Name();
+    if (path == name) return true;
+    if (!path.ends_with(name) || path.size() == name.size() || path[path.size() - name.size() - 1] != '/') return false;
+    return object.Parent() && IsNamedBy(*object.Parent(), path.substr(0, path.size() - name.size() - 1));
+}
+
+// Every object that the path names, hidden ones too, parents before their children and siblings in order.
+void CollectNamed(const ObjectRef& object, std::string_view path, std::vector<ObjectRef>& found) {
+    if (IsNamedBy(*object, path)) found.push_back(object);
+    for (const ObjectRef& child : object->Children()) CollectNamed(child, path, found);
+}
+
+// "NAME#N" and "a/b#N": the path and N, counted from 1; nullopt for a name without a number at its end.
+std::optional<std::pair<std::string_view, int>> SplitCount(std::string_view name) {
+    const std::size_t mark = name.rfind('#');
+    if (mark == std::string_view::npos || mark == 0 || mark + 1 == name.size()) return std::nullopt;
+    const std::string_view digits = name.substr(mark + 1);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    // A number too long to hold is past the last object of any scene.
+    int count = std::numeric_limits<int>::max();
+    std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (count < 1) throw std::runtime_error(fmt::format("\"{}\" counts from #1", name));
+    return std::pair(name.substr(0, mark), count);
+}
+
+ObjectRef FindCounted(std::string_view path, int count) {
+    std::vector<ObjectRef> found;
+    for (const ObjectRef& root : GameObject::Roots()) CollectNamed(root, path, found);
+    if (found.empty()) throw std::runtime_error(fmt::format("there is no object \"{}\"", path));
+    if (count > static_cast<int>(found.size()))
+        throw std::runtime_error(
+            fmt::format("there {} only {} \"{}\"", found.size() == 1 ? "is" : "are", found.size(), path));
+    return found[count - 1];
+}
+
 Json ToJson(Vec3 v) {
     return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+}
+
+Json ToJson(Vec2 v) {
+    return {Rounded(v.x), Rounded(v.y)};
+}
+
+// As it is drawn: each part from 0 to 1.
+Json ToJson(Color c) {
+    const auto part = [](float value) { return Rounded(std::clamp(value, 0.0f, 1.0f)); };
+    return {part(c.r), part(c.g), part(c.b), part(c.a)};
 }
 
 // [x, y, width, height] in pixels from the top left.
@@ -107,6 +158,13 @@ void DescribeObject(Driver&, Arguments& arguments, Json& answer) {
     answer["sprite"] = picture && picture->Sprite ? Json(picture->Sprite.Name()) : Json();
     answer["text"] = field ? Json(field->Content()) : text ? Json(text->Content()) : Json();
     answer["screen"] = ScreenBoxOf(object);
+    const Handle<Renderer> renderer = object->Get<Renderer>();
+    const Handle<Image> image = object->Get<Image>();
+    const Handle<RectTransform> rect = object->Rect();
+    answer["color"] = renderer ? ToJson(renderer->Tint) : Json();
+    answer["anchored"] = rect ? ToJson(rect->AnchoredPosition()) : Json();
+    answer["size"] = rect ? ToJson(rect->Size()) : Json();
+    answer["fill"] = image ? Json(Rounded(image->FillAmount)) : Json();
     answer["focused"] = object == Focus::Selected();
     answer["children"] = Json::array();
     for (const ObjectRef& child : object->Children()) answer["children"].push_back(child->Name());
@@ -155,6 +213,7 @@ void ReportPerformance(Driver& driver, Arguments& arguments, Json& answer) {
 }  // namespace
 
 ObjectRef FindObject(const std::string& name) {
+    if (const auto counted = SplitCount(name)) return FindCounted(counted->first, counted->second);
     if (const ObjectRef found = GameObject::Find(name)) return found;
     for (const bool mustBeActive : {true, false})
         for (const ObjectRef& root : GameObject::Roots())

@@ -9,6 +9,8 @@
 #include "engine/scene/singleton.h"
 #include "items/last_item_manager.h"
 #include "monsters/core/monster.h"
+#include "player/movement/move_ctrl.h"
+#include "player/movement/role_speed_system.h"
 #include "player/roles/role_face.h"
 #include "scenes/home/home_gate.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
@@ -54,6 +56,14 @@ Handle<SideDoorBlock> SideDoor() {
     if (room.DoorOfStoreBlock) return room.DoorOfStoreBlock;
     if (room.DoorOfZaoXingBlock) return room.DoorOfZaoXingBlock;
     return room.DoorOfChallengeBlock;
+}
+
+// The role walks on the next frame, and a way given now turns it: the level's curtain is open, the camera has stopped
+// gliding, and nothing else holds the role.
+bool IsRoleFree() {
+    const DataManager& game = Game();
+    if (!IsInRun() || !game.RoleSpeedSystem || game.IsMovingCamera || Time::Scale() == 0) return false;
+    return game.RoleSpeedSystem->MoveCtrl->CanStep();
 }
 
 void Await(Driver& driver, std::string_view what, const std::function<bool()>& condition) {
@@ -141,7 +151,7 @@ void Start(Driver& driver, Arguments& arguments, Json&) {
         return !door || (SideDoor() && IsA(*SideDoor()->Target(), door->ClassName));
     });
     if (door) SideDoor()->OpenThisDoor();
-    Await(driver, "the camera", [] { return !Game().IsMovingCamera; });
+    Await(driver, "the role to be free to move", IsRoleFree);
 }
 
 }  // namespace

@@ -129,11 +129,15 @@ Handle<TrailRenderer> MoveCtrl::GeTrailRenderer() {
     return Object->RequireChild("trail")->Get<TrailRenderer>();
 }
 
-void MoveCtrl::OnUpdate() {
+bool MoveCtrl::CanStep() const {
     const DataManager& game = Game();
-    if (game.NowRome) CheckBloodDistance();
-    if (game.NowRome && !game.NowRome->IsCurtainShut && !game.IsUiCenter && game.LastItemManager->CanMove && !IsInTomb)
-        Step();
+    return game.NowRome && !game.NowRome->IsCurtainShut && !game.IsUiCenter && game.LastItemManager->CanMove &&
+           !IsInTomb;
+}
+
+void MoveCtrl::OnUpdate() {
+    if (Game().NowRome) CheckBloodDistance();
+    if (CanStep()) Step();
 }
 
 void MoveCtrl::CheckBloodDistance() {

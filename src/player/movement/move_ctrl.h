@@ -50,6 +50,9 @@ public:
     // The cell under the role, or PNull without a room.
     Point GetNowPoint() const;
 
+    // Whether the role walks this frame: no shut curtain, covering panel, binding item or boss, nor the tomb holds it.
+    bool CanStep() const;
+
     void Stop();
     void StopToNowPoint();
     Handle<TrailRenderer> GeTrailRenderer();
