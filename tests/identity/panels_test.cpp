@@ -36,4 +36,33 @@ TEST_F(DevProfile, TheUnverifiedMarkSitsInsideTheStatusButton) {
     EXPECT_LE(mark.Bottom, button.Bottom - 4);
 }
 
+// With the identity row there are seven rows in the settings tray, and opened it still ends below the logo.
+TEST_F(Identity, TheSettingsTrayKeepsBelowTheLogo) {
+    Run(Submit(Name, AdultNumber) + "tap Setting\nwait 1");
+    ASSERT_TRUE(Object("NameAgeSetting")["active"]);
+    const ScreenBox tray(Object("VerBarTray")["screen"]), logo(Object("Logo")["screen"]);
+    EXPECT_GE(tray.Top, logo.Bottom);
+    // Every caption still stands inside the tray.
+    for (const auto& row : Object("VerBarTray")["children"]) {
+        SCOPED_TRACE(row.get<std::string>());
+        const ScreenBox caption(Object("VerBarTray/" + row.get<std::string>() + "/Text")["screen"]);
+        EXPECT_LE(caption.Bottom, tray.Bottom);
+    }
+}
+
+// A sheet is narrower than the screen: the open tray steps aside while one is out, rather than show cut at its right,
+// and is back when it closes.
+TEST_F(Identity, TheSettingsTrayStepsAsideForTheSheets) {
+    Run(Submit(Name, AdultNumber) + "tap Setting\nwait 1");
+    for (const auto& [opener, exit] : {std::pair{"Palette", "PaletteExit"},
+                                       {"Language", "LanguageExit"},
+                                       {"NameAgeSetting", "SetNameButtonCancel"}}) {
+        SCOPED_TRACE(opener);
+        Run(std::string("tap ") + opener + "\nwait 1");
+        EXPECT_FALSE(Object("VerBar")["active"]);
+        Run(std::string("tap ") + exit + "\nwait 1");
+        EXPECT_TRUE(Object("VerBar")["active"]);
+    }
+}
+
 }  // namespace
