@@ -36,6 +36,20 @@ TEST_F(DevProfile, TheUnverifiedMarkSitsInsideTheStatusButton) {
     EXPECT_LE(mark.Bottom, button.Bottom - 4);
 }
 
+// The testers' tabs stay over the windows, yet beside their text: over the rules for minors they still open the tools.
+TEST_F(DevProfile, TheTestersTabsLeaveTheRulesReadable) {
+    Run("until /scene == Menu\nwait 3");
+    const ScreenBox rules(Object("RealNameGuideView/panel/info/desc/Text")["screen"]);
+    for (const char* tab : {"RealNameStatusButton", "RealNameDebugButton"}) {
+        SCOPED_TRACE(tab);
+        const ScreenBox box(Object(tab)["screen"]);
+        EXPECT_LE(box.Right, rules.Left);
+        EXPECT_GT(box.Bottom - box.Top, box.Right - box.Left) << "a tab on the edge, not a square";
+    }
+    Run("tap RealNameDebugButton\nwait 0.5");
+    EXPECT_TRUE(Object("DebugArea")["active"]);
+}
+
 // With the identity row there are seven rows in the settings tray, and opened it still ends below the logo.
 TEST_F(Identity, TheSettingsTrayKeepsBelowTheLogo) {
     Run(Submit(Name, AdultNumber) + "tap Setting\nwait 1");
