@@ -69,10 +69,10 @@ void BuildHeart(ObjectRef heart) {
     heart->Add<Image>("Heart3");
 }
 
-// Starts just left of the counter's picture, which is near the screen's left edge.
+// Hangs from the top edge's middle, so that a notice reads across the screen's centre whichever counter it is for.
 void BuildCounterNotice(ObjectRef notice) {
-    notice->Add<RectTransform>(Place{{0, 0}, {240, 24}, Anchor::TopLeft, {0.05f, 0.5f}});
-    notice->Add<Text>(Style::Aligned(Style::Sized(Style::Outlined, 15), Align::Left));
+    notice->Add<RectTransform>(Place{{0, 0}, {320, 24}, Anchor::Top});
+    notice->Add<Text>(Style::Sized(Style::Outlined, 15));
 }
 
 void BuildKeyTip(ObjectRef tip) {

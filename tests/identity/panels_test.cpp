@@ -36,4 +36,47 @@ TEST_F(DevProfile, TheUnverifiedMarkSitsInsideTheStatusButton) {
     EXPECT_LE(mark.Bottom, button.Bottom - 4);
 }
 
+// The testers' tabs stay over the windows, yet beside their text: over the rules for minors they still open the tools.
+TEST_F(DevProfile, TheTestersTabsLeaveTheRulesReadable) {
+    Run("until /scene == Menu\nwait 3");
+    const ScreenBox rules(Object("RealNameGuideView/panel/info/desc/Text")["screen"]);
+    for (const char* tab : {"RealNameStatusButton", "RealNameDebugButton"}) {
+        SCOPED_TRACE(tab);
+        const ScreenBox box(Object(tab)["screen"]);
+        EXPECT_LE(box.Right, rules.Left);
+        EXPECT_GT(box.Bottom - box.Top, box.Right - box.Left) << "a tab on the edge, not a square";
+    }
+    Run("tap RealNameDebugButton\nwait 0.5");
+    EXPECT_TRUE(Object("DebugArea")["active"]);
+}
+
+// With the identity row there are seven rows in the settings tray, and opened it still ends below the logo.
+TEST_F(Identity, TheSettingsTrayKeepsBelowTheLogo) {
+    Run(Submit(Name, AdultNumber) + "tap Setting\nwait 1");
+    ASSERT_TRUE(Object("NameAgeSetting")["active"]);
+    const ScreenBox tray(Object("VerBarTray")["screen"]), logo(Object("Logo")["screen"]);
+    EXPECT_GE(tray.Top, logo.Bottom);
+    // Every caption still stands inside the tray.
+    for (const auto& row : Object("VerBarTray")["children"]) {
+        SCOPED_TRACE(row.get<std::string>());
+        const ScreenBox caption(Object("VerBarTray/" + row.get<std::string>() + "/Text")["screen"]);
+        EXPECT_LE(caption.Bottom, tray.Bottom);
+    }
+}
+
+// A sheet is narrower than the screen: the open tray steps aside while one is out, rather than show cut at its right,
+// and is back when it closes.
+TEST_F(Identity, TheSettingsTrayStepsAsideForTheSheets) {
+    Run(Submit(Name, AdultNumber) + "tap Setting\nwait 1");
+    for (const auto& [opener, exit] : {std::pair{"Palette", "PaletteExit"},
+                                       {"Language", "LanguageExit"},
+                                       {"NameAgeSetting", "SetNameButtonCancel"}}) {
+        SCOPED_TRACE(opener);
+        Run(std::string("tap ") + opener + "\nwait 1");
+        EXPECT_FALSE(Object("VerBar")["active"]);
+        Run(std::string("tap ") + exit + "\nwait 1");
+        EXPECT_TRUE(Object("VerBar")["active"]);
+    }
+}
+
 }  // namespace

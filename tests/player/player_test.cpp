@@ -1,5 +1,6 @@
 // The role inside the real game: movement, contacts, hearts, combo, diamonds, skills, bombs and controls.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
@@ -377,6 +378,22 @@ TEST_F(PlayerTest, ABombBreaksInnerWallsInReachAndKillsAlongItsRays) {
     Run("tap BoomberButton");
     EXPECT_FALSE(GameObject::Find("BoomberGameObject"));
     EXPECT_EQ(TextOf("Font/moreDiamondUiText"), Localization::Translate("no_bomb"));
+}
+
+// A counter's notice reads across the middle of the screen, under the counter that it is for, whichever that is.
+TEST_F(PlayerTest, CounterNoticesSinkThroughTheMiddleUnderTheirCounter) {
+    StartInFixedRoom();
+    const auto box = [this](const std::string& name) { return nlohmann::json::parse(Run("object " + name))["screen"]; };
+    for (const auto& [press, counter] :
+         {std::pair{"set diamonds 0\nkey Space", "DiamondImage"}, {"set bombs 0\nkey X", "BombPng"}}) {
+        SCOPED_TRACE(counter);
+        Run(std::string(press) + "\nwait 0.5");
+        const auto notice = box("Font/moreDiamondUiText"), picture = box(counter);
+        EXPECT_NEAR(notice[0].get<float>() + notice[2].get<float>() / 2, Device::ScreenSize().x / 2, 1);
+        EXPECT_GE(notice[1].get<float>(), picture[1].get<float>() + picture[3].get<float>());
+        Run("wait 1");
+        EXPECT_FALSE(GameObject::Find("Font/moreDiamondUiText")) << "each notice goes once it has sunk";
+    }
 }
 
 // Pushing off the grid has the cell under the role checked every frame. A bomb that the full role must leave lying is

@@ -92,13 +92,16 @@ TEST_F(Navigating, TheMenuAndTheHomeSceneNeedOnlyArrowsAndEnter) {
 }
 
 // The story takes a tap anywhere, but the focus frames its prompt alone; Enter and a tap beside the prompt each go on.
+// While the text types out there is no prompt yet, and so nothing to frame.
 TEST_F(Navigating, TheStoryFramesItsPromptAndGoesOnByKeyOrTap) {
     Run("until /scene == Menu\ntap BeginButton\nuntil /scene == Home\nkey Tab");
+    EXPECT_FALSE(Focus::Selected());
+    Run("wait 7");
     ASSERT_EQ(Focus::Selected(), GameObject::Require("TutorialButton"));
     const Vec2 frame = Focus::Selected()->Rect()->ScreenBounds().Size(), screen = Device::ScreenSize();
     EXPECT_LT(frame.y, screen.y / 8);
 
-    Run("wait 7\nkey Enter\nwait 6");
+    Run("key Enter\nwait 6");
     Input::QueueTouch(0, TouchPhase::Began, screen / 2.0f);
     Step();
     Input::QueueTouch(0, TouchPhase::Ended, screen / 2.0f);

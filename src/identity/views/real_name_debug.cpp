@@ -27,10 +27,18 @@ Place Cell(float width) {
     return {{0, 0}, {width, RowHeight}};
 }
 
-// A rectangle at the screen's left edge, in pixels, `y` below the middle.
-Place EdgePlace(float x, float y, Vec2 size) {
-    const float unitsPerPixel = InterfaceHeight / Device::ScreenSize().y;
-    return {Vec2(x, -y) * unitsPerPixel, size * unitsPerPixel, Anchor::Left, Anchor::TopLeft};
+// The two buttons are tabs on the screen's left edge, no wider than the margin that every window leaves beside its
+// text, so that they stay over the windows without hiding a word. Their captions run up the tabs.
+constexpr Vec2 TabSize{26, 96};
+constexpr float DebugTabTop = -50, StatusTabTop = 76, TabCaptionSize = 12, TurnedUp = 90;
+constexpr Vec2 MarkSize{10}, MarkInset{-4};
+
+// The time left runs along the top edge, above where any window's title sits.
+constexpr Place TimeLeftPlace{{0, -14}, {300, 20}, Anchor::Top};
+
+// `top` is the tab's top edge, measured up from the middle of the screen's left edge.
+Place TabPlace(float top) {
+    return {{0, top}, TabSize, Anchor::Left, Anchor::TopLeft};
 }
 
 template <class Control>
@@ -59,11 +67,15 @@ Handle<TextField> AddField(ObjectRef row, std::string name, float width) {
     return field;
 }
 
-Handle<Image> AddEdgeButton(ObjectRef canvas, std::string name, float y, const std::string& caption, Action action) {
-    const auto button = Style::AddImageButton(canvas, std::move(name), EdgePlace(0, y, {100, 100}), {});
+Handle<Image> AddEdgeButton(ObjectRef canvas, std::string name, float top, const std::string& caption, Action action) {
+    const auto button = Style::AddImageButton(canvas, std::move(name), TabPlace(top), {});
     button->Navigation.Kind = Navigation::Mode::None;
     button->OnClick.Add(std::move(action));
-    Style::AddLabel(button->Object, "Text", Place::Fill(), "", Style::Sized(Style::Body, 14))->SetContent(caption);
+    const auto label = Style::AddLabel(button->Object, "Text", {{0, 0}, {TabSize.y, TabSize.x}}, "",
+                                       Style::Sized(Style::Body, TabCaptionSize));
+    label->SetContent(caption);
+    label->Style.Wraps = false;
+    label->Object->SetLocalRotation(TurnedUp);
     return button->Object->Get<Image>();
 }
 
@@ -155,14 +167,15 @@ Task<> RealNameDebug::SetLoginSvrFetchSdkSvr(std::string address) {
 }
 
 void RealNameDebug::BuildEdgeButtons() {
-    const auto tools = AddEdgeButton(Object, "RealNameDebugButton", 100, "实名\nDebug",
+    const auto tools = AddEdgeButton(Object, "RealNameDebugButton", DebugTabTop, "实名 Debug",
                                      [this] { toolArea->SetActive(!toolArea->IsActive()); });
-    const auto status =
-        AddEdgeButton(Object, "RealNameStatusButton", -152, "实名\n状态", [] { AdditionInfoView::ToggleInfo(""); });
+    const auto status = AddEdgeButton(Object, "RealNameStatusButton", StatusTabTop, "实名状态",
+                                      [] { AdditionInfoView::ToggleInfo(""); });
     // A badge inside the status button's corner, so that it reads as the button's own and not as a stray pixel.
-    const auto mark = Style::AddImage(Object, "UnverifiedMark", EdgePlace(76, -146, {18, 18}), "ui_disc_red");
-    const auto timeLeft = Style::AddLabel(Object, "DebugRemainTime", EdgePlace(0, -252, {300, 100}), "",
-                                          Style::Aligned(Style::Sized(Style::Outlined, FontSize), Align::Left));
+    const auto mark = Style::AddImage(status->Object, "UnverifiedMark",
+                                      {MarkInset, MarkSize, Anchor::TopRight, Anchor::TopRight}, "ui_disc_red");
+    const auto timeLeft =
+        Style::AddLabel(Object, "DebugRemainTime", TimeLeftPlace, "", Style::Sized(Style::Outlined, FontSize));
     edgeDraws.push_back([=] {
         tools->Tint = status->Tint = EasyRealNameAgent::IsInit() ? ReadyColor : Colors::Red;
         mark->Object->SetActive(!PlayerBirthNameData::IsVerified());

@@ -9,7 +9,8 @@ void ShowCounterNotice(Handle<RectTransform> picture, const std::string& text, f
     constexpr float StartBelow = 30, SinkBy = 60, SinkTime = 1, BounceTime = 0.1f;
     const ObjectRef notice = Instantiate("Font/moreDiamondUiText", Game().DynamicCavasGameObject);
     notice->Get<Text>()->SetContent(text);
-    const Vec2 start = picture->AnchoredPosition() - Vec2(0, StartBelow);
+    // Both hang from the top edge, so the picture's height carries over; across, the notice keeps to the middle.
+    const Vec2 start(0, picture->AnchoredPosition().y - StartBelow);
     notice->Rect()->SetAnchoredPosition(start);
     notice->Tweens().AnchoredMoveY(start.y - SinkBy, SinkTime).OnComplete([notice] {
         MyTools::KillGameObject(notice);

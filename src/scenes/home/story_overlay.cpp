@@ -24,8 +24,14 @@ std::string WithLineBreaks(std::string text) {
     return text;
 }
 
+// The prompt's control takes the focus only while it shows a prompt, so that no frame goes round an empty box.
+void SetPromptShown(bool isShown) {
+    Named<Button>("TutorialButton")->IsInteractable = isShown;
+}
+
 // Blinks the prompt, and lets the next tap go on.
 void Prompt(const char* term, Action next) {
+    SetPromptShown(true);
     const auto prompt = Named<Text>("TutorialButtonText");
     prompt->SetTerm(term);
     prompt->Tweens().Kill();
@@ -39,6 +45,7 @@ void TypeOut(const char* term, Action onTyped) {
     GameObject::Require("TutorialPanel")->SetLocalScale(1);
     Named<Button>("TutorialButton")->OnClick.Clear();
     Named<Text>("TutorialButtonText")->SetContent("");
+    SetPromptShown(false);
 
     const std::string text = Localization::Translate(term);
     const float speed =

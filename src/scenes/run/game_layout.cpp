@@ -73,20 +73,20 @@ void AddExitCountdown(ObjectRef canvas) {
     ring->segements = 60;
 }
 
+// Its card is opaque: it shows over the signs on a room's walls, whose text must not show through.
 void AddItemInfoBar(ObjectRef canvas) {
     const ObjectRef bar = AddRect(canvas, "ItemInfoUpPanel", {{0, -96}, {350, 70}, Anchor::Top});
     bar->Add<CanvasGroup>()->Alpha = 0;
-    AddCard(bar, "ItemInfoUpPanelCard", Place::Fill(6), Palette::Ink.WithAlpha(0.92f));
+    AddCard(bar, "ItemInfoUpPanelCard", Place::Fill(6), Palette::Ink);
     AddImage(bar, "ItemInfoUpPanelImage", {{38, 0}, Vec2(46), Anchor::Left}, "empty");
     AddLabel(bar, "ItemInfoUpPanelText", {{70, 0}, {266, 54}, Anchor::Left, Anchor::Left}, "",
              Aligned(Sized(Body, 14), Align::Left));
 }
 
-// The shop shows it at half scale.
+// The shop shows it at half scale. Opaque, like the item bar.
 void AddStoreItemInfo(ObjectRef canvas) {
     const ObjectRef panel =
-        AddCard(canvas, "StoreItemInfoPanel", {{0, -108}, {650, 150}, Anchor::Top}, Palette::Ink.WithAlpha(0.92f))
-            ->Object;
+        AddCard(canvas, "StoreItemInfoPanel", {{0, -108}, {650, 150}, Anchor::Top}, Palette::Ink)->Object;
     AddImage(panel, "StoreItemSprite", {{72, 20}, Vec2(88), Anchor::Left}, "empty");
     AddImage(panel, "StoreItemCoin", {{28, -48}, Vec2(32), Anchor::Left}, "hud_diamond");
     AddLabel(panel, "StoreItemPriceText", {{94, -48}, {96, 40}, Anchor::Left}, "",

@@ -30,6 +30,10 @@ constexpr Color SwitchedOnColor{1, 0.37f, 0.37f, 1};
 constexpr float BarShownX = -42, BarHiddenX = 51, BarY = 80, BarWidth = 96;
 constexpr float PanelHiddenX = -650;
 
+// The tray's rows and the room between them. A caption hangs 18 units into the gap under its icon, so a gap below
+// the narrowest would crowd it. The logo sways and swells a little, hence the clearance.
+constexpr float TrayRowHeight = 34, TrayWidestGap = 28, TrayNarrowestGap = 24, LogoClearance = 6;
+
 bool IsChinaPolicy() {
     return CountryAndChanelManager::Instance().IsUseChinaPolicy;
 }
@@ -41,6 +45,27 @@ void SlidePanel(const char* name, bool isShown) {
 void ShowSwitch(Handle<Image> icon, bool isOn) {
     icon->Tint = isOn ? SwitchedOnColor : Colors::White;
     if (const ObjectRef stroke = icon->Object->Child("Off")) stroke->SetActive(!isOn);
+}
+
+Bounds WorldBoundsOf(const ObjectRef& object) {
+    return object->WorldTransform().Apply(object->Rect()->LocalBounds());
+}
+
+// Spaces the settings tray's rows so that, opened, it ends below the logo, however many rows the channel shows; where
+// even the narrowest gaps leave it too tall, the tray is drawn smaller from its foot.
+void FitTrayBelow(const ObjectRef& tray, const ObjectRef& logo) {
+    const auto rows = static_cast<float>(
+        std::ranges::count_if(tray->Children(), [](const ObjectRef& row) { return row->IsActive(); }));
+    const Bounds trayBox = WorldBoundsOf(tray);
+    const float unitsPerWorld = tray->Rect()->Size().y / trayBox.Size().y;
+    const float room = (WorldBoundsOf(logo).Min.y - trayBox.Min.y) * unitsPerWorld - LogoClearance;
+    // The padding above and below is one gap more at each end.
+    const float gap = std::clamp((room - rows * TrayRowHeight) / (rows + 1), TrayNarrowestGap, TrayWidestGap);
+    const auto layout = tray->Get<VerticalLayout>();
+    layout->Spacing = gap;
+    layout->Padding.y = gap;
+    const float height = rows * TrayRowHeight + (rows + 1) * gap;
+    tray->SetLocalScale(std::min(room / height, 1.0f));
 }
 
 void OpenLink(const char* key) {
@@ -156,6 +181,7 @@ void MenuGate::PlaceControls() {
     _facebookLink = GameObject::Find("FacebookLink");
     for (const ObjectRef& piece : {_verBar, _settingImage->Object, _twitterLink, _facebookLink})
         screen.SetDownGameObjectPosition(piece);
+    FitTrayBelow(_verBar->RequireChild("VerBarTray"), GameObject::Require("Logo"));
     screen.SetUpGameObjectPosition(GameObject::Require("VersionNumber"));
     if (const ObjectRef notice = GameObject::Find("DownNotice"))
         notice->Rect()->SetAnchoredPosition({0, _settingImage->Object->Rect()->AnchoredPosition().y});
@@ -214,6 +240,7 @@ void MenuGate::SetIsLanguagePanelActive(bool value) {
     }
     _isLanguagePanelActive = value;
     ShowLinks(!value);
+    ShowTrayBesideSheets();
 }
 
 void MenuGate::SetIsPalettePanelActive(bool value) {
@@ -226,10 +253,19 @@ void MenuGate::SetIsPalettePanelActive(bool value) {
     }
     _isPalettePanelActive = value;
     ShowLinks(!value);
+    ShowTrayBesideSheets();
 }
 
 void MenuGate::OpenSetAgePanel(bool toOpen) {
     SlidePanel("SetNameAndAgePanel", toOpen);
+    _isAgePanelActive = toOpen;
+    ShowTrayBesideSheets();
+}
+
+// A sheet is narrower than the screen, and the open tray would show cut at its right, so it steps aside while one is
+// out.
+void MenuGate::ShowTrayBesideSheets() {
+    _verBar->SetActive(!_isLanguagePanelActive && !_isPalettePanelActive && !_isAgePanelActive);
 }
 
 void MenuGate::SetIsMusicOn(bool value) {

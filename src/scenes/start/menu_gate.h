@@ -42,6 +42,7 @@ private:
     void ShowAudioSettings();
     void CheckPrivacyState();
     void ToggleSettingsBar();
+    void ShowTrayBesideSheets();
     void ShowLinks(bool areShown);
     void PressBegin();
     static void ResetAllGameData();
@@ -50,6 +51,7 @@ private:
     ObjectRef _verBar, _privacyBackground, _privacyPanel, _twitterLink, _facebookLink;
     Handle<Image> _settingImage, _musicImage, _soundImage;
     bool _isSettingPanelActive = false, _isLanguagePanelActive = false, _isPalettePanelActive = false;
+    bool _isAgePanelActive = false;
     bool _isMusicOn = false, _isSoundOn = false;
 };
 
