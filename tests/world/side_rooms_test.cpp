@@ -218,6 +218,23 @@ TEST_F(SideRoomTest, AnEggThrownWhileTheRoleIsAwayHatchesOnceTheRoleIsInItsRoom)
     EXPECT_TRUE(monster->isAlive);
 }
 
+// With its balls eaten and its monsters dead, a locked room has only an egg left; the reference player goes and steps
+// on it rather than wait for it, even for an egg that would never hatch by itself.
+TEST_F(SideRoomTest, TheReferencePlayerStepsOnTheEggThatKeepsALockedRoomShut) {
+    Run(fmt::format("start door=snow\nset immortal on\n{}", IntoChallenge));
+    Wait(1);
+    while (Grid().BloodBlocksList.size() > 1) Grid().BloodBlocksList.front()->Enter();
+    KillAll();
+    const auto& dead = Room()->MonstersBehaviour->MonstersDeadList;
+    const auto egg = std::ranges::find_if(dead, [](const Handle<Monster>& monster) { return monster->IsEggState; });
+    ASSERT_NE(egg, dead.end()) << "the first to die lays its egg on the last ball";
+    ASSERT_TRUE(Grid().BloodBlocksList.empty());
+    for (const ObjectRef& held : Room()->ShouldPauseGameObjectList) held->Tweens().Pause();
+
+    Run("autoplay 20");
+    EXPECT_FALSE((*egg)->IsEggState);
+}
+
 // Walked at straight from the cell inside it, a shut door holds the role back, and the same walk passes it once open.
 TEST_F(SideRoomTest, AShutChallengeDoorHoldsTheRoleBack) {
     Run("start door=rush\nset immortal on");
