@@ -14,6 +14,7 @@
 #include "player/stats/money_system.h"
 #include "support/game_test.h"
 #include "world/cells/doors.h"
+#include "world/cells/eggs.h"
 #include "world/rooms/bricks/russia_brick_move_ctrl.h"
 #include "world/rooms/main_game_rome.h"
 #include "world/rooms/side/gallery_spawners.h"
@@ -199,6 +200,41 @@ TEST_F(SideRoomTest, ClearingTheSnowRoomEndsItsSnowMen) {
     EXPECT_EQ(Count("snowMan"), 0);
 }
 
+// An egg thrown while the role is away waits with its room, and hatches once the role is there, step or no step.
+TEST_F(SideRoomTest, AnEggThrownWhileTheRoleIsAwayHatchesOnceTheRoleIsInItsRoom) {
+    Run("start door=snow\nset immortal on");
+    const Handle<Rome> snow = Room()->DoorOfChallengeBlock->Target();
+    const Handle<Monster> monster = snow->MonstersBehaviour->MonstersAliveList.front();
+    monster->Die();
+    ASSERT_TRUE(monster->IsEggState);
+    Wait(2 * MonsterEggCtrl::EggTime);
+    EXPECT_TRUE(monster->IsEggState) << "the role has not been in its room";
+
+    Run(IntoChallenge);
+    ASSERT_EQ(Room(), snow);
+    ASSERT_FALSE(snow->HaveStartMove) << "the role stands in the door";
+    Wait(MonsterEggCtrl::EggTime + MonsterEggCtrl::EggJumpTime + 1);
+    EXPECT_FALSE(monster->IsEggState);
+    EXPECT_TRUE(monster->isAlive);
+}
+
+// With its balls eaten and its monsters dead, a locked room has only an egg left; the reference player goes and steps
+// on it rather than wait for it, even for an egg that would never hatch by itself.
+TEST_F(SideRoomTest, TheReferencePlayerStepsOnTheEggThatKeepsALockedRoomShut) {
+    Run(fmt::format("start door=snow\nset immortal on\n{}", IntoChallenge));
+    Wait(1);
+    while (Grid().BloodBlocksList.size() > 1) Grid().BloodBlocksList.front()->Enter();
+    KillAll();
+    const auto& dead = Room()->MonstersBehaviour->MonstersDeadList;
+    const auto egg = std::ranges::find_if(dead, [](const Handle<Monster>& monster) { return monster->IsEggState; });
+    ASSERT_NE(egg, dead.end()) << "the first to die lays its egg on the last ball";
+    ASSERT_TRUE(Grid().BloodBlocksList.empty());
+    for (const ObjectRef& held : Room()->ShouldPauseGameObjectList) held->Tweens().Pause();
+
+    Run("autoplay 20");
+    EXPECT_FALSE((*egg)->IsEggState);
+}
+
 // Walked at straight from the cell inside it, a shut door holds the role back, and the same walk passes it once open.
 TEST_F(SideRoomTest, AShutChallengeDoorHoldsTheRoleBack) {
     Run("start door=rush\nset immortal on");
@@ -280,6 +316,21 @@ TEST_F(BrickRoomTest, TheArrowsPressThePadAndExitPaysOnceHoweverOftenItIsPressed
     Run("key Down\nwait 1\nexpect /role/y < 3");
     Run("teleport 2 6\nkey Up\nwait 1");
     EXPECT_FALSE(Game_->IsPlaying()) << "played once";
+}
+
+// A room without monsters never sets them off, and a pause of it, as the level-up cards make, holds the piece only
+// while it lasts.
+TEST_F(BrickRoomTest, APauseHoldsTheFallingPieceOnlyWhileItLasts) {
+    Play();
+    ASSERT_FALSE(Room()->HaveStartMove);
+    const auto box = [&] { return Game_->Board.Box; };
+    Room()->FreeseRome();
+    const Point held = box();
+    Wait(1);
+    EXPECT_EQ(box(), held);
+    Room()->RestoreRome();
+    Wait(1);
+    EXPECT_NE(box(), held);
 }
 
 // The store.

@@ -43,7 +43,7 @@ void CameraLerpFollow::CemeraMove() {
 
 void CameraLerpFollow::AfterCameraArrive() {
     Game().IsMovingCamera = false;
-    if (const auto rome = Game().NowRome; rome && rome->HaveStartMove) rome->RestoreRome();
+    if (const auto rome = Game().NowRome) rome->AfterCameraArrive();
 }
 
 void CameraLerpFollow::LerpCemeraOrthographicSize(float lerpUseTime, Handle<Rome> rome) {

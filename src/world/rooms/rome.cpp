@@ -157,16 +157,29 @@ void Rome::FreeseRome() {
 }
 
 void Rome::RestoreRome() {
+    ResumeHeldObjects();
     if (HaveStartMove) {
         for (const Handle<Monster>& monster : MonstersBehaviour->MonstersAliveList)
             if (monster && monster->GameObject) Restore(*monster);
-        for (const ObjectRef& object : ShouldPauseGameObjectList)
-            if (object) object->Tweens().Resume();
     } else if (IsBossRome) {
         const auto& config = GameConfigManager::GetInstance();
         Tweens::DelayedCall(config.GetFloatConfigDataViaId("BossFightDelay", UsualBossFightDelay),
                             [this] { MonstersBehaviour->StartMove(); });
     }
+}
+
+// Monsters that have not started go on waiting for the role's first step; but an egg thrown while the role was away,
+// or anything else that was paused with the room, runs again now.
+void Rome::AfterCameraArrive() {
+    if (HaveStartMove)
+        RestoreRome();
+    else
+        ResumeHeldObjects();
+}
+
+void Rome::ResumeHeldObjects() {
+    for (const ObjectRef& object : ShouldPauseGameObjectList)
+        if (object) object->Tweens().Resume();
 }
 
 float Rome::GetThisRomeCameraOrthographicSize() const {

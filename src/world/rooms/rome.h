@@ -76,8 +76,14 @@ public:
     // For every step the role takes here: it starts the monsters, and the first one raises AfterRoleMovedDo.
     void NoteRoleMoved();
 
+    // Pausing holds the monsters where they are and what ShouldPauseGameObjectList holds. Restoring lets those
+    // objects run again whether or not the monsters have started, for they wait only while the role is away; the
+    // monsters follow once they have started, and a boss room that has not yet begun its fight begins it soon after.
     void FreeseRome();
     void RestoreRome();
+
+    // The camera has come to rest on the room that the role entered.
+    void AfterCameraArrive();
 
     float GetThisRomeCameraOrthographicSize() const;
 
@@ -113,6 +119,7 @@ protected:
 
 private:
     void PlaceRoleForFirstEntry();
+    void ResumeHeldObjects();
 
     // The opening curtain.
     void Black(float duration);

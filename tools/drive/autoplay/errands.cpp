@@ -30,7 +30,7 @@ constexpr std::string_view Shunned[] = {"chiZaoPill", "bookFlower", "curseChest"
 constexpr std::string_view Healing[] = {"blood", "bloodFull", "bloodBag", "strawberry", "plum"};
 constexpr int MostBalloons = 3;
 // In cells of detour.
-constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, CardsWorth = 30;
+constexpr float ItemWorth = 2, HealingWorth = 8, ShunDetour = 30, CardsWorth = 30, WayOutWorth = 30;
 // Where the role's collider (0.11) and a monster's (0.1) meet.
 constexpr float TouchingReach = 0.21f;
 
@@ -95,6 +95,27 @@ void GoForBarrier(Plan& plan) {
         plan.Goal(cell, -ShunDetour * float(std::abs(cell.Y - ball.Y) + std::abs(cell.X - ball.X)));
 }
 
+// A room that locks the role in opens once every monster is dead for good, but a monster whose egg lies about may still
+// come back. Stepping onto an egg hatches it at once, so once the balls are eaten and the monsters dead, the role goes
+// to meet what is left, before anything else that it might fancy there.
+void GoForEggs(Plan& plan) {
+    const Map& map = *plan.Rome->GetMap();
+    if (!IsLockedIn() || !map.BloodBlocksList.empty() || !plan.Rome->MonstersBehaviour->MonstersAliveList.empty())
+        return;
+    for (const Handle<Block>& block : map.Blocks) {
+        const Point cell = block->GetPoint();
+        if (block->Code() == CellCode::MonsterEgg && cell != plan.RoleCell()) plan.Goal(cell, WayOutWorth);
+        if (block->Code() != CellCode::EggOnBall) continue;
+        // A thrown egg is touched as the role comes onto it: one that has only just become touchable under the role
+        // is met by stepping off and back.
+        if (cell != plan.RoleCell()) {
+            plan.Goal(cell, WayOutWorth);
+            continue;
+        }
+        for (const Point side : Steps::Sides) plan.Goal(cell + side, WayOutWorth);
+    }
+}
+
 // The door that opens in a store's top wall once its seller has gone upstairs.
 Handle<SideDoorBlock> PokerDoorOf(const Rome& store) {
     const Map& map = *store.GetMap();
@@ -150,6 +171,7 @@ void RunErrands(Plan& plan) {
     for (const Handle<Block>& egg : plan.Rome->EggBlockList) plan.Avoid(egg->GetPoint(), 2);
     GoForChest(plan);
     GoForSpoils(plan);
+    GoForEggs(plan);
 
     if (plan.HasGoal()) {
         if (exit) plan.Avoid(*exit, 3);
