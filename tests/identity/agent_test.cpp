@@ -415,6 +415,23 @@ TEST_F(Identity, SpendingIsLimitedByAge) {
     }
 }
 
+// Age counts whole years to the day: a player is a minor until the eighteenth birthday begins in China, and an adult
+// from then on.
+TEST_F(Identity, AnAdultFromTheEighteenthBirthday) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1");
+    const auto record = PlayerBirthNameData::Data();
+    record->BirthUnix = Quorvane::RealName::TimeUtil::Unix(Quorvane::DateTime(2008, 3, 7));
+    record->DataFrom = DataFrom::QuorvaneServer;
+    PlayerBirthNameData::Save();
+
+    Run("clock 2026-03-06T23:59:59");
+    EXPECT_EQ(PlayerBirthNameData::Age(), 17);
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+    Run("clock 2026-03-07T00:00:00");
+    EXPECT_EQ(PlayerBirthNameData::Age(), 18);
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Adult);
+}
+
 TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
     Run(SubmitMinor() + "wait 1");
     PlayTimePurchaseData::AddPay(195);
