@@ -163,9 +163,9 @@ TEST_F(SoundRecords, AreReadBack) {
     EXPECT_TRUE(PlayerBirthNameData::AllData().contains("someone"));
 }
 
-// The device is set five hours behind UTC, so that it is still Friday evening there while it is past midnight in
-// China. A period just after China's midnight, and a payment just after the first of March began in China, were
-// stored as plain Unix seconds.
+// The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in
+// China. A period just after China's midnight, and a payment just after the first of March began in China, are stored
+// as plain Unix seconds.
 class StoredInChina : public IdentityGame {
 protected:
     static constexpr int ChinaOffset = 8 * 3600;
@@ -182,7 +182,7 @@ protected:
 };
 
 // They are read on China's clock, as the minors' rules are: today's play and this month's spending in China, though
-// on the device's own clock both lie a day earlier, on the Friday and in February.
+// on the device's own clock both fall on the day before, the Friday and the last day of February.
 TEST_F(StoredInChina, AreReadOnChinasClock) {
     Run("until /scene == Menu\nwait 3");
     ASSERT_EQ(RealNameSundry::Now().Date(), Quorvane::DateTime(2026, 3, 7));
