@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -168,6 +169,26 @@ TEST_F(Identity, AMinorPlaysOnlyInTheHourAndIsStoppedAfterIt) {
     Run("wait 30");
     EXPECT_LE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), played + 40);
     EXPECT_THAT(Ask("tap CommonAdditionTips/panel/tip/btn_group/btn_quit").dump(), HasSubstr(R"("quit":true)"));
+}
+
+// A minor's play is reported to the server as soon as there is some, and then every five minutes, not at each tick.
+TEST_F(Identity, AMinorsPlayIsReportedEveryFiveMinutes) {
+    Run(SubmitMinor() + "start 1");
+    const auto reports = [this] {
+        const Json requests = Ask("accounts")["requests"];
+        return std::count(requests.begin(), requests.end(), "/client_rpc 165");
+    };
+    const auto before = reports();
+    Run("wait 12");
+    EXPECT_EQ(reports(), before + 1);
+    const int reported = Await(Agent::GetPlayedTime()).seconds;
+    EXPECT_GT(reported, 0);
+
+    Run("wait 250");
+    EXPECT_EQ(reports(), before + 1);
+    Run("wait 60");
+    EXPECT_EQ(reports(), before + 2);
+    EXPECT_GE(Await(Agent::GetPlayedTime()).seconds, reported + 250);
 }
 
 // Ten minutes in the background are not play: not in the stored periods, nor in what is reported to the server.
