@@ -129,7 +129,7 @@ void DataManager::SetAllBloodCount(int count) {
     for (const Handle<Text>& text : {BloodBallNumText, BloodNumDisplayBedRomeTextMesh})
         if (text) text->SetContent(shown);
 
-    if (count != 0 && !IsTutorialDispalyBloodBall && !Settings().IsTutorial) RevealBallCounter();
+    if (count != 0 && !IsTutorialDispalyBloodBall && !Settings().TutorialPassed) RevealBallCounter();
     if (LevelData) LevelData->UpdateBloodNum(_allBloodCount);
 }
 
@@ -207,7 +207,7 @@ void DataManager::endTestTrainHeadItem() {
 }
 
 void DataManager::InitTutorialDisplayUiState() {
-    if (Settings().IsTutorial) return;
+    if (Settings().TutorialPassed) return;
     IsTutorialDisplayDiamond = false;
     IstutorialDispalyBomb = false;
     IstutorialDispalyFirstSkill = false;

@@ -1,5 +1,6 @@
 #include "engine/process_state.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -20,7 +21,39 @@ Steps& TheSteps() {
     return *steps;
 }
 
+// What is to be emptied at a reset. Emptying one may let go of what destroys another, so it is a recursive lock,
+// and only those still listed are emptied.
+struct EmptiedList {
+    std::recursive_mutex Lock;
+    std::vector<Emptied*> Alive;
+};
+
+EmptiedList& TheEmptied() {
+    static EmptiedList* const list = [] {
+        auto* made = new EmptiedList;
+        AddReset([made] {
+            const std::lock_guard guard(made->Lock);
+            for (Emptied* emptied : std::vector(made->Alive))
+                if (std::ranges::find(made->Alive, emptied) != made->Alive.end()) emptied->EmptyAtReset();
+        });
+        return made;
+    }();
+    return *list;
+}
+
 }  // namespace
+
+Emptied::Emptied() {
+    EmptiedList& list = TheEmptied();
+    const std::lock_guard guard(list.Lock);
+    list.Alive.push_back(this);
+}
+
+Emptied::~Emptied() {
+    EmptiedList& list = TheEmptied();
+    const std::lock_guard guard(list.Lock);
+    std::erase(list.Alive, this);
+}
 
 void AddReset(ResetStep reset) {
     Steps& steps = TheSteps();

@@ -35,6 +35,20 @@ struct Resets {
 // The same for a service made on first use: the step runs once, at the next Reset, and is then dropped.
 void AddOneOffReset(ResetStep reset);
 
+// A base for what empties itself at a reset whatever its lifetime, such as a static event's list of listeners. One
+// step empties every one that is alive then, so that they add no step each, and none is left to one that is gone.
+class Emptied {
+public:
+    Emptied(const Emptied&) = delete;
+    Emptied& operator=(const Emptied&) = delete;
+
+    virtual void EmptyAtReset() = 0;
+
+protected:
+    Emptied();
+    virtual ~Emptied();
+};
+
 // A service of the main thread, made on first use and never destroyed by the game; a Reset deletes it, and the next
 // use makes it again. Declared as a function's static, it costs nothing at exit:
 //     static Engine::ProcessState::Lazy<Pool> pool;

@@ -5,6 +5,7 @@
 #include "common/events/event.h"
 #include "common/scene_singleton.h"
 #include "common/time/date_time.h"
+#include "identity/prelude.h"
 
 namespace OstraRealName {
 
@@ -13,7 +14,7 @@ public:
     static inline Quorvane::StaticEvent<> BeforeCommonAgentInit, AfterCommonAgentInit;
     static inline Quorvane::StaticEvent<> BeforeRealNameAgentInit, AfterRealNameAgentInit;
 
-    float RefleshRealNameLogicInterval = 5;
+    float RefleshRealNameLogicInterval = Quorvane::RealName::AgentTickSeconds;
 
     void Init();
 

@@ -12,6 +12,9 @@ namespace Quorvane::RealName {
 using Config::RealNameConfig;
 using Localize::NetText;
 
+// Seconds of real time between two ticks of the agent. Each tick extends a counted period of play.
+inline constexpr int AgentTickSeconds = 5;
+
 // The configuration in force.
 inline const RealNameConfig& Settings() {
     return RealNameConfig::Config();

@@ -60,7 +60,7 @@ protected:
     }
 };
 
-// A damaged file used to throw out of the menu's first start step, so that the menu was never built.
+// A damaged file must not throw out of the menu's first start step, or the menu would never be built.
 TEST_F(ChannelFiles, ADamagedFileIsLoggedAndTheDefaultConfigurationServes) {
     const std::string shipped = ReadWhole(File());
     WriteWhole(File(), shipped.substr(0, shipped.size() / 2));
@@ -132,7 +132,7 @@ protected:
     static constexpr Utils::FrequentCheckUtil::FrequentCheckConfig Identity{2, 0.1f, 5000, 10, 20};
 };
 
-// A damaged record used to make every tap fail, and was never written again.
+// A damaged record must not make every tap fail and stay as it is: it counts as empty, and the next write mends it.
 TEST_F(ClickGuard, ADamagedRecordCountsAsEmptyAndIsWrittenAfresh) {
     using namespace Utils::FrequentCheckUtil;
     const std::string damaged[] = {"[garbage", R"({"a": 1})", "[1, 2, 3]", R"(["not a time"])", "null", "\"\""};

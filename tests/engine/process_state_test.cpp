@@ -2,6 +2,8 @@
 // services that are made again on their next use, and statics at the values that they start with.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/events/event.h"
 #include "common/log/log_helper.h"
 #include "common/singleton.h"
@@ -94,6 +96,30 @@ TEST(ProcessState, ForgetsScenesTemplatesAndListenersThatAGameLeftBehind) {
     engineEvent.Raise();
     EXPECT_EQ(calls, quitting) << "a listener of the earlier game was told";
     EXPECT_EQ(libraryHook.Apply("text"), "text");
+}
+
+// An event of any lifetime is emptied by a reset while it lives, and is left alone once it is gone: a reset never
+// reaches into one that was destroyed, however many came and went.
+TEST(ProcessState, EmptiesTheEventsThatLiveAndLeavesThoseThatAreGone) {
+    int calls = 0;
+    for (int round = 0; round < 100; ++round) {
+        Quorvane::StaticEvent<int> library;
+        Quorvane::TextHook hook;
+        Engine::StaticEvent<> engine;
+        library.Add([&](int) { ++calls; });
+        engine.Add([&] { ++calls; });
+    }
+    auto library = std::make_unique<Quorvane::StaticEvent<int>>();
+    auto engine = std::make_unique<Engine::StaticEvent<>>();
+    library->Add([&](int) { ++calls; });
+    engine->Add([&] { ++calls; });
+
+    ProcessState::Reset();
+    EXPECT_TRUE(library->Empty());
+    EXPECT_TRUE(engine->IsEmpty());
+    library->Raise(1);
+    engine->Raise();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(ProcessState, ServicesMadeOnFirstUseAreMadeAgainAfterAReset) {

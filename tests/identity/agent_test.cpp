@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "identity/identity_game.h"
 #include "identity/records/play_time_purchase_data.h"
 #include "identity/records/player_birth_name_data.h"
+#include "identity/rules/china_time.h"
 #include "identity/rules/real_name_sundry.h"
 #include "identity/rules/verify_strategies.h"
 #include "platform/store/monetize_manager.h"
@@ -66,6 +68,38 @@ TEST_F(Identity, ANewPlayerIsGuidedToTheFormAndOnlyTheBirthTimeIsKept) {
         EXPECT_THAT(AllLogs(), HasSubstr("SetRealNameInfo:Success"));
         EXPECT_THAT(Everything(Folder), Not(HasSubstr(secret)));
     }
+}
+
+using DevProfile = DevIdentityGame;
+
+// A birth date is checked on the device: the form, opened from the settings and filled in by touch and typing, sends
+// nothing to the server, and the record keeps the birth time alone.
+TEST_F(DevProfile, ABirthDateCheckedOnTheDeviceSendsNothing) {
+    const std::string form = "VerifyRealNameView/panel/content/";
+    const auto fill = [&](const std::string& field, const std::string& text) {
+        return "tap " + form + field + "\ntype " + text + "\n";
+    };
+    Run("until /scene == Menu\nwait 3\n"
+        "tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\n"
+        "tap Setting\nwait 0.5\ntap NameAgeSetting\nwait 0.5\ntap RealNameInfoBtn\nwait 1\n"
+        "tap AdditionInfoView/panel/info/btn_group/btn\nwait 1");
+    Run("tap " + form + "idType/Dropdown\nwait 0.5\ntap 港澳台\nwait 0.5");
+    RecordLogs();
+    const Json requestsBefore = Ask("accounts")["requests"];
+    Run(fill("name/InputField", Name) + fill("birthday/YearInputField", "1990") +
+        fill("birthday/MonthInputField", "5") + fill("birthday/DayInputField", "20") + "tap " + form +
+        "btn_group/btn_confirm\nwait 3");
+
+    EXPECT_EQ(Object("temp_message")["text"], "验证成功");
+    EXPECT_FALSE(Object("VerifyRealNameView")["active"]);
+    EXPECT_TRUE(PlayerBirthNameData::IsAdult());
+    EXPECT_EQ(PlayerBirthNameData::Data()->DataFrom, DataFrom::Local);
+    EXPECT_EQ(PlayerBirthNameData::Data()->BirthUnix,
+              Quorvane::RealName::TimeUtil::Unix(Quorvane::DateTime(1990, 5, 20)));
+    EXPECT_EQ(PlayerBirthNameData::Data()->Name, PlayerBirthNameData::MaskedName);
+    EXPECT_EQ(Ask("accounts")["requests"], requestsBefore) << "nothing was sent";
+    EXPECT_THAT(Everything(Folder), Not(HasSubstr(Name)));
+    EXPECT_THAT(AllLogs(), Not(HasSubstr(Name)));
 }
 
 TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
@@ -137,6 +171,26 @@ TEST_F(Identity, AMinorPlaysOnlyInTheHourAndIsStoppedAfterIt) {
     EXPECT_THAT(Ask("tap CommonAdditionTips/panel/tip/btn_group/btn_quit").dump(), HasSubstr(R"("quit":true)"));
 }
 
+// A minor's play is reported to the server as soon as there is some, and then every five minutes, not at each tick.
+TEST_F(Identity, AMinorsPlayIsReportedEveryFiveMinutes) {
+    Run(SubmitMinor() + "start 1");
+    const auto reports = [this] {
+        const Json requests = Ask("accounts")["requests"];
+        return std::count(requests.begin(), requests.end(), "/client_rpc 165");
+    };
+    const auto before = reports();
+    Run("wait 12");
+    EXPECT_EQ(reports(), before + 1);
+    const int reported = Await(Agent::GetPlayedTime()).seconds;
+    EXPECT_GT(reported, 0);
+
+    Run("wait 250");
+    EXPECT_EQ(reports(), before + 1);
+    Run("wait 60");
+    EXPECT_EQ(reports(), before + 2);
+    EXPECT_GE(Await(Agent::GetPlayedTime()).seconds, reported + 250);
+}
+
 // Ten minutes in the background are not play: not in the stored periods, nor in what is reported to the server.
 TEST_F(Identity, TimeAwayFromTheGameIsNotCounted) {
     Run(SubmitMinor("110101201401010014") + "start 1\nwait 20");  // twelve years old
@@ -167,6 +221,33 @@ TEST_F(Identity, AnAdultPlaysAtAnyHour) {
     Run("tap PauseButton");
 }
 
+// A minor plays from 20:00 to 21:00 on Fridays, weekends and the days of the holiday calendar, and on no other day:
+// the Monday and Tuesday of the May holidays are days of play, the Wednesday after them is not. Told in order, so
+// that the clock never goes back.
+TEST_F(Identity, AMinorPlaysOnHolidaysAndOnNoOtherWeekday) {
+    Run(SubmitMinor());
+    constexpr std::int64_t Refused = -1;
+    const struct {
+        const char* clock;
+        std::int64_t secondsLeft;
+    } cases[] = {
+        {"2026-03-06T19:59:59", Refused},                                    // a Friday, before the hour
+        {"2026-03-08T20:00:00", 3600},                                       // a Sunday
+        {"2026-03-08T21:00:00", Refused}, {"2026-03-11T20:30:00", Refused},  // a Wednesday
+        {"2026-05-04T20:15:00", 45 * 60},                                    // a Monday, in the holidays
+        {"2026-05-05T20:59:30", 30},                                         // a Tuesday, their last day
+        {"2026-05-06T20:30:00", Refused},                                    // the Wednesday after them
+    };
+    for (const auto& [clock, secondsLeft] : cases) {
+        Run(std::string("clock ") + clock);
+        const PlayVerdict verdict = Agent::CanPlay();
+        EXPECT_EQ(verdict.allowed, secondsLeft != Refused) << clock;
+        if (verdict.allowed) {
+            EXPECT_EQ(verdict.secondsLeft, secondsLeft) << clock;
+        }
+    }
+}
+
 TEST_F(Identity, AClockSetBackIsNoticedUntilItCatchesUp) {
     Run(SubmitMinor() + "start 1\nwait 12");
     int refusals = 0;
@@ -178,7 +259,7 @@ TEST_F(Identity, AClockSetBackIsNoticedUntilItCatchesUp) {
 }
 
 // A clock set forward a day while a minor plays is no day of play: the period ends where it was, and the next
-// begins at the new time. It once grew by the whole day, which all counted as the new day's play.
+// begins at the new time, so that the skipped day counts as no play of the new day's.
 TEST_F(Identity, AClockSetForwardIsNotCountedAsPlay) {
     Run(SubmitMinor() + "start 1\nwait 12\nclock 2026-03-07T20:30:00\nwait 12");
     ASSERT_TRUE(Agent::CanPlay().allowed) << "a Saturday, inside the hour";
@@ -355,6 +436,23 @@ TEST_F(Identity, SpendingIsLimitedByAge) {
     }
 }
 
+// Age counts whole years to the day: a player is a minor until the eighteenth birthday begins in China, and an adult
+// from then on.
+TEST_F(Identity, AnAdultFromTheEighteenthBirthday) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1");
+    const auto record = PlayerBirthNameData::Data();
+    record->BirthUnix = Quorvane::RealName::TimeUtil::Unix(Quorvane::DateTime(2008, 3, 7));
+    record->DataFrom = DataFrom::QuorvaneServer;
+    PlayerBirthNameData::Save();
+
+    Run("clock 2026-03-06T23:59:59");
+    EXPECT_EQ(PlayerBirthNameData::Age(), 17);
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+    Run("clock 2026-03-07T00:00:00");
+    EXPECT_EQ(PlayerBirthNameData::Age(), 18);
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Adult);
+}
+
 TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
     Run(SubmitMinor() + "wait 1");
     PlayTimePurchaseData::AddPay(195);
@@ -385,8 +483,7 @@ TEST_F(Identity, TheDeviceCheckRefusesANumberWithoutABirthDate) {
 }
 
 // Wherever the identity comes from, the record keeps the name masked, and neither the files nor the log ever hold
-// it, nor the number that came with it. A name checked on the device, or handed over by a channel, was once kept as
-// it came.
+// it, nor the number that came with it: checked by the server or on the device, or handed over by a channel.
 TEST_F(Identity, ANameIsKeptMaskedWhereverItComesFrom) {
     const auto onTheDevice = [this](std::string id, IdentifyType kind) {
         Await(ClientCheckStrategy().VerifyRealName(Name, std::move(id), kind));

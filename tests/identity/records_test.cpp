@@ -163,6 +163,34 @@ TEST_F(SoundRecords, AreReadBack) {
     EXPECT_TRUE(PlayerBirthNameData::AllData().contains("someone"));
 }
 
+// The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in
+// China. A period just after China's midnight, and a payment just after the first of March began in China, are stored
+// as plain Unix seconds.
+class StoredInChina : public IdentityGame {
+protected:
+    static constexpr int ChinaOffset = 8 * 3600;
+
+    void Configure(Drive::Options& options) override {
+        Zone = "-05:00";
+        Clock = "2026-03-06T11:30:00";  // 00:30 on Saturday in China
+        const std::int64_t played = Drive::ParseClock("2026-03-07T00:10:00", ChinaOffset);
+        const std::int64_t paid = Drive::ParseClock("2026-03-01T00:10:00", ChinaOffset);
+        FilesBeforeStart[PlayPath] = PlayRecord("[" + Period(played, played + 300, false) + "]",
+                                                fmt::format(R"([{{"PayTotalMount":6,"PayUnix":{}}}])", paid), "null");
+        IdentityGame::Configure(options);
+    }
+};
+
+// They are read on China's clock, as the minors' rules are: today's play and this month's spending in China, though
+// on the device's own clock both fall on the day before, the Friday and the last day of February.
+TEST_F(StoredInChina, AreReadOnChinasClock) {
+    Run("until /scene == Menu\nwait 3");
+    ASSERT_EQ(RealNameSundry::Now().Date(), Quorvane::DateTime(2026, 3, 7));
+    EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 300);
+    EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(Quorvane::DateTime(2026, 3, 6)), 0);
+    EXPECT_EQ(PlayTimePurchaseData::GetMonthPay(), 6);
+}
+
 // The game was killed in the middle of a period, which the file holds twice: in the list and as the current one.
 class InterruptedPeriod : public IdentityGame {
 protected:

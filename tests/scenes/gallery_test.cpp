@@ -18,7 +18,7 @@ class Galleries : public GameTest {
 protected:
     void OpenHome() {
         Run("until /scene == Menu");
-        Game().Settings().IsTutorial = true;
+        Game().Settings().TutorialPassed = true;
         Run("tap BeginButton\nuntil /scene == Home\nwait 0.5");
     }
 

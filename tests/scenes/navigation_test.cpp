@@ -67,7 +67,7 @@ protected:
 
     void OpenMenuAsVeteran() {
         Run("until /scene == Menu");
-        Game().Settings().IsTutorial = true;
+        Game().Settings().TutorialPassed = true;
     }
 
     void TearDown() override {

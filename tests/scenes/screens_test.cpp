@@ -34,7 +34,7 @@ protected:
 
     void OpenHome() {
         OpenMenu();
-        Game().Settings().IsTutorial = true;
+        Game().Settings().TutorialPassed = true;
         Run("tap BeginButton\nuntil /scene == Home\nwait 0.5");
     }
 

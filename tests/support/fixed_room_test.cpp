@@ -7,10 +7,10 @@ using namespace Tessimar;
 
 void FixedRoomTest::StartInFixedRoom(const std::string& role) {
     Run("start 2 role=" + role);
-    Game().Settings().IsTutorial = false;
+    Game().Settings().TutorialPassed = false;
     Game().IsTutorialDispalyCrossCtrl = Game().IstutorialDispalyBomb = Game().IstutorialDispalyFirstSkill = true;
     Scenes::Load("Game");
     Step(2);
-    Game().Settings().IsTutorial = true;
+    Game().Settings().TutorialPassed = true;
     Wait(1.5f);
 }

@@ -141,13 +141,13 @@ TEST_F(World, ATutorialRingGoesWithItsBall) {
 
 TEST_F(World, TheTutorialsLastExitPassesItOnceAndGoesHome) {
     Run("start 3\nremove monsters");
-    Game().Settings().IsTutorial = Game().Settings().IsGX = false;
+    Game().Settings().TutorialPassed = Game().Settings().IsGX = false;
     NextFloorEnterBehaviour::GoToNextLevel();
     NextFloorEnterBehaviour::GoToNextLevel();
     Step();
     NextFloorEnterBehaviour::GoToNextLevel();
     Run("until /scene == Home 5\nwait 0.5");
-    EXPECT_TRUE(Game().Settings().IsTutorial);
+    EXPECT_TRUE(Game().Settings().TutorialPassed);
     EXPECT_TRUE(Game().Settings().IsGX);
     EXPECT_EQ(Game().LevelNum(), 1);
 }
@@ -257,9 +257,9 @@ std::vector<std::string> PicturesOfEveryNeighbourhood() {
     for (const std::string& code : codes) layout += code;
 
     // The tutorial's grass would take one of the walls.
-    const bool passed = std::exchange(Game().Settings().IsTutorial, false);
+    const bool passed = std::exchange(Game().Settings().TutorialPassed, false);
     const Map& map = *MakeForScene<Map>(Side, Side, Game().NowRome, layout);
-    Game().Settings().IsTutorial = passed;
+    Game().Settings().TutorialPassed = passed;
 
     std::vector<std::string> pictures;
     for (int k = 0; k < 256; ++k) {

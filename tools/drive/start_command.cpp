@@ -90,7 +90,7 @@ void BeginRun(Driver& driver, const std::string& role) {
         Game().FirstReadAndCreateRoleFaceData();
     }
     if (Scenes::ActiveName() == SceneName::Game) GameSceneUiCtrl::LeaveRun();
-    Game().Settings().IsTutorial = true;
+    Game().Settings().TutorialPassed = true;
     Game().Settings().IsGX = false;
     Time::SetScale(1);
     Load(driver, SceneName::Home);

@@ -43,13 +43,9 @@ void RemoveLast(std::vector<T>& list, const T& value) {
 // The list is never edited, only replaced by compare-and-swap: any thread may subscribe, and a raise works on the
 // list that it found. Each lives as long as the process, as a static, and a reset of the process state empties it.
 template <class Signature>
-class HandlerList {
+class HandlerList : Engine::ProcessState::Emptied {
 public:
     using Handler = Delegate<Signature>;
-
-    HandlerList() {
-        Engine::ProcessState::AddReset([this] { Clear(); });
-    }
 
     void Add(const Handler& handler) {
         Replace([&](Handlers& handlers) { handlers.push_back(handler); });
@@ -64,6 +60,8 @@ public:
     void Clear() {
         Replace([](Handlers& handlers) { handlers.clear(); });
     }
+
+    void EmptyAtReset() override { Clear(); }
 
 protected:
     using Handlers = std::vector<Handler>;

@@ -98,7 +98,7 @@ void Fields(auto& field, CtrlData& control) {
 
 void Fields(auto& field, GameSetRootobject& root) {
     field("AllowPrivacy", root.AllowPrivacy);
-    field("IsTutorial", root.IsTutorial);
+    field("IsTutorial", root.TutorialPassed);
     field("IsGX", root.IsGX);
     field("LanguageIndex", root.LanguageIndex);
     field("TodayGameTimeMinute", root.TodayGameTimeMinute);

@@ -28,8 +28,8 @@ using SlideModeCtrlData = CtrlData;
 
 struct GameSetRootobject {
     bool AllowPrivacy = false;
-    bool IsTutorial = false;  // true once the tutorial has been passed
-    bool IsGX = false;        // the congratulation on passing it is still to be shown
+    bool TutorialPassed = false;  // stored as "IsTutorial"
+    bool IsGX = false;            // the congratulation on passing the tutorial is still to be shown
     int LanguageIndex = 0;
     int TodayGameTimeMinute = 0;
     std::string DateTagForGameLastTime = "2020/4/1";

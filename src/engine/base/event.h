@@ -42,13 +42,9 @@ private:
 
 // An event that lives as long as the process, as a static: a reset of the process state forgets its listeners.
 template <class... Args>
-class StaticEvent : public Event<Args...> {
+class StaticEvent : public Event<Args...>, ProcessState::Emptied {
 public:
-    StaticEvent() {
-        ProcessState::AddReset([this] { this->Clear(); });
-    }
-    StaticEvent(const StaticEvent&) = delete;
-    StaticEvent& operator=(const StaticEvent&) = delete;
+    void EmptyAtReset() override { this->Clear(); }
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/time.h"
+#include "engine/process_state.h"
 #include "engine/render/painter.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/focus.h"
@@ -16,10 +17,14 @@ namespace {
 
 constexpr float FocusMargin = 5, FocusPulse = 1.2f, FocusPulseSpeed = 6, FocusBorderScale = 0.5f;
 
-std::vector<Handle<Canvas>> canvases;
+struct State {
+    std::vector<Handle<Canvas>> Enabled;
 
-// The objects of the canvases that are made and not yet destroyed, enabled or not.
-std::vector<const GameObject*> canvasObjects;
+    // The objects of the canvases that are made and not yet destroyed, enabled or not.
+    std::vector<const GameObject*> Objects;
+} state;
+
+const ProcessState::Resets resets([] { state = {}; });
 
 float PixelsPerUnit() {
     return Device::ScreenSize().y / InterfaceHeight;
@@ -86,7 +91,7 @@ void Canvas::SetReferenceResolution(Vec2 resolution) {
 }
 
 std::vector<Handle<Canvas>> Canvas::All() {
-    std::vector<Handle<Canvas>> sorted = canvases;
+    std::vector<Handle<Canvas>> sorted = state.Enabled;
     std::ranges::stable_sort(sorted, {}, [](const Handle<Canvas>& canvas) { return canvas->SortOrder; });
     return sorted;
 }
@@ -132,29 +137,29 @@ void Canvas::Fit() {
 
 // What lies below a canvas is part of the interface.
 void Canvas::OnCreate() {
-    canvasObjects.push_back(Object.Get());
+    state.Objects.push_back(Object.Get());
     Interface::NoteChange();
 }
 
 void Canvas::OnDestroy() {
-    if (const auto found = std::ranges::find(canvasObjects, Object.Get()); found != canvasObjects.end())
-        canvasObjects.erase(found);
+    if (const auto found = std::ranges::find(state.Objects, Object.Get()); found != state.Objects.end())
+        state.Objects.erase(found);
     Interface::NoteChange();
 }
 
 bool Canvas::IsBelowOne(const GameObject& object) {
     for (const GameObject* above = &object; above; above = above->Parent().Get())
-        if (std::ranges::find(canvasObjects, above) != canvasObjects.end()) return true;
+        if (std::ranges::find(state.Objects, above) != state.Objects.end()) return true;
     return false;
 }
 
 void Canvas::OnEnable() {
-    canvases.emplace_back(this);
+    state.Enabled.emplace_back(this);
     Fit();
 }
 
 void Canvas::OnDisable() {
-    std::erase(canvases, Handle(this));
+    std::erase(state.Enabled, Handle(this));
 }
 
 ObjectRef AddCanvas(std::string name, int sortOrder) {

@@ -13,7 +13,8 @@ using Agent = EasyRealNameAgent;
 
 namespace {
 
-constexpr int VisitorHourUsedUp = 3601;
+// A visitor's hour used up, and a second more.
+constexpr int VisitorHourUsedUp = Agent::VisitorHourSeconds + 1;
 
 bool HasOwnAccount() {
     return Settings().IsOpenRealNameTotalFunction && Settings().IsFromOwnForm() &&

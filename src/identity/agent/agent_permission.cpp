@@ -12,7 +12,6 @@ using Agent = EasyRealNameAgent;
 namespace {
 
 constexpr int WholeDaySeconds = 86400;
-constexpr int VisitorHourSeconds = 3600;
 constexpr float VisitorToastSeconds = 6;
 
 constexpr NetText VisitorTimeLeft{"realname/visitor_time_remain",

@@ -54,7 +54,7 @@ public:
     static Task<> Init();
     static bool IsInit() { return isInit; }
 
-    // The tick, every few seconds, and what stops it (agent_tick.cpp).
+    // The tick, every `AgentTickSeconds` of real time, and what stops it (agent_tick.cpp).
     static void Update(int passSeconds);
     static void PauseLogic();
     static void ResumeLogic();
@@ -93,6 +93,8 @@ public:
     static void AddPurchase(float purchaseValue, DateTime now = RealNameSundry::Now());
     static RealName::PlayerType PlayerType() { return PlayTimePurchaseStrategy().PlayerType(); }
     static Standing GetCurrectData();
+    // Shows the visitor's time left once it is within the hour that a visitor may play in a window.
+    static constexpr int VisitorHourSeconds = 3600;
     static void ShowVisitorRestTime();
     static void AdditionGotoSceneOrQuit();
 

@@ -9,9 +9,9 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 86400;
 constexpr int PurchaseRetentionDays = 31;
 
-// The agent extends the current period every 5 seconds of real time. A clock that moves on further than twice that
-// between two extensions, or goes back, has been set: what it skipped was not played.
-constexpr std::int64_t LongestExtensionSeconds = 10;
+// The agent extends the current period at each of its ticks. A clock that moves on further than two ticks between
+// two extensions, or goes back, has been set: what it skipped was not played.
+constexpr std::int64_t LongestExtensionSeconds = 2 * AgentTickSeconds;
 
 int VisitorWindowDays() {
     return Settings().VisitorPlayDayLimitData.WindowDays;

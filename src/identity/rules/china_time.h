@@ -1,6 +1,6 @@
 // The identity library's conversions between date-times, Unix seconds and day numbers. The rules it applies to
 // minors are China's, so it reads every date and hour in China Standard Time, whatever zone the device is set to:
-// its date-times are China's wall time, and its Unix seconds are the plain ones, as they were stored before.
+// its date-times are China's wall time, and its Unix seconds are the plain ones that the records and the server hold.
 #pragma once
 
 #include "common/time/time_util.h"

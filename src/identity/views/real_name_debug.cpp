@@ -19,7 +19,9 @@ using Quorvane::Base::ServerType;
 namespace {
 
 constexpr Color ReadyColor{0.30588236f, 0.5529412f, 0.4862745f};
-constexpr float RowWidth = 276, RowHeight = 32, HalfRow = 136, FontSize = 12;
+// Two cells of `HalfRow` and the space between them fill a row.
+constexpr float RowWidth = 276, RowHeight = 32, CellSpacing = 4, FontSize = 12;
+constexpr float HalfRow = (RowWidth - CellSpacing) / 2;
 constexpr TextStyle ReadoutStyle{
     .Size = FontSize, .Horizontal = Align::Left, .Vertical = VerticalAlign::Top, .IsRich = false};
 
@@ -276,7 +278,7 @@ void RealNameDebug::BuildServerRows() {
 
 ObjectRef RealNameDebug::AddRow() {
     const ObjectRef row = AddRect(rows, "Row", Cell(RowWidth));
-    row->Add<HorizontalLayout>(4.0f);
+    row->Add<HorizontalLayout>(CellSpacing);
     return row;
 }
 

@@ -211,7 +211,7 @@ void CtrlImagePointEventComponent::PositionCorrect() {
 }
 
 void FirstCtrlSet::OnStart() {
-    if (Game().Settings().IsTutorial || Game().LevelNum() != 1) return Object->SetActive(false);
+    if (Game().Settings().TutorialPassed || Game().LevelNum() != 1) return Object->SetActive(false);
     CtrlButton1->OnClick.Add([this] { Choose(ControlScheme::OneHand); });
     CtrlButton2->OnClick.Add([this] { Choose(ControlScheme::Slide); });
     ConfirmButton->OnClick.Add([this] { SettingOut(); });

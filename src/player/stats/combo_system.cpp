@@ -38,7 +38,7 @@ RewardMaker Named(const char* item) {
 // None on the tutorial's first level.
 RewardMaker RewardOfLevel(int level) {
     const DataManager& game = Game();
-    if (!game.Settings().IsTutorial) {
+    if (!game.Settings().TutorialPassed) {
         if (game.LevelNum() == 2) return Named("oneDiamond");
         return game.LevelNum() == 3 ? Named("throwSword") : nullptr;
     }
@@ -79,7 +79,7 @@ void ShowNumber(Handle<Block> block, int number, int level, float scale) {
 
 void RevealBombControls() {
     DataManager& game = Game();
-    if (game.Settings().IsTutorial || std::exchange(game.IstutorialDispalyBomb, true)) return;
+    if (game.Settings().TutorialPassed || std::exchange(game.IstutorialDispalyBomb, true)) return;
     RevealForTutorial(game.Gate->BoomberButtonGameObject, game.Gate->BoomberButtonvector3);
     RevealForTutorial(game.Gate->BombNumberGameObject, game.Gate->BombNumvector3);
     RevealForTutorial(game.Gate->BombPnGameObject, Vec3(BombPictureScale));

@@ -25,7 +25,7 @@ bool HasBlackCard() {
 void RevealDiamondControls() {
     DataManager& game = Game();
     const Handle<Gate> gate = game.Gate;
-    if (!gate || game.Settings().IsTutorial) return;
+    if (!gate || game.Settings().TutorialPassed) return;
     if (!std::exchange(game.IsTutorialDisplayDiamond, true)) {
         RevealForTutorial(gate->DiamondNumGameObject, gate->DiamondNumvector3);
         RevealForTutorial(gate->DiamondPnGameObject, gate->DiamondNumvector3);

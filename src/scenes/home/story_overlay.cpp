@@ -74,7 +74,7 @@ void AfterGxTextDisplay() {
 
 void StartStoryOverlay(Action beginTutorial) {
     AudioManager& audio = AudioManager::GetInstance();
-    if (!Game().Settings().IsTutorial) {
+    if (!Game().Settings().TutorialPassed) {
         TypeOut("story",
                 [beginTutorial] { Prompt("tap_to_continue", [beginTutorial] { DisplayTestText(beginTutorial); }); });
         audio.PlayMusic("BGM_SaveGirl1");

@@ -130,7 +130,7 @@ void Gate::PrepareRun() {
 
 Handle<Rome> Gate::CreateRoom() {
     const int level = Game().LevelNum();
-    if (Game().Settings().IsTutorial || level > TutorialLevelCount) return NormalLevelCtrl();
+    if (Game().Settings().TutorialPassed || level > TutorialLevelCount) return NormalLevelCtrl();
     if (level == 1) return MakeForScene<T1Rome>();
     return MakeForScene<T2Rome>();
 }
@@ -195,7 +195,7 @@ void Gate::RefitTutorialControls() {
     FirstSkillButtonvector3 = FirstSkillButtonGameObject->LocalScale();
     BoomberButtonvector3 = BoomberButtonGameObject->LocalScale();
     // Outside the tutorial run nothing was hidden, and nothing must be.
-    if (!Game().Settings().IsTutorial) DisableUiForTutorial();
+    if (!Game().Settings().TutorialPassed) DisableUiForTutorial();
 }
 
 void Gate::ShouldDeleteJumpToNextLevel() {

@@ -34,7 +34,7 @@ void RewardFlawlessLevel() {
 
 void PassTutorial() {
     SdkManager::Instance().logEvent("tutorial_complete");
-    Game().Settings().IsTutorial = true;
+    Game().Settings().TutorialPassed = true;
     Game().Settings().IsGX = true;
     Game().GameSetManager->SaveSetToJson();
 }
@@ -74,7 +74,7 @@ void NextFloorEnterBehaviour::GoToNextLevel() {
     if (!game.HeartSystem || game.HeartSystem->GetBloodNum() <= 0 || state.FinishedLoad == Scenes::LoadCount()) return;
     state.FinishedLoad = Scenes::LoadCount();
 
-    if (!game.Settings().IsTutorial && game.LevelNum() >= LastTutorialLevel) {
+    if (!game.Settings().TutorialPassed && game.LevelNum() >= LastTutorialLevel) {
         PassTutorial();
         GoHomeScene();
     } else if (game.LevelNum() >= DataManager::FinalLevel) {

@@ -31,7 +31,7 @@ Map::Map(int mapMaxXNum, int mapMaxYNum, Handle<Tessimar::Rome> rome, std::strin
 void Map::CreateBlockData(std::string_view layout) {
     RoomPlan plan = layout.empty() ? RoomPlan::CreateMazeMap(MaxNumX, MaxNumY, CurrentDifficulty())
                                    : RoomPlan::CreateSpecialBlockData(layout, MaxNumX, MaxNumY);
-    if (!Tessimar::Rome::IsBossLevel() && Game().Settings().IsTutorial) plan.CreateGrassBlockInStones();
+    if (!Tessimar::Rome::IsBossLevel() && Game().Settings().TutorialPassed) plan.CreateGrassBlockInStones();
     plan.FillPlaceholders();
 
     BlocksData = std::move(plan.BlocksData);

@@ -67,7 +67,7 @@ TEST_F(NetBase, LooksServersUpAtTheAddressServerAndThenAtTheLoginServer) {
     EXPECT_EQ(Await(Api().GetSvrIpFromLogin(ServerType::sdk, nullptr)), std::nullopt);
 }
 
-// Hosts from a reply used to enter the address unchecked, and could turn a request into another one.
+// A host from a reply enters an address only as a plain name, so that it can't turn a request into another one.
 TEST_F(NetBase, AHostThatIsNoPlainNameGivesNoAddress) {
     for (const std::string& host :
          std::vector<std::string>{"evil.example/steal?", "a@b", "a\r\nHost: b", std::string("ok\0", 3), "x y"}) {
@@ -158,7 +158,7 @@ TEST_F(NetBase, FollowsRedirectsWithinTheirLimit) {
     Log->ClearLog();
 }
 
-// A redirect repeats the body, which may carry a name and an identity number; it used to go anywhere it was sent.
+// A redirect repeats the body, which may carry a name and an identity number, so it is followed only to its own host.
 // Another loopback address, and another port, stand for other hosts: neither hears a word, by POST or by the GET of
 // the address lookup.
 TEST_F(NetBase, ARedirectStaysWithItsHostAndNeverGoesDownFromHttps) {
@@ -270,9 +270,9 @@ TEST_F(NetBase, CutAndNonsenseRepliesEndAsNoneOrAsACode) {
     Log->ClearLog();
 }
 
-// Each of these once grew without bound: a reply inflating to 96 MB took the game to hundreds of megabytes, and a body
-// that never ended grew until the time-out. Now the transfer stops at a limit, well before the time-out, and the call
-// is sent again as for any lost reply.
+// Unbounded, a reply inflating to 96 MB would take the game to hundreds of megabytes, and a body that never ends would
+// grow until the time-out. The transfer stops at a limit, well before the time-out, and the call is sent again as for
+// any lost reply.
 TEST_F(NetBase, RepliesOfAnySizeAreCutOffAtTheirLimitAndSentAgain) {
     UseServerFor(ServerType::sdk);
     const std::pair<Mode, std::string> floods[] = {

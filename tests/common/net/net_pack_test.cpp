@@ -107,7 +107,8 @@ TEST_F(NetPackTest, ReadsPastTheEndGiveZerosAndStayPut) {
     EXPECT_EQ(numbers.ReadString(), "Ω");
 }
 
-// Short bodies used to read their header out of range, and a compressed nothing gave a packet of no bytes.
+// A body too short for its header reads as zeros, within its bytes; a compressed nothing is no reply, not a packet of
+// no bytes.
 TEST_F(NetPackTest, ShortRepliesReadAsZerosAndAnEmptyInflationIsNoReply) {
     for (const Bytes& bytes : {Bytes{}, Hex("FE"), Hex("87 A2 00"), Hex("87 A2 00 00 00 00")}) {
         NetPack reply(bytes);

@@ -22,8 +22,8 @@ public:
     const char* Result() {
         const DataManager& game = Game();
         if (Scenes::IsLoading()) return nullptr;
-        if (!IsInRun()) return _wasInTutorial && game.Settings().IsTutorial ? "tutorial" : nullptr;
-        _wasInTutorial = !game.Settings().IsTutorial;
+        if (!IsInRun()) return _wasInTutorial && game.Settings().TutorialPassed ? "tutorial" : nullptr;
+        _wasInTutorial = !game.Settings().TutorialPassed;
         if (game.HeartSystem == _endedBefore) return nullptr;
         if (game.HeartSystem->IsRunOver()) return game.HeartSystem->GetBloodNum() > 0 ? "won" : "dead";
         return _goalLevel && game.LevelNum() >= *_goalLevel ? "reached" : nullptr;

@@ -34,7 +34,7 @@ bool IsInMaze() {
 
 // The tutorial's first room waits for the choice of controls.
 bool AwaitsControls() {
-    return !Game().Settings().IsTutorial && !Game().IsTutorialDispalyCrossCtrl && Game().LevelNum() == 1;
+    return !Game().Settings().TutorialPassed && !Game().IsTutorialDispalyCrossCtrl && Game().LevelNum() == 1;
 }
 
 // The boss that the room was built for. The last room names none: its rescue is the first of its living cast.
