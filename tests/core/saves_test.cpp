@@ -244,6 +244,25 @@ TEST_F(SaveFiles, OfTwoRowsWithOneIdRolesAndProductsKeepTheLastAndTheRestTheFirs
     EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_relive_card")["IsBuy"], true);
 }
 
+// At the version that last reconciled them, a start leaves the lists as they are and writes nothing, unless the game's
+// lookups by id can't work with them.
+TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameLooksUp) {
+    Play();
+    Json progress = Saved("GD");
+    std::reverse(progress["JsonItem"].begin(), progress["JsonItem"].end());
+    Overwrite("GD", Enciphered(progress.dump()));
+    const std::optional<std::string> outOfOrder = Files::Read(PathOf("GD"));
+    Play();
+    EXPECT_EQ(Files::Read(PathOf("GD")), outOfOrder);
+
+    progress["JsonItem"].push_back({{"Id", "retired"}});
+    progress["JsonRole"].erase(progress["JsonRole"].size() - 1);
+    Overwrite("GD", Enciphered(progress.dump()));
+    Play("tap BeginButton\nuntil /scene == Home");
+    EXPECT_TRUE(RowOf(Saved("GD")["JsonItem"], "retired").is_null());
+    EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
+}
+
 TEST_F(SaveFiles, AKillAmongSavesLeavesEveryFileWhole) {
     MakeProgress();
     for (int milliseconds = 20; milliseconds < 60; milliseconds += 4) {
