@@ -6,8 +6,10 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "core/save/settings_data.h"
 #include "core/save/save_bootstrap.h"
 #include "core/save/save_file.h"
+#include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
@@ -333,6 +335,50 @@ TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
     MonetizeManager::GetInstance().SaveSetToJson();
     Game().GameSetManager->SaveSetToJson();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":4)"));
+}
+
+// What a file holds beyond what play can reach is brought back within it, and a run's stars add to the largest balance
+// without overflowing it.
+TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
+    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(file.ReadJson());
+        edit(json);
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+    };
+    constexpr int Largest = SaveRanges::LargestCount;
+    struct Case {
+        int Written;
+        int Stars, HighLevel, Count, RateApp, Music;
+    };
+    for (const Case& test : {Case{std::numeric_limits<int>::max(), Largest, DataManager::FinalLevel, Largest, 4, 2},
+                             Case{-5, 0, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(test.Written);
+        rewrite(PurchaseFile, [&](Json& json) { json["StarNum"] = json["PurchasedNum"] = test.Written; });
+        rewrite(ProgressFile, [&](Json& json) {
+            json["HighLevel"] = json["CompleteGameTimeForRateApp"] = json["NormalCoin"] = test.Written;
+            json["JsonItem"][0]["UnlockTimes"] = json["JsonRole"][0]["AdTimes"] = test.Written;
+        });
+        rewrite(SettingsFile, [&](Json& json) { json["DurationMinute"] = json["Music"] = test.Written; });
+        MonetizeManager::GetInstance().ReadJsonData();
+        Data().ReadJsonData();
+        Game().GameSetManager->ReadJsonData();
+
+        const MonetizeJsonData& purchases = MonetizeManager::GetInstance().MonetizeJsonData;
+        EXPECT_EQ(purchases.StarNum, test.Stars);
+        EXPECT_EQ(purchases.PurchasedNum, test.Count);
+        const GameDataJsonRootobject& progress = Game().Progress();
+        EXPECT_EQ(progress.HighLevel, test.HighLevel);
+        EXPECT_EQ(progress.CompleteGameTimeForRateApp, test.RateApp);
+        EXPECT_EQ(progress.NormalCoin, test.Count);
+        EXPECT_EQ(progress.JsonItem.front()->UnlockTimes, test.Count);
+        EXPECT_EQ(progress.JsonRole.front()->AdTimes, test.Count);
+        EXPECT_EQ(Game().Settings().DurationMinute, test.Count);
+        EXPECT_EQ(Game().Settings().Music, test.Music);
+
+        Game().KillMonsterNum = 10;
+        Game().CountCoinNum();
+        EXPECT_EQ(purchases.StarNum, std::min(test.Stars + 50, Largest));
+    }
 }
 
 // A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.

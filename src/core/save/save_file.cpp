@@ -9,6 +9,7 @@
 #include "core/save/file_util.h"
 #include "core/save/save_fields.h"
 #include "core/save/save_health.h"
+#include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
 
 namespace Tessimar {
@@ -121,8 +122,10 @@ std::string SaveFile<Root>::ReadJson() const {
 
 template <class Root>
 Root SaveFile<Root>::Decrypted(const std::string& text) const {
-    return RecordJson::Parse<Root>(SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text)
-                                                                  : text);
+    Root root = RecordJson::Parse<Root>(
+        SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text) : text);
+    SaveRanges::KeepInRange(root);
+    return root;
 }
 
 template <class Root>

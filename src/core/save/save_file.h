@@ -28,9 +28,10 @@ public:
 
     std::string Path() const;
 
-    // A file that cannot be read is set aside. When what is left holds only the defaults, or nothing, the newest copy
-    // set aside earlier that can be read and holds more is moved back in its place, so that it is no longer among
-    // those set aside; failing that, a missing file is written from the shipped default.
+    // The counters of what is read are kept to the ranges that play reaches. A file that cannot be read is set aside.
+    // When what is left holds only the defaults, or nothing, the newest copy set aside earlier that can be read and
+    // holds more is moved back in its place, so that it is no longer among those set aside; failing that, a missing
+    // file is written from the shipped default.
     Root Read();
 
     // The file's JSON as it is. Throws when the file is missing or cannot be deciphered.
