@@ -6,11 +6,11 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
-#include "core/save/settings_data.h"
 #include "core/save/save_bootstrap.h"
 #include "core/save/save_file.h"
 #include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
+#include "core/save/settings_data.h"
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
 #include "player/roles/role_face.h"
@@ -265,6 +265,26 @@ TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameL
     EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
 }
 
+TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
+    MakeProgress();
+    std::map<std::string, std::string> good;
+    for (const char* file : {"GD", "GS", "MD"}) good[file] = *Files::Read(PathOf(file));
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
+        {{"GD"}, "Your progress could not be read, so it starts afresh. The old file is kept."},
+        {{"MD"}, "Your stars and purchases could not be read, so they start afresh. The old file is kept."},
+        {{"GS", "MD"},
+         "Your settings, stars and purchases could not be read, so they start afresh. The old files are kept."},
+    };
+    for (const auto& [lost, text] : cases) {
+        for (const char* file : lost) Overwrite(file, "\x93\x01 noise");
+        EXPECT_EQ(Play(AwaitNotice)["text"], text);
+        for (const char* file : lost) {
+            Files::Remove(PathOf(file) + ".damaged");
+            Overwrite(file, good.at(file));
+        }
+    }
+}
+
 TEST_F(SaveFiles, AKillAmongSavesLeavesEveryFileWhole) {
     MakeProgress();
     for (int milliseconds = 20; milliseconds < 60; milliseconds += 4) {
@@ -335,6 +355,34 @@ TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
     MonetizeManager::GetInstance().SaveSetToJson();
     Game().GameSetManager->SaveSetToJson();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":4)"));
+}
+
+// A star won while the disk refuses writes is saved once it takes them again: at the next write of any file, or by a
+// retry a few seconds later when nothing else is written. The same holds for files outside the saves.
+TEST_F(Progress, AWriteThatFailedIsMadeOnceTheDiskTakesWritesAgain) {
+    // A folder that takes a file's temporary name refuses its writes, whoever runs the game.
+    const auto refuse = [](const std::string& path, bool isRefused) {
+        isRefused ? std::filesystem::create_directory(path + ".tmp") : std::filesystem::remove(path + ".tmp");
+    };
+    const std::string preferences = Device::Info().PersistentFolder + "/preferences.json";
+    Run("allow-errors 3");
+    const int stars = MonetizeManager::GetInstance().MonetizeJsonData.StarNum;
+
+    refuse(PurchaseFile.Path(), true);
+    refuse(ProgressFile.Path(), true);
+    Game().KillMonsterNum = 3;
+    Game().CountCoinNum();
+    refuse(PurchaseFile.Path(), false);
+    refuse(ProgressFile.Path(), false);
+    Data().SaveSetToJson();
+    EXPECT_THAT(Run("save MD"), HasSubstr(fmt::format(R"("StarNum":{})", stars + 15)));
+    EXPECT_FALSE(PurchaseFile.IsBehind());
+
+    refuse(preferences, true);
+    Preferences::SetInt("retried", 7);
+    refuse(preferences, false);
+    Wait(6);
+    EXPECT_THAT(Files::Read(preferences).value_or(""), HasSubstr(R"("retried": 7)"));
 }
 
 // What a file holds beyond what play can reach is brought back within it, and a run's stars add to the largest balance

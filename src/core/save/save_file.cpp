@@ -66,7 +66,7 @@ Root SaveFile<Root>::Read() {
             Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
             if (!keptAs) {
                 // It stays where it is, so nothing may be written over it.
-                SaveHealth::NoteLost();
+                SaveHealth::NoteLost(_name);
                 return Default();
             }
             isSetAside = true;
@@ -79,7 +79,7 @@ Root SaveFile<Root>::Read() {
             return std::move(*taken);
         }
     }
-    if (isSetAside) SaveHealth::NoteLost();
+    if (isSetAside) SaveHealth::NoteLost(_name);
     if (inPlace) return std::move(*inPlace);
     WriteDefault();
     return Default();
@@ -145,15 +145,20 @@ void SaveFile<Root>::WriteDefault() {
 }
 
 template <class Root>
+bool SaveFile<Root>::IsBehind() const {
+    return Files::IsWritePending(Path());
+}
+
+template <class Root>
 void SaveFile<Root>::WriteText(const std::string& text) {
+    bool isSaved = true;
     try {
         FileUtil::WriteAllText(Path(), text);
-        _isBehind = false;
     } catch (const std::exception& error) {
         Log::Error("{} could not be saved: {}", _name, error.what());
-        _isBehind = true;
+        isSaved = false;
     }
-    SaveHealth::NoteWrite(_name, !_isBehind);
+    SaveHealth::NoteWrite(Path(), isSaved);
 }
 
 template class SaveFile<GameSetRootobject>;
