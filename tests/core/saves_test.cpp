@@ -270,10 +270,9 @@ TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
     std::map<std::string, std::string> good;
     for (const char* file : {"GD", "GS", "MD"}) good[file] = *Files::Read(PathOf(file));
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
-        {{"GD"}, "Your progress could not be read, so it starts afresh. The old file is kept."},
-        {{"MD"}, "Your stars and purchases could not be read, so they start afresh. The old file is kept."},
-        {{"GS", "MD"},
-         "Your settings, stars and purchases could not be read, so they start afresh. The old files are kept."},
+        {{"GD"}, "Your progress could not be read and starts afresh. The old file is kept."},
+        {{"MD"}, "Your stars and purchases could not be read and start afresh. The old file is kept."},
+        {{"GS", "MD"}, "Settings, stars and purchases could not be read and start afresh. Old files are kept."},
     };
     for (const auto& [lost, text] : cases) {
         for (const char* file : lost) Overwrite(file, "\x93\x01 noise");
