@@ -255,7 +255,7 @@ TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameL
     Overwrite("GD", Enciphered(progress.dump()));
     const std::optional<std::string> outOfOrder = Files::Read(PathOf("GD"));
     Play();
-    EXPECT_EQ(Files::Read(PathOf("GD")), outOfOrder);
+    EXPECT_TRUE(Files::Read(PathOf("GD")) == outOfOrder) << "the start rewrote rows that were only out of order";
 
     progress["JsonItem"].push_back({{"Id", "retired"}});
     progress["JsonRole"].erase(progress["JsonRole"].size() - 1);
