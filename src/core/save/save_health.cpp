@@ -36,39 +36,37 @@ State state;
 const Engine::ProcessState::Resets resets([] { state = {}; });
 
 // A retry may have written what had failed since the last look.
-void ForgetWritten(State& health) {
-    std::erase_if(health.Behind, [](const std::string& path) { return !Engine::Files::IsWritePending(path); });
+void ForgetWritten() {
+    std::erase_if(state.Behind, [](const std::string& path) { return !Engine::Files::IsWritePending(path); });
     // Told or not, a streak that is over needs no word.
-    if (health.Behind.empty()) health.IsFailureDue = false;
+    if (state.Behind.empty()) state.IsFailureDue = false;
 }
 
 }  // namespace
 
 Notice PendingNotice() {
-    State& health = state;
-    ForgetWritten(health);
+    ForgetWritten();
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,
     // and the player has lost nothing.
-    if (health.IsAnyBroughtBack) return Notice::SavesBroughtBack;
-    if (health.Lost != 0) return Notice::SavesLost;
-    return health.IsFailureDue ? Notice::NotSaving : Notice::None;
+    if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
+    if (state.Lost != 0) return Notice::SavesLost;
+    return state.IsFailureDue ? Notice::NotSaving : Notice::None;
 }
 
 Told TakeNotice() {
     const Notice notice = PendingNotice();
-    State& health = state;
     Told told{notice, ""};
     switch (notice) {
-        case Notice::SavesLost: told.Term = LostTerms.at(health.Lost); break;
+        case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
         case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
         case Notice::NotSaving: told.Term = "saves_failing"; break;
         case Notice::None: break;
     }
     if (notice == Notice::NotSaving) {
-        health.IsFailureDue = false;
+        state.IsFailureDue = false;
     } else {
-        health.Lost = 0;
-        health.IsAnyBroughtBack = false;
+        state.Lost = 0;
+        state.IsAnyBroughtBack = false;
     }
     return told;
 }
@@ -84,11 +82,10 @@ void NoteBroughtBack() {
 }
 
 void NoteWrite(const std::string& path, bool isSaved) {
-    State& health = state;
-    ForgetWritten(health);
+    ForgetWritten();
     if (isSaved) return;
-    if (health.Behind.empty()) health.IsFailureDue = true;
-    health.Behind.insert(path);
+    if (state.Behind.empty()) state.IsFailureDue = true;
+    state.Behind.insert(path);
 }
 
 }  // namespace Tessimar::SaveHealth

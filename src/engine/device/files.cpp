@@ -83,7 +83,23 @@ void SyncFolderOf(const std::string& path) {
     if (folder.IsOpen()) folder.Sync();
 }
 
-void WriteNow(const std::string& path, std::string_view content) {
+}  // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t limit) {
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() ? file.ReadAll(limit) : std::nullopt;
+}
+
+std::optional<std::string> ReadAsset(std::string_view path) {
+    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path));
+}
+
+// Writes at once, and only once.
+static void WriteNow(const std::string& path, std::string_view content) {
     const WritingClock clock;
     const std::string temporary = path + ".tmp";
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
@@ -100,6 +116,8 @@ void WriteNow(const std::string& path, std::string_view content) {
     }
     SyncFolderOf(path);
 }
+
+namespace {
 
 // The writes that failed, by path, with what each was to write. Every write is made under the lock, so that a retry
 // can't put older content over a newer write made meanwhile on another thread.
@@ -132,19 +150,6 @@ void TellRetried(const std::vector<std::string>& written) {
 }
 
 }  // namespace
-
-bool Exists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
-}
-
-std::optional<std::string> Read(const std::string& path, std::size_t limit) {
-    const OpenFile file(path, O_RDONLY);
-    return file.IsOpen() ? file.ReadAll(limit) : std::nullopt;
-}
-
-std::optional<std::string> ReadAsset(std::string_view path) {
-    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path));
-}
 
 void Write(const std::string& path, std::string_view content) {
     std::vector<std::string> retried;
