@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/save/progress_data.h"
+#include "core/save/save_ranges.h"
 #include "core/tools/my_static_tools.h"
 #include "platform/store/monetize_manager.h"
 #include "player/movement/move_ctrl.h"
@@ -141,7 +142,8 @@ void DataManager::FreshCoinNum() {
 void DataManager::CountCoinNum() {
     FreshCoinNum();
     MonetizeManager& purchases = MonetizeManager::GetInstance();
-    purchases.MonetizeJsonData.StarNum += CoinNum;
+    int& stars = purchases.MonetizeJsonData.StarNum;
+    stars = SaveRanges::Added(stars, CoinNum);
     purchases.SaveSetToJson();
 }
 

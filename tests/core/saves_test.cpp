@@ -8,7 +8,9 @@
 #include "core/save/game_set_manager.h"
 #include "core/save/save_bootstrap.h"
 #include "core/save/save_file.h"
+#include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
+#include "core/save/settings_data.h"
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
 #include "player/roles/role_face.h"
@@ -244,6 +246,44 @@ TEST_F(SaveFiles, OfTwoRowsWithOneIdRolesAndProductsKeepTheLastAndTheRestTheFirs
     EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_relive_card")["IsBuy"], true);
 }
 
+// At the version that last reconciled them, a start leaves the lists as they are and writes nothing, unless the game's
+// lookups by id can't work with them.
+TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameLooksUp) {
+    Play();
+    Json progress = Saved("GD");
+    std::reverse(progress["JsonItem"].begin(), progress["JsonItem"].end());
+    Overwrite("GD", Enciphered(progress.dump()));
+    const std::optional<std::string> outOfOrder = Files::Read(PathOf("GD"));
+    Play();
+    EXPECT_TRUE(Files::Read(PathOf("GD")) == outOfOrder) << "the start rewrote rows that were only out of order";
+
+    progress["JsonItem"].push_back({{"Id", "retired"}});
+    progress["JsonRole"].erase(progress["JsonRole"].size() - 1);
+    Overwrite("GD", Enciphered(progress.dump()));
+    Play("tap BeginButton\nuntil /scene == Home");
+    EXPECT_TRUE(RowOf(Saved("GD")["JsonItem"], "retired").is_null());
+    EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
+}
+
+TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
+    MakeProgress();
+    std::map<std::string, std::string> good;
+    for (const char* file : {"GD", "GS", "MD"}) good[file] = *Files::Read(PathOf(file));
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases{
+        {{"GD"}, "Your progress could not be read and starts afresh. The old file is kept."},
+        {{"MD"}, "Your stars and purchases could not be read and start afresh. The old file is kept."},
+        {{"GS", "MD"}, "Settings, stars and purchases could not be read and start afresh. Old files are kept."},
+    };
+    for (const auto& [lost, text] : cases) {
+        for (const char* file : lost) Overwrite(file, "\x93\x01 noise");
+        EXPECT_EQ(Play(AwaitNotice)["text"], text);
+        for (const char* file : lost) {
+            Files::Remove(PathOf(file) + ".damaged");
+            Overwrite(file, good.at(file));
+        }
+    }
+}
+
 TEST_F(SaveFiles, AKillAmongSavesLeavesEveryFileWhole) {
     MakeProgress();
     for (int milliseconds = 20; milliseconds < 60; milliseconds += 4) {
@@ -314,6 +354,78 @@ TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
     MonetizeManager::GetInstance().SaveSetToJson();
     Game().GameSetManager->SaveSetToJson();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":4)"));
+}
+
+// A star won while the disk refuses writes is saved once it takes them again: at the next write of any file, or by a
+// retry a few seconds later when nothing else is written. The same holds for files outside the saves.
+TEST_F(Progress, AWriteThatFailedIsMadeOnceTheDiskTakesWritesAgain) {
+    // A folder that takes a file's temporary name refuses its writes, whoever runs the game.
+    const auto refuse = [](const std::string& path, bool isRefused) {
+        isRefused ? std::filesystem::create_directory(path + ".tmp") : std::filesystem::remove(path + ".tmp");
+    };
+    const std::string preferences = Device::Info().PersistentFolder + "/preferences.json";
+    Run("allow-errors 3");
+    const int stars = MonetizeManager::GetInstance().MonetizeJsonData.StarNum;
+
+    refuse(PurchaseFile.Path(), true);
+    refuse(ProgressFile.Path(), true);
+    Game().KillMonsterNum = 3;
+    Game().CountCoinNum();
+    refuse(PurchaseFile.Path(), false);
+    refuse(ProgressFile.Path(), false);
+    Data().SaveSetToJson();
+    EXPECT_THAT(Run("save MD"), HasSubstr(fmt::format(R"("StarNum":{})", stars + 15)));
+    EXPECT_FALSE(PurchaseFile.IsBehind());
+
+    refuse(preferences, true);
+    Preferences::SetInt("retried", 7);
+    refuse(preferences, false);
+    Wait(6);
+    EXPECT_THAT(Files::Read(preferences).value_or(""), HasSubstr(R"("retried": 7)"));
+}
+
+// What a file holds beyond what play can reach is brought back within it, and a run's stars add to the largest balance
+// without overflowing it.
+TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
+    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(file.ReadJson());
+        edit(json);
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+    };
+    constexpr int Largest = SaveRanges::LargestCount;
+    struct Case {
+        int Written;
+        int Stars, HighLevel, Count, RateApp, Music;
+    };
+    for (const Case& test : {Case{std::numeric_limits<int>::max(), Largest, DataManager::FinalLevel, Largest, 4, 2},
+                             Case{-5, 0, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(test.Written);
+        rewrite(PurchaseFile, [&](Json& json) { json["StarNum"] = json["PurchasedNum"] = test.Written; });
+        rewrite(ProgressFile, [&](Json& json) {
+            json["HighLevel"] = json["CompleteGameTimeForRateApp"] = json["NormalCoin"] = test.Written;
+            json["JsonItem"][0]["UnlockTimes"] = json["JsonRole"][0]["AdTimes"] = test.Written;
+        });
+        rewrite(SettingsFile, [&](Json& json) { json["DurationMinute"] = json["Music"] = test.Written; });
+        MonetizeManager::GetInstance().ReadJsonData();
+        Data().ReadJsonData();
+        Game().GameSetManager->ReadJsonData();
+
+        const MonetizeJsonData& purchases = MonetizeManager::GetInstance().MonetizeJsonData;
+        EXPECT_EQ(purchases.StarNum, test.Stars);
+        EXPECT_EQ(purchases.PurchasedNum, test.Count);
+        const GameDataJsonRootobject& progress = Game().Progress();
+        EXPECT_EQ(progress.HighLevel, test.HighLevel);
+        EXPECT_EQ(progress.CompleteGameTimeForRateApp, test.RateApp);
+        EXPECT_EQ(progress.NormalCoin, test.Count);
+        EXPECT_EQ(progress.JsonItem.front()->UnlockTimes, test.Count);
+        EXPECT_EQ(progress.JsonRole.front()->AdTimes, test.Count);
+        EXPECT_EQ(Game().Settings().DurationMinute, test.Count);
+        EXPECT_EQ(Game().Settings().Music, test.Music);
+
+        Game().KillMonsterNum = 10;
+        Game().CountCoinNum();
+        EXPECT_EQ(purchases.StarNum, std::min(test.Stars + 50, Largest));
+    }
 }
 
 // A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.

@@ -1,6 +1,7 @@
 #include "core/config/game_config_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/config/shipped_data.h"
 #include "core/data_manager.h"
@@ -176,12 +177,19 @@ void GameConfigManager::IndexSaveRows() {
     VisitSaveLists(*this, [](const auto& list, const auto&, auto& index, Keep keep) { index = IndexOf(list, keep); });
 }
 
-bool GameConfigManager::AreSavesInLine() const {
-    bool areInLine = true;
-    VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep keep) {
-        areInLine = areInLine && list == Reconciled(table, IndexOf(list, keep));
+bool GameConfigManager::AreSavesComplete() const {
+    bool areComplete = true;
+    VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep) {
+        std::set<std::string> saved, known;
+        for (const auto& row : list)
+            if (!saved.insert(row->Id).second) areComplete = false;
+        for (const auto& row : table.dataArray) {
+            known.insert(row.Id);
+            if (row.LIFESTATE != LifeState::Dead && !saved.contains(row.Id)) areComplete = false;
+        }
+        if (!std::ranges::includes(known, saved)) areComplete = false;
     });
-    return areInLine;
+    return areComplete;
 }
 
 bool GameConfigManager::IsAsShipped(const GameDataJsonRootobject& progress) const {

@@ -44,8 +44,9 @@ public:
     // Brings the saved lists in line with the tables, keeping all progress, and saves them.
     void CheckConfig();
 
-    // Whether each saved list holds one row for each row of its table that is not dead, in table order.
-    bool AreSavesInLine() const;
+    // Whether each saved list has one row, and only one, for each row of its table that is not dead, and none whose
+    // id the table lacks: what the game's lookups by id need of the lists, whatever their order.
+    bool AreSavesComplete() const;
 
     // Whether a record, once brought in line with the tables, is what a first start makes of the shipped one.
     bool IsAsShipped(const GameDataJsonRootobject& progress) const;

@@ -71,9 +71,10 @@ void GameDataManager::ReadJsonData() {
     // After a failed save, what is in memory is all there is of the latest progress.
     if (!ProgressFile.IsBehind()) ReadJsonDataToObj();
 
-    // The file may have been lost or damaged since the start.
+    // The file may have been lost or damaged since the start, and the tables below can't be built from rows that the
+    // configuration doesn't know.
     GameConfigManager& config = GameConfigManager::GetInstance();
-    if (!config.AreSavesInLine()) config.CheckConfig();
+    if (!config.AreSavesComplete()) config.CheckConfig();
 
     RebuildItemTables();
     RebuildLockedLists();

@@ -20,8 +20,10 @@ void BootstrapSaves() {
     game.GameSetManager->Init();
     game.IsInitJsonData = true;
 
+    // At the version that last reconciled them the lists stay as they are, and nothing is written, unless a row that
+    // the game looks up by id is missing, unknown to the tables or there twice, as in a file made afresh or edited.
     const std::string storedVersion = game.GameDataManager->GetLocalVersion();
-    if (storedVersion == config.GetClientVersion() && config.AreSavesInLine()) return;
+    if (storedVersion == config.GetClientVersion() && config.AreSavesComplete()) return;
     MyTools::LogInEditorMode("from " + storedVersion + " to " + config.GetClientVersion());
     game.Progress().Version = config.GetClientVersion();
     config.CheckConfig();

@@ -9,6 +9,7 @@
 #include "core/save/file_util.h"
 #include "core/save/save_fields.h"
 #include "core/save/save_health.h"
+#include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
 
 namespace Tessimar {
@@ -65,7 +66,7 @@ Root SaveFile<Root>::Read() {
             Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
             if (!keptAs) {
                 // It stays where it is, so nothing may be written over it.
-                SaveHealth::NoteLost();
+                SaveHealth::NoteLost(_name);
                 return Default();
             }
             isSetAside = true;
@@ -78,7 +79,7 @@ Root SaveFile<Root>::Read() {
             return std::move(*taken);
         }
     }
-    if (isSetAside) SaveHealth::NoteLost();
+    if (isSetAside) SaveHealth::NoteLost(_name);
     if (inPlace) return std::move(*inPlace);
     WriteDefault();
     return Default();
@@ -121,8 +122,10 @@ std::string SaveFile<Root>::ReadJson() const {
 
 template <class Root>
 Root SaveFile<Root>::Decrypted(const std::string& text) const {
-    return RecordJson::Parse<Root>(SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text)
-                                                                  : text);
+    Root root = RecordJson::Parse<Root>(
+        SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text) : text);
+    SaveRanges::KeepInRange(root);
+    return root;
 }
 
 template <class Root>
@@ -142,15 +145,20 @@ void SaveFile<Root>::WriteDefault() {
 }
 
 template <class Root>
+bool SaveFile<Root>::IsBehind() const {
+    return Files::IsWritePending(Path());
+}
+
+template <class Root>
 void SaveFile<Root>::WriteText(const std::string& text) {
+    bool isSaved = true;
     try {
         FileUtil::WriteAllText(Path(), text);
-        _isBehind = false;
     } catch (const std::exception& error) {
         Log::Error("{} could not be saved: {}", _name, error.what());
-        _isBehind = true;
+        isSaved = false;
     }
-    SaveHealth::NoteWrite(_name, !_isBehind);
+    SaveHealth::NoteWrite(Path(), isSaved);
 }
 
 template class SaveFile<GameSetRootobject>;

@@ -28,22 +28,24 @@ public:
 
     std::string Path() const;
 
-    // A file that cannot be read is set aside. When what is left holds only the defaults, or nothing, the newest copy
-    // set aside earlier that can be read and holds more is moved back in its place, so that it is no longer among
-    // those set aside; failing that, a missing file is written from the shipped default.
+    // The counters of what is read are kept to the ranges that play reaches. A file that cannot be read is set aside.
+    // When what is left holds only the defaults, or nothing, the newest copy set aside earlier that can be read and
+    // holds more is moved back in its place, so that it is no longer among those set aside; failing that, a missing
+    // file is written from the shipped default.
     Root Read();
 
     // The file's JSON as it is. Throws when the file is missing or cannot be deciphered.
     std::string ReadJson() const;
 
-    // A failure is logged, and the old file stays.
+    // A failure is logged, and the old file stays until the write is made again: after the next write of any file
+    // that goes through, or at the next retry of the writes that failed.
     void Write(const Root& root);
 
     Root Default() const;
     void WriteDefault();
 
-    // True after a failed write: the file is then older than the record in memory.
-    bool IsBehind() const { return _isBehind; }
+    // True after a failed write that has not been made since: the file is then older than the record in memory.
+    bool IsBehind() const;
 
 private:
     Root Decrypted(const std::string& text) const;
@@ -52,7 +54,6 @@ private:
 
     const char* _name;
     const char* _default;
-    bool _isBehind = false;
 };
 
 inline SaveFile<GameSetRootobject> SettingsFile{"GS.json", "GameDataJson/GS"};

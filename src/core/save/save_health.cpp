@@ -1,74 +1,91 @@
 #include "core/save/save_health.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
+#include "engine/device/files.h"
 #include "engine/process_state.h"
 
 namespace Tessimar::SaveHealth {
 namespace {
 
+// The files that a start may lose, each with a bit of its own.
+constexpr std::array<const char*, 3> SaveNames{"GS.json", "GD.json", "MD.json"};
+
+// The text for each set of lost files, by their bits; the last is all three.
+constexpr std::array<const char*, 8> LostTerms{
+    "",
+    "saves_lost_settings",
+    "saves_lost_progress",
+    "saves_lost_settings_progress",
+    "saves_lost_purchases",
+    "saves_lost_settings_purchases",
+    "saves_lost_progress_purchases",
+    "saves_lost",
+};
+
 struct State {
-    bool IsAnyLost = false, IsAnyBroughtBack = false;
+    unsigned Lost = 0;  // a bit for each of SaveNames
+    bool IsAnyBroughtBack = false;
     bool IsFailureDue = false;
-    std::set<std::string> Behind;  // the files whose last write failed
+    std::set<std::string> Behind;  // the paths whose last write failed
 };
 
 State state;
 const Engine::ProcessState::Resets resets([] { state = {}; });
 
-State& Health() {
-    return state;
+// A retry may have written what had failed since the last look.
+void ForgetWritten() {
+    std::erase_if(state.Behind, [](const std::string& path) { return !Engine::Files::IsWritePending(path); });
+    // Told or not, a streak that is over needs no word.
+    if (state.Behind.empty()) state.IsFailureDue = false;
 }
 
 }  // namespace
 
 Notice PendingNotice() {
-    const State& health = Health();
+    ForgetWritten();
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,
     // and the player has lost nothing.
-    if (health.IsAnyBroughtBack) return Notice::SavesBroughtBack;
-    if (health.IsAnyLost) return Notice::SavesLost;
-    return health.IsFailureDue ? Notice::NotSaving : Notice::None;
+    if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
+    if (state.Lost != 0) return Notice::SavesLost;
+    return state.IsFailureDue ? Notice::NotSaving : Notice::None;
 }
 
-Notice TakeNotice() {
+Told TakeNotice() {
     const Notice notice = PendingNotice();
-    State& health = Health();
-    if (notice == Notice::NotSaving)
-        health.IsFailureDue = false;
-    else
-        health.IsAnyLost = health.IsAnyBroughtBack = false;
-    return notice;
-}
-
-const char* TermOf(Notice notice) {
+    Told told{notice, ""};
     switch (notice) {
-        case Notice::SavesLost: return "saves_lost";
-        case Notice::SavesBroughtBack: return "saves_brought_back";
-        case Notice::NotSaving: return "saves_failing";
+        case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
+        case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
+        case Notice::NotSaving: told.Term = "saves_failing"; break;
         case Notice::None: break;
     }
-    return "";
+    if (notice == Notice::NotSaving) {
+        state.IsFailureDue = false;
+    } else {
+        state.Lost = 0;
+        state.IsAnyBroughtBack = false;
+    }
+    return told;
 }
 
-void NoteLost() {
-    Health().IsAnyLost = true;
+void NoteLost(const std::string& file) {
+    const auto found = std::ranges::find(SaveNames, file);
+    // A file that is none of the three is counted as every one, so the notice never says too little.
+    state.Lost |= found == SaveNames.end() ? LostTerms.size() - 1 : 1u << (found - SaveNames.begin());
 }
 
 void NoteBroughtBack() {
-    Health().IsAnyBroughtBack = true;
+    state.IsAnyBroughtBack = true;
 }
 
-void NoteWrite(const std::string& file, bool isSaved) {
-    State& health = Health();
-    if (isSaved) {
-        health.Behind.erase(file);
-        // Told or not, a streak that is over needs no word.
-        if (health.Behind.empty()) health.IsFailureDue = false;
-        return;
-    }
-    if (health.Behind.empty()) health.IsFailureDue = true;
-    health.Behind.insert(file);
+void NoteWrite(const std::string& path, bool isSaved) {
+    ForgetWritten();
+    if (isSaved) return;
+    if (state.Behind.empty()) state.IsFailureDue = true;
+    state.Behind.insert(path);
 }
 
 }  // namespace Tessimar::SaveHealth

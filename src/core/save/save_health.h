@@ -8,24 +8,27 @@ namespace Tessimar::SaveHealth {
 
 enum class Notice {
     None,
-    SavesLost,         // a file could not be read and starts afresh; the unreadable one is kept beside it
+    SavesLost,         // files could not be read and start afresh; the unreadable ones are kept beside them
     SavesBroughtBack,  // a file could not be read, or held nothing, and an earlier readable copy took its place
     NotSaving,         // writes are failing, so progress made now is kept in memory only
 };
 
-// The notice that is due, which is then no longer due. A start's trouble is told once; failing writes are told once
-// a streak, and a streak ends when every file that had failed has been saved again.
-Notice TakeNotice();
+// A notice, and the term of its text in the text tables, which names the files that were lost.
+struct Told {
+    Notice Kind = Notice::None;
+    std::string Term;
+};
 
-// The notice that TakeNotice would give, left due.
+// The notice that is due, which is then no longer due. A start's trouble is told once; failing writes are told once
+// a streak, and a streak ends when every file whose write had failed has been written, by a later save or by a retry.
+Told TakeNotice();
+
+// The kind of notice that TakeNotice would give, left due.
 Notice PendingNotice();
 
-// The term of a notice's text in the text tables.
-const char* TermOf(Notice notice);
-
-// For the save files.
-void NoteLost();
+// For the save files, by their names ("GD.json"), and for their writes, by their paths.
+void NoteLost(const std::string& file);
 void NoteBroughtBack();
-void NoteWrite(const std::string& file, bool isSaved);
+void NoteWrite(const std::string& path, bool isSaved);
 
 }  // namespace Tessimar::SaveHealth

@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "engine/device/device.h"
+#include "engine/process_state.h"
 
 namespace Engine::Files {
 namespace {
@@ -95,7 +98,8 @@ std::optional<std::string> ReadAsset(std::string_view path) {
     return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path));
 }
 
-void Write(const std::string& path, std::string_view content) {
+// Writes at once, and only once.
+static void WriteNow(const std::string& path, std::string_view content) {
     const WritingClock clock;
     const std::string temporary = path + ".tmp";
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
@@ -113,6 +117,74 @@ void Write(const std::string& path, std::string_view content) {
     SyncFolderOf(path);
 }
 
+namespace {
+
+// The writes that failed, by path, with what each was to write. Every write is made under the lock, so that a retry
+// can't put older content over a newer write made meanwhile on another thread.
+struct Pending {
+    std::mutex Lock;
+    std::map<std::string, std::string> Writes;
+};
+
+Pending pending;
+const ProcessState::Resets resets([] { pending.Writes.clear(); });
+
+// Makes again the writes that failed, and gives the paths of those that went through.
+std::vector<std::string> RetryLocked() {
+    std::vector<std::string> written;
+    std::erase_if(pending.Writes, [&](const auto& write) {
+        try {
+            WriteNow(write.first, write.second);
+            written.push_back(write.first);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    return written;
+}
+
+// Told outside the lock, whatever the log does with it.
+void TellRetried(const std::vector<std::string>& written) {
+    for (const std::string& path : written) Log::Info("{} is written, after a write that failed", path);
+}
+
+}  // namespace
+
+void Write(const std::string& path, std::string_view content) {
+    std::vector<std::string> retried;
+    {
+        const std::scoped_lock lock(pending.Lock);
+        try {
+            WriteNow(path, content);
+        } catch (const std::exception&) {
+            pending.Writes.insert_or_assign(path, std::string(content));
+            throw;
+        }
+        pending.Writes.erase(path);
+        // The disk takes writes again, it seems.
+        if (!pending.Writes.empty()) retried = RetryLocked();
+    }
+    TellRetried(retried);
+}
+
+bool IsWritePending(const std::string& path) {
+    const std::scoped_lock lock(pending.Lock);
+    return pending.Writes.contains(path);
+}
+
+std::size_t RetryFailedWrites() {
+    std::vector<std::string> retried;
+    std::size_t left = 0;
+    {
+        const std::scoped_lock lock(pending.Lock);
+        if (!pending.Writes.empty()) retried = RetryLocked();
+        left = pending.Writes.size();
+    }
+    TellRetried(retried);
+    return left;
+}
+
 double MillisecondsWriting() {
     return std::chrono::duration<double, std::milli>(Clock::duration(timeWriting.load())).count();
 }
@@ -124,12 +196,16 @@ std::optional<std::string> SetAside(const std::string& path) {
 }
 
 bool Rename(const std::string& from, const std::string& to) {
+    const std::scoped_lock lock(pending.Lock);
     if (rename(from.c_str(), to.c_str()) != 0) return false;
+    pending.Writes.erase(to);
     SyncFolderOf(to);
     return true;
 }
 
 bool Remove(const std::string& path) {
+    const std::scoped_lock lock(pending.Lock);
+    pending.Writes.erase(path);
     return unlink(path.c_str()) == 0;
 }
 

@@ -21,7 +21,18 @@ std::optional<std::string> ReadAsset(std::string_view path);
 // By temporary file, fsync and rename, so the old content stays until the new is whole. The temporary file is made
 // afresh: whatever has its name is removed first and never followed, so a link left there redirects nothing. The
 // folder must exist. Throws std::system_error.
+//
+// A write that fails is not forgotten: its content is kept, and written again after the next write of any file that
+// goes through, and at each RetryFailedWrites, until it goes through. A later write or removal of that file, or a
+// rename onto it, takes its place.
 void Write(const std::string& path, std::string_view content);
+
+// Whether the last write of the file failed and is still to be made.
+bool IsWritePending(const std::string& path);
+
+// Tries again each write that failed, and gives how many are still to be made. A failure that has been thrown once
+// is not logged again.
+std::size_t RetryFailedWrites();
 
 // How long every Write so far has taken, syncs included: a measure of the disk rather than of the game.
 double MillisecondsWriting();

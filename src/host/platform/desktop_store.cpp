@@ -93,6 +93,8 @@ void DesktopStore::Pay(Order order) {
     _orders.push_back(order);
     if (Save()) return Report("onPayCheckSuccess", order);
     _orders.pop_back();
+    // A write that failed is made again later: the list it makes is to be the one without the order.
+    Save();
     SendSoon("onPayFail", order.ProductId);
 }
 

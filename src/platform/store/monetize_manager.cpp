@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/save_file.h"
+#include "core/save/save_ranges.h"
 #include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/records/play_time_purchase_data.h"
@@ -172,7 +173,7 @@ void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap) {
 }
 
 void MonetizeManager::AddStar(int num) {
-    MonetizeJsonData.StarNum += num;
+    MonetizeJsonData.StarNum = SaveRanges::Added(MonetizeJsonData.StarNum, num);
     SaveSetToJson();
     if (const Handle<StarStoreCtrl> shop = Game().StarStoreCtrl) shop->AddStarCoinNumEf(num / StarsPerFlock);
 }

@@ -3,10 +3,17 @@
 #include "core/data_manager.h"
 #include "core/save/save_health.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/device/files.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
 #include "scenes/start/game_life.h"
 
 namespace Tessimar {
+namespace {
+
+// How often the writes that failed are tried again, in real seconds, when no other write comes to try them first.
+constexpr double RetryInterval = 5;
+
+}  // namespace
 
 void SaveNoticeCtrl::Start() {
     static Handle<SaveNoticeCtrl> watcher;
@@ -23,6 +30,11 @@ bool SaveNoticeCtrl::CanShowNow() const {
 }
 
 void SaveNoticeCtrl::OnUpdate() {
+    if (Time::RealNow() >= _nextRetry) {
+        _nextRetry = Time::RealNow() + RetryInterval;
+        Files::RetryFailedWrites();
+    }
+
     // A panel that went with its scene was never answered, and needs no answer now.
     if (_isShowing && _panel) return;
     _isShowing = false;
@@ -34,8 +46,8 @@ void SaveNoticeCtrl::OnUpdate() {
     const auto run = Game().GameSceneUiCtrl;
     if (GameLifeManager::IsRunUnderWay() && run && !run->IsCenter()) run->PauseGame();
     _isShowing = true;
-    NoticePanelManager::Instance().ShowNoticePanel(
-        Localization::Translate(SaveHealth::TermOf(SaveHealth::TakeNotice())), [this] { _isShowing = false; });
+    NoticePanelManager::Instance().ShowNoticePanel(Localization::Translate(SaveHealth::TakeNotice().Term),
+                                                   [this] { _isShowing = false; });
 }
 
 }  // namespace Tessimar

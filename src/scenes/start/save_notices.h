@@ -1,5 +1,5 @@
 // Tells the player, in the notice panel of whatever screen is up, when saves could not be read at the start or when
-// progress stops being saved.
+// progress stops being saved; and tries again, every few seconds, the writes of any file that failed.
 #pragma once
 
 #include "core/prelude.h"
@@ -19,6 +19,7 @@ private:
 
     Handle<JumpNoticePanelCtrl> _panel;  // while it shows a notice of ours
     bool _isShowing = false;
+    double _nextRetry = 0;
 };
 
 }  // namespace Tessimar
