@@ -61,13 +61,16 @@ void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orde
 }  // namespace
 
 void DesktopStore::Start() {
-    if (const auto text = Files::Read(OrdersPath())) {
-        try {
+    const std::optional<std::string> text = Files::Read(OrdersPath());
+    try {
+        if (text) {
             _orders = Tessimar::RecordJson::Parse<std::vector<Order>>(*text);
-        } catch (const std::exception& error) {
-            Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
-                         Files::SetAside(OrdersPath()).value_or(OrdersPath()));
+        } else if (Files::Exists(OrdersPath())) {
+            throw std::runtime_error("it is no file, or too large");
         }
+    } catch (const std::exception& error) {
+        Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
+                     Files::SetAside(OrdersPath()).value_or(OrdersPath()));
     }
     RestoreUnconfirmed();
 }
