@@ -111,12 +111,14 @@ TEST_F(LinkedFolder, LeadsNoWriteOutsideTheDataFolder) {
 }
 
 // Files far larger than any the game writes cost no more memory than an ordinary start. They take no room on the
-// disk: all but their length is a hole.
+// disk: all but their length is a hole. So do orders by the ten thousand, each far larger in memory than in the file.
 TEST_F(Memory, StaysNearAnOrdinaryStartWhateverTheFilesHold) {
     const double ordinary = Play("step 30\nperf", StartLimit)["peak_mb"].get<double>();
     constexpr off_t Huge = 200 << 20;
-    for (const char* file : {"GD.json", "MD.json", "preferences.json", "device-id", "internal/analytics.jsonl",
-                             "internal/store_orders.json"}) {
+    std::string orders = "[{}";
+    while (orders.size() < Files::LargestRecord - 4) orders += ",{}";
+    Files::Write(DataFolder + "/internal/store_orders.json", orders + "]");
+    for (const char* file : {"GD.json", "MD.json", "preferences.json", "device-id", "internal/analytics.jsonl"}) {
         const std::string path = DataFolder + "/" + file;
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path).close();

@@ -16,9 +16,10 @@ namespace Files {
 // (the assets, the system's files) links are followed.
 
 // Bounds on what a file may hold before it counts as damaged: far beyond what the game writes, far below what would
-// strain memory. A record is a save, the preferences, the store's orders or an identity record.
+// strain memory once parsed, which takes many times a file's size. A record is the preferences, the store's orders or
+// an identity record, each a few kilobytes at most; a save has a bound of its own.
 inline constexpr std::size_t LargestLine = 4 << 10;
-inline constexpr std::size_t LargestRecord = 1 << 20;
+inline constexpr std::size_t LargestRecord = 256 << 10;
 inline constexpr std::size_t LargestAsset = 256 << 20;
 
 // How many set-aside copies of one file are kept: the newest.
