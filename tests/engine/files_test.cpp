@@ -14,6 +14,7 @@
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
 #include "host/platform/desktop_analytics.h"
+#include "support/engine_test.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -243,6 +244,28 @@ TEST_F(Reading, PreferencesNestedTooDeepAreSetAside) {
     EXPECT_EQ(Preferences::GetInt("written"), 1);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("written"), 1);
+}
+
+// Copies left from before, however many, are thinned out as the game starts, before anything reads them.
+class CopiesAtStart : public EngineTest {
+protected:
+    void Configure(Runtime::Options&) override {
+        for (int number = 2; number <= Planted; ++number)
+            std::ofstream(fmt::format("{}/GD.json.damaged{}", DataFolder, number)) << "old";
+        fs::create_directories(DataFolder + "/internal");
+        std::ofstream(DataFolder + "/internal/store_orders.json.damaged") << "[]";
+    }
+
+    static constexpr int Planted = 301;
+};
+
+TEST_F(CopiesAtStart, AreThinnedToTheNewestFew) {
+    std::vector<std::string> expected;
+    for (int number = Planted - Files::KeptCopies + 1; number <= Planted; ++number)
+        expected.push_back(fmt::format("{}/GD.json.damaged{}", DataFolder, number));
+    EXPECT_EQ(Files::List(DataFolder), expected);
+    EXPECT_THAT(Files::List(DataFolder + "/internal"),
+                testing::ElementsAre(DataFolder + "/internal/store_orders.json.damaged"));
 }
 
 TEST(JsonNesting, RefusesOnlyWhatLiesTooDeep) {
