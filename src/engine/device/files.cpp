@@ -126,11 +126,16 @@ struct Entry {
 // `makeMissing` makes those that are missing and sets aside whatever else lies in their place.
 Descriptor OpenFolder(const std::string& path, bool makeMissing = false);
 
+// None, with errno set, when the folder can't be opened or the name is no file's.
 std::optional<Entry> EntryOf(const std::string& path, bool makeMissing = false) {
     const fs::path whole(path);
     Entry entry{OpenFolder(whole.has_parent_path() ? whole.parent_path().native() : ".", makeMissing), whole.filename(),
                 DataFolderOf(path).has_value()};
-    if (!entry.Folder.IsOpen() || entry.Name.empty() || entry.Name == "." || entry.Name == "..") return std::nullopt;
+    if (!entry.Folder.IsOpen()) return std::nullopt;
+    if (entry.Name.empty() || entry.Name == "." || entry.Name == "..") {
+        errno = EISDIR;
+        return std::nullopt;
+    }
     return entry;
 }
 
@@ -253,7 +258,7 @@ std::optional<std::string> ReadAsset(std::string_view path) {
 void Write(const std::string& path, std::string_view content) {
     const WritingClock clock;
     const std::optional<Entry> entry = EntryOf(path);
-    if (!entry) Fail("write", path, ENOTDIR);
+    if (!entry) Fail("write", path);
     const int folder = entry->Folder.Get();
     const std::string temporary = entry->Name + ".tmp";
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
@@ -272,18 +277,18 @@ void Write(const std::string& path, std::string_view content) {
 void Append(const std::string& path, std::string_view content, std::size_t limit) {
     const WritingClock clock;
     const std::optional<Entry> entry = EntryOf(path);
-    if (!entry) Fail("add to", path, ENOTDIR);
+    if (!entry) Fail("add to", path);
     const int folder = entry->Folder.Get();
     const char* name = entry->Name.c_str();
     constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW;
 
     Descriptor file = OpenAt(folder, name, Flags);
-    if (!file.IsOpen() || !file.IsRegularFile()) {
-        struct stat status {};
-        if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            const std::optional<std::string> aside = SetAsideIn(folder, name);
-            Log::Warning("{} is no regular file; it is kept as {}", path, aside.value_or(path));
-        }
+    // A link, a pipe, a folder or a device; a file that can't be written for another reason stays where it is.
+    const bool isNoFile = file.IsOpen() ? !file.IsRegularFile()
+                                        : errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EWOULDBLOCK;
+    if (isNoFile) {
+        const std::optional<std::string> aside = SetAsideIn(folder, name);
+        Log::Warning("{} is no regular file; it is kept as {}", path, aside.value_or(path));
         file = OpenAt(folder, name, Flags | O_EXCL);
     } else if (const auto size = file.Size(); size && *size > 0 && *size + content.size() > limit) {
         const std::string older = entry->Name + ".old";
