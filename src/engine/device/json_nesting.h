@@ -1,5 +1,5 @@
-// How deep the values of a JSON text lie. A file from the data folder may nest a value a million deep, and reading
-// that would need a stack as deep; such a text is refused before it is parsed.
+// How deep the values of a JSON text lie. A file from the data folder may nest a value a million deep; copying or
+// writing out such a value takes a stack as deep, so the text is refused before it is parsed.
 #pragma once
 
 #include <string_view>
