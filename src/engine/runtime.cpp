@@ -35,6 +35,8 @@ void Start(const Options& options) {
     Device::Configure(options.Device);
     Files::CreateFolders(options.Device.PersistentFolder);
     Files::CreateFolders(options.Device.InternalFolder);
+    Files::KeepNewestCopies(options.Device.PersistentFolder);
+    Files::KeepNewestCopies(options.Device.InternalFolder);
     Random::Seed(options.Seed);
     Time::Reset();
     Preferences::Load();

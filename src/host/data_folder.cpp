@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/device/files.h"
 
 namespace Host {
@@ -21,7 +23,8 @@ std::string DataFolder::Default() {
     throw std::runtime_error("there is no home folder to keep the saves in; name one with --data-dir");
 }
 
-DataFolder::DataFolder(std::string path) : _path(std::move(path)) {
+// Absolute, as the device's folders are, so that the rules of the data folder hold for its files.
+DataFolder::DataFolder(std::string path) : _path(std::filesystem::absolute(path)) {
     if (!Files::CreateFolders(_path) || access(_path.c_str(), W_OK) != 0)
         throw std::runtime_error(
             fmt::format("cannot keep the saves in {}; name another folder with --data-dir", _path));
@@ -40,7 +43,10 @@ DataFolder::~DataFolder() {
 
 std::string DataFolder::DeviceId() const {
     const std::string path = _path + "/device-id";
-    if (const auto kept = Files::Read(path); kept && !kept->empty()) return *kept;
+    if (const auto kept = Files::Read(path, Files::LargestLine); kept && !kept->empty()) return *kept;
+    // A new id cannot read the saves made with the old, which are then set aside and the player told.
+    if (Files::Exists(path))
+        Log::Warning("the device id cannot be read; it is kept as {}", Files::SetAside(path).value_or(path));
 
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());

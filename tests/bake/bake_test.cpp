@@ -37,7 +37,7 @@ TEST_F(Bake, NamesTheFileAndTheMistake) {
 TEST_F(Bake, EffectsLeaveHeadroomAndTheBallIsTheSoftest) {
     std::map<std::string, float> peaks;
     for (const std::string& path : Files::List(Device::Info().AssetFolder + "/Audio/SFX")) {
-        const std::string wave = Files::Read(path).value();
+        const std::string wave = Files::Read(path, Files::LargestAsset).value();
         const std::size_t data = wave.find("data");
         ASSERT_NE(data, std::string::npos) << path;
         int loudest = 1;

@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"IdentityText", IdentityPath, R"({"someone":{"BirthUnix":)"},
         DamagedFile{"IdentityNull", IdentityPath, R"({"someone":null})"},
         DamagedFile{"WholeFileNull", IdentityPath, "null"},
+        DamagedFile{"NestedDeep", IdentityPath, std::string(100'000, '[') + std::string(100'000, ']')},
         DamagedFile{"TimelessBirth", IdentityPath, IdentityRecord(std::to_string(Timeless))},
         DamagedFile{"PlayText", PlayPath, "\x01\x02garbage"},
         DamagedFile{"NullPeriods", PlayPath, PlayRecord("null", "[]", "null")},

@@ -71,7 +71,7 @@ TEST_F(AnalyticsFile, AreAddedUpAndAFullFileMakesWay) {
     const std::string full = std::string(1 << 20, '{') + "\n";
     Files::Write(path, full);
     Play();
-    EXPECT_EQ(Files::Read(path + ".old"), full);
+    EXPECT_EQ(Files::Read(path + ".old", 2 << 20), full);
     EXPECT_EQ(lines(path), once);
 }
 

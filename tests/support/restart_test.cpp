@@ -51,9 +51,19 @@ void RestartTest::TearDown() {
     std::filesystem::remove_all(DataFolder);
 }
 
-RestartTest::Json RestartTest::Play(const std::string& commands) {
+RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::seconds limit) {
     int status = 0;
-    waitpid(StartDriver(DataFolder, commands), &status, 0);
+    const pid_t child = StartDriver(DataFolder, commands);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (limit.count() > 0 && waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            throw std::runtime_error("the game was still running after " + std::to_string(limit.count()) + " s");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (limit.count() == 0) waitpid(child, &status, 0);
     std::ifstream answers(DataFolder + "/answers");
     std::string last;
     for (std::string line; std::getline(answers, line);) last = line;

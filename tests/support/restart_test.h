@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,8 +14,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One start: waits for the menu, runs the commands and returns the last answer. A failure ends the test.
-    Json Play(const std::string& commands = "");
+    // One start: waits for the menu, runs the commands and returns the last answer. A failure ends the test, and so
+    // does a game still running after `limit`, when one is given.
+    Json Play(const std::string& commands = "", std::chrono::seconds limit = {});
 
     // Starts the game with commands that never end, and kills it that long after it has reached the menu.
     void PlayAndKill(const std::string& repeatedCommands, int milliseconds);

@@ -2,6 +2,7 @@
 
 #include "common/log/log_helper.h"
 #include "common/text.h"
+#include "engine/device/json_nesting.h"
 
 namespace Quorvane {
 
@@ -53,6 +54,7 @@ std::string ConcreteJson::ToJson(const Json& data, bool isPretty) {
 
 Json ConcreteJson::ParseTree(const std::string& text) {
     if (Quorvane::Trim(text).empty()) return {};
+    Engine::JsonNesting::Require(text);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {

@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/device/json_nesting.h"
+
 namespace Tessimar::RecordJson {
 
 using Json = nlohmann::ordered_json;
@@ -112,8 +114,10 @@ Json Write(const T& value) {
     }
 }
 
+// Throws for a text that nests deeper than any record.
 template <class T>
 T Parse(std::string_view text) {
+    Engine::JsonNesting::Require(text);
     T value{};
     Read(Json::parse(text), value);
     return value;

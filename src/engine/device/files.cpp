@@ -1,5 +1,6 @@
 #include "engine/device/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,11 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/process_state.h"
@@ -22,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using Clock = std::chrono::steady_clock;
+
+constexpr mode_t FileMode = 0600, FolderMode = 0700;
+constexpr std::string_view CopyMark = ".damaged";
 
 // Writes may come from more than one thread.
 std::atomic<Clock::rep> timeWriting = 0;
@@ -35,33 +42,53 @@ private:
     Clock::time_point _start = Clock::now();
 };
 
-class OpenFile {
-public:
-    OpenFile(const std::string& path, int flags) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    OpenFile(const OpenFile&) = delete;
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int cause = errno) {
+    throw std::system_error(cause, std::generic_category(), fmt::format("cannot {} {}", what, path));
+}
 
-    ~OpenFile() {
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    ~Descriptor() {
         if (IsOpen()) close(_descriptor);
     }
 
+    int Get() const { return _descriptor; }
     bool IsOpen() const { return _descriptor >= 0; }
     bool Sync() const { return fsync(_descriptor) == 0; }
 
-    // None past `limit` bytes: a file that says it is longer is not read at all, and one that grows while it is read
-    // is given up as soon as it passes.
-    std::optional<std::string> ReadAll(std::size_t limit) const {
+    bool IsRegularFile() const {
         struct stat status {};
-        if (fstat(_descriptor, &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > limit)
-            return std::nullopt;
+        return fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    std::optional<std::uintmax_t> Size() const {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0) return std::nullopt;
+        return status.st_size;
+    }
+
+    std::optional<std::string> ReadAll(std::size_t limit) const {
+        const std::optional<std::uintmax_t> size = Size();
+        if (!size || *size > limit) return std::nullopt;
         std::string content;
-        content.reserve(status.st_size);
+        content.reserve(*size);
         char buffer[1 << 16];
-        while (const ssize_t count = read(_descriptor, buffer, sizeof buffer)) {
+        // One byte past the bound is enough to know the file passes it.
+        while (content.size() <= limit) {
+            const std::size_t room = limit - content.size();
+            const std::size_t wanted = room < sizeof buffer ? room + 1 : sizeof buffer;
+            const ssize_t count = read(_descriptor, buffer, wanted);
+            if (count == 0) return content;
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) content.append(buffer, count);
-            if (content.size() > limit) return std::nullopt;
         }
-        return content;
+        return std::nullopt;
     }
 
     bool WriteAll(std::string_view content) const {
@@ -77,44 +104,201 @@ private:
     int _descriptor;
 };
 
+Descriptor OpenAt(int folder, const std::string& name, int flags) {
+    return Descriptor(openat(folder, name.c_str(), flags | O_CLOEXEC, FileMode));
+}
+
+// The data folder that holds a path, if one does: the outermost, as the internal folder lies in the persistent one.
+std::optional<std::string> DataFolderOf(const std::string& path) {
+    std::optional<std::string> found;
+    for (const std::string* folder : {&Device::Info().InternalFolder, &Device::Info().PersistentFolder})
+        if (!folder->empty() && (path == *folder || path.starts_with(*folder + "/"))) found = *folder;
+    return found;
+}
+
+// A folder held open, with the name of an entry in it; the operations go through the descriptor, so nothing that
+// changes the folders on the way can lead them elsewhere afterwards.
+struct Entry {
+    Descriptor Folder;
+    std::string Name;
+    bool IsGuarded = false;
+};
+
+// Opens a folder. Inside the data folder each folder on the way must be a real one: a link is refused, and so is "..".
+// `makeMissing` makes those that are missing and sets aside whatever else lies in their place.
+Descriptor OpenFolder(const std::string& path, bool makeMissing = false);
+
+// None, with errno set, when the folder can't be opened or the name is no file's.
+std::optional<Entry> EntryOf(const std::string& path, bool makeMissing = false) {
+    const fs::path whole(path);
+    Entry entry{OpenFolder(whole.has_parent_path() ? whole.parent_path().native() : ".", makeMissing), whole.filename(),
+                DataFolderOf(path).has_value()};
+    if (!entry.Folder.IsOpen()) return std::nullopt;
+    if (entry.Name.empty() || entry.Name == "." || entry.Name == "..") {
+        errno = EISDIR;
+        return std::nullopt;
+    }
+    return entry;
+}
+
+// The number of a set-aside copy of `file`: "X.damaged" is 1, "X.damaged2" is 2 and on.
+std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(CopyMark)) return std::nullopt;
+    const std::string_view digits = name.substr(file.size() + CopyMark.size());
+    if (digits.empty()) return 1;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || number < 2)
+        return std::nullopt;
+    return number;
+}
+
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    const int copy = dup(folder);
+    if (copy < 0) return names;
+    DIR* listing = fdopendir(copy);
+    if (!listing) {
+        close(copy);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing))
+        if (std::string_view name = entry->d_name; name != "." && name != "..") names.emplace_back(name);
+    closedir(listing);
+    return names;
+}
+
+// The copies of `file` in the folder, newest first.
+std::vector<std::pair<int, std::string>> CopiesOf(const std::vector<std::string>& names, std::string_view file) {
+    std::vector<std::pair<int, std::string>> copies;
+    for (const std::string& name : names)
+        if (const auto number = CopyNumber(name, file)) copies.emplace_back(*number, name);
+    std::ranges::sort(copies, std::greater());
+    return copies;
+}
+
+void RemoveOlderCopies(int folder, const std::vector<std::pair<int, std::string>>& copies) {
+    for (std::size_t older = KeptCopies; older < copies.size(); ++older)
+        unlinkat(folder, copies[older].second.c_str(), 0);
+}
+
+std::optional<std::string> SetAsideIn(int folder, const std::string& name) {
+    const std::vector<std::pair<int, std::string>> copies = CopiesOf(NamesIn(folder), name);
+    if (!copies.empty() && copies.front().first == std::numeric_limits<int>::max()) return std::nullopt;
+    const int number = copies.empty() ? 1 : copies.front().first + 1;
+    std::string aside = name + std::string(CopyMark);
+    if (number > 1) aside += std::to_string(number);
+    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+    std::vector<std::pair<int, std::string>> kept{{number, aside}};
+    kept.insert(kept.end(), copies.begin(), copies.end());
+    RemoveOlderCopies(folder, kept);
+    return aside;
+}
+
+Descriptor OpenFolder(const std::string& path, bool makeMissing) {
+    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const std::optional<std::string> dataFolder = DataFolderOf(path);
+    if (!dataFolder) {
+        if (makeMissing) {
+            std::error_code error;
+            fs::create_directories(path, error);
+        }
+        return Descriptor(open(path.c_str(), Flags));
+    }
+
+    // The data folder itself is where the player chose to keep the saves, and may well be reached through a link.
+    if (makeMissing) {
+        std::error_code error;
+        fs::create_directories(*dataFolder, error);
+    }
+    Descriptor folder(open(dataFolder->c_str(), Flags));
+    fs::path reached = *dataFolder;
+    for (const fs::path& part : fs::path(path.substr(dataFolder->size()))) {
+        const std::string name = part;
+        if (!folder.IsOpen() || name == "..") return Descriptor();
+        if (name.empty() || name == "/" || name == ".") continue;
+        if (makeMissing) mkdirat(folder.Get(), name.c_str(), FolderMode);
+        Descriptor next = OpenAt(folder.Get(), name, Flags | O_NOFOLLOW);
+        if (!next.IsOpen() && makeMissing && (errno == ELOOP || errno == ENOTDIR)) {
+            const std::optional<std::string> aside = SetAsideIn(folder.Get(), name);
+            Log::Warning("{} is no folder; it is kept as {}", (reached / name).native(), aside.value_or(name));
+            mkdirat(folder.Get(), name.c_str(), FolderMode);
+            next = OpenAt(folder.Get(), name, Flags | O_NOFOLLOW);
+        }
+        folder = std::move(next);
+        reached /= name;
+    }
+    return folder;
+}
+
 // A rename lasts through a power cut only once the folder is on disk.
-void SyncFolderOf(const std::string& path) {
-    const OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) folder.Sync();
+void SyncFolder(const Entry& entry) {
+    entry.Folder.Sync();
 }
 
 }  // namespace
 
 bool Exists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
+    const std::optional<Entry> entry = EntryOf(path);
+    struct stat status {};
+    return entry && fstatat(entry->Folder.Get(), entry->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::optional<std::string> Read(const std::string& path, std::size_t limit) {
-    const OpenFile file(path, O_RDONLY);
-    return file.IsOpen() ? file.ReadAll(limit) : std::nullopt;
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) return std::nullopt;
+    const Descriptor file =
+        OpenAt(entry->Folder.Get(), entry->Name, O_RDONLY | O_NONBLOCK | (entry->IsGuarded ? O_NOFOLLOW : 0));
+    if (!file.IsOpen() || !file.IsRegularFile()) return std::nullopt;
+    return file.ReadAll(limit);
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
-    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path));
+    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path), LargestAsset);
 }
 
 // Writes at once, and only once.
 static void WriteNow(const std::string& path, std::string_view content) {
     const WritingClock clock;
-    const std::string temporary = path + ".tmp";
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) Fail("write", path);
+    const int folder = entry->Folder.Get();
+    const std::string temporary = entry->Name + ".tmp";
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
-    unlink(temporary.c_str());
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.IsOpen()) {
+    unlinkat(folder, temporary.c_str(), 0);
+    const Descriptor file = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.IsOpen()) Fail("write", path);
+    if (!file.WriteAll(content) || !file.Sync() ||
+        renameat(folder, temporary.c_str(), folder, entry->Name.c_str()) != 0) {
         const int cause = errno;
-        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+        unlinkat(folder, temporary.c_str(), 0);
+        Fail("write", path, cause);
     }
-    if (!file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        unlink(temporary.c_str());
-        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+    SyncFolder(*entry);
+}
+
+void Append(const std::string& path, std::string_view content, std::size_t limit) {
+    const WritingClock clock;
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) Fail("add to", path);
+    const int folder = entry->Folder.Get();
+    const char* name = entry->Name.c_str();
+    constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW;
+
+    Descriptor file = OpenAt(folder, name, Flags);
+    // A link, a pipe, a folder or a device; a file that can't be written for another reason stays where it is.
+    const bool isNoFile = file.IsOpen() ? !file.IsRegularFile()
+                                        : errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EWOULDBLOCK;
+    if (isNoFile) {
+        const std::optional<std::string> aside = SetAsideIn(folder, name);
+        Log::Warning("{} is no regular file; it is kept as {}", path, aside.value_or(path));
+        file = OpenAt(folder, name, Flags | O_EXCL);
+    } else if (const auto size = file.Size(); size && *size > 0 && *size + content.size() > limit) {
+        const std::string older = entry->Name + ".old";
+        if (renameat(folder, name, folder, older.c_str()) != 0) Fail("make way in", path);
+        file = OpenAt(folder, name, Flags | O_EXCL);
     }
-    SyncFolderOf(path);
+    if (!file.IsOpen() || !file.IsRegularFile() || !file.WriteAll(content)) Fail("add to", path);
 }
 
 namespace {
@@ -190,36 +374,63 @@ double MillisecondsWriting() {
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) return std::nullopt;
+    const std::optional<std::string> aside = SetAsideIn(entry->Folder.Get(), entry->Name);
+    if (!aside) return std::nullopt;
+    SyncFolder(*entry);
+    return (fs::path(path).parent_path() / *aside).native();
+}
+
+void KeepNewestCopies(const std::string& folder) {
+    const Descriptor opened = OpenFolder(folder);
+    if (!opened.IsOpen()) return;
+    const std::vector<std::string> names = NamesIn(opened.Get());
+    std::map<std::string, std::vector<std::pair<int, std::string>>> copies;
+    for (const std::string& name : names)
+        if (const auto mark = name.rfind(CopyMark); mark != std::string::npos && mark > 0) {
+            const std::string file = name.substr(0, mark);
+            if (const auto number = CopyNumber(name, file)) copies[file].emplace_back(*number, name);
+        }
+    for (auto& [file, found] : copies) {
+        std::ranges::sort(found, std::greater());
+        RemoveOlderCopies(opened.Get(), found);
+    }
 }
 
 bool Rename(const std::string& from, const std::string& to) {
     const std::scoped_lock lock(pending.Lock);
-    if (rename(from.c_str(), to.c_str()) != 0) return false;
+    const std::optional<Entry> source = EntryOf(from), target = EntryOf(to);
+    if (!source || !target ||
+        renameat(source->Folder.Get(), source->Name.c_str(), target->Folder.Get(), target->Name.c_str()) != 0)
+        return false;
     pending.Writes.erase(to);
-    SyncFolderOf(to);
+    SyncFolder(*target);
     return true;
 }
 
 bool Remove(const std::string& path) {
     const std::scoped_lock lock(pending.Lock);
     pending.Writes.erase(path);
-    return unlink(path.c_str()) == 0;
+    const std::optional<Entry> entry = EntryOf(path);
+    return entry && unlinkat(entry->Folder.Get(), entry->Name.c_str(), 0) == 0;
 }
 
 bool CreateFolders(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return !error;
+    return OpenFolder(path, true).IsOpen();
 }
 
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> paths;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file(error)) paths.push_back(entry.path());
+    const Descriptor opened = OpenFolder(folder);
+    if (!opened.IsOpen()) return paths;
+    // In the data folder a link is no file; elsewhere what it leads to is.
+    const int linkFlag = DataFolderOf(folder) ? AT_SYMLINK_NOFOLLOW : 0;
+    for (const std::string& name : NamesIn(opened.Get())) {
+        struct stat status {};
+        if (fstatat(opened.Get(), name.c_str(), &status, linkFlag) == 0 && S_ISREG(status.st_mode))
+            paths.push_back((fs::path(folder) / name).native());
+    }
     std::ranges::sort(paths);
     return paths;
 }

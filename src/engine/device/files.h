@@ -10,10 +10,28 @@ namespace Engine {
 
 namespace Files {
 
+// Inside the data folder (the persistent folder and the internal one) anything may lie in a file's place: a pipe, a
+// link, a folder, an endless file. There a link is never followed, neither at the file nor at any folder between the
+// data folder and it, so nothing done here reaches outside; only regular files are read, within a bound. Elsewhere
+// (the assets, the system's files) links are followed.
+
+// Bounds on what a file may hold before it counts as damaged: far beyond what the game writes, far below what would
+// strain memory once parsed, which takes many times a file's size. A record is the preferences, the store's orders or
+// an identity record, each a few kilobytes at most; a save has a bound of its own.
+inline constexpr std::size_t LargestLine = 4 << 10;
+inline constexpr std::size_t LargestRecord = 256 << 10;
+inline constexpr std::size_t LargestAsset = 256 << 20;
+
+// How many set-aside copies of one file are kept: the newest.
+inline constexpr int KeptCopies = 5;
+
+// Whether anything has that name, a link to nothing included.
 bool Exists(const std::string& path);
 
-// None when the file is missing or cannot be read, or holds more than `limit` bytes; a file that large is not read.
-std::optional<std::string> Read(const std::string& path, std::size_t limit = std::string::npos);
+// None when the file is missing, cannot be read, is no regular file (a pipe, a device, a folder, or in the data folder
+// a link), or holds more than `limit` bytes. A file that says it is longer is not read at all, and one that grows while
+// it is read is given up as soon as it passes. Never waits for a writer.
+std::optional<std::string> Read(const std::string& path, std::size_t limit = LargestRecord);
 
 // A baked asset, such as "tables/ItemConfig.json".
 std::optional<std::string> ReadAsset(std::string_view path);
@@ -34,19 +52,30 @@ bool IsWritePending(const std::string& path);
 // is not logged again.
 std::size_t RetryFailedWrites();
 
-// How long every Write so far has taken, syncs included: a measure of the disk rather than of the game.
+// Adds to the end of a file through one descriptor, without reading it or syncing. Whatever is no regular file is set
+// aside first. Once the file would pass `limit`, it becomes path + ".old", in place of the one before, and a new file
+// begins. Throws std::system_error.
+void Append(const std::string& path, std::string_view content, std::size_t limit);
+
+// How long every Write and Append so far has taken, syncs included: a measure of the disk rather than of the game.
 double MillisecondsWriting();
 
-// Renames a damaged file to a free name beside it ("GD.json.damaged", "GD.json.damaged2"...), which it returns.
+// Renames a damaged file to the next name beside it ("GD.json.damaged", then "GD.json.damaged2"...: the highest number
+// is the newest), which it returns. Copies older than the newest KeptCopies are removed.
 std::optional<std::string> SetAside(const std::string& path);
+
+// Removes the set-aside copies of every file in the folder but the newest KeptCopies of each.
+void KeepNewestCopies(const std::string& folder);
 
 // Moves a file to another name in the same folder, in place of whatever had that name.
 bool Rename(const std::string& from, const std::string& to);
 
 bool Remove(const std::string& path);
+
+// In the data folder, whatever lies in the place of a folder (a link, a file) is set aside and a real folder made.
 bool CreateFolders(const std::string& path);
 
-// The full paths of the files directly in a folder, sorted.
+// The full paths of the regular files directly in a folder, sorted.
 std::vector<std::string> List(const std::string& folder);
 
 }  // namespace Files

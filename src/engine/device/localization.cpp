@@ -23,7 +23,7 @@ std::string Supported(std::string_view wanted) {
 }
 
 void LoadFile(const std::string& path) {
-    const auto table = nlohmann::json::parse(Files::Read(path).value());
+    const auto table = nlohmann::json::parse(Files::Read(path, Files::LargestAsset).value());
     for (const auto& [term, texts] : table.items())
         if (!terms.try_emplace(term, Translations{texts.at(English), texts.at(Chinese)}).second)
             Log::Error("the term \"{}\" is defined twice", term);

@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/device/json_nesting.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -70,8 +71,14 @@ void Clear() {
     Save();
 }
 
+// What cannot be read, or is too deep or large to be, is set aside like what is no JSON object.
 void Load() {
-    entries = Json::parse(Files::Read(Path()).value_or("{}"), nullptr, false);
+    const std::optional<std::string> text = Files::Read(Path());
+    if (!text && !Files::Exists(Path())) {
+        entries = Json::object();
+        return;
+    }
+    entries = text && JsonNesting::IsWithin(*text) ? Json::parse(*text, nullptr, false) : Json();
     if (entries.is_object()) return;
     Log::Warning("the preferences are damaged; kept as {}", Files::SetAside(Path()).value_or(Path()));
     entries = Json::object();

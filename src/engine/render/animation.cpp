@@ -75,7 +75,7 @@ Animations::Library& TheLibrary() {
     static Animations::Library library = [] {
         Animations::Library baked;
         for (const std::string& file : Files::List(Device::Info().AssetFolder + "/animations"))
-            Guarded(file, [&] { AddTo(baked, Files::Read(file).value_or("")); });
+            Guarded(file, [&] { AddTo(baked, Files::Read(file, Files::LargestAsset).value_or("")); });
         return baked;
     }();
     return library;

@@ -13,18 +13,12 @@ namespace {
 // A full file replaces the one before it, so the two never take more than twice this.
 constexpr std::size_t LargestFile = 1 << 20;
 
-// The file is written whole, as every file is, so that a link in its place is replaced and not followed.
+// Each event adds its own line and nothing more; a link in the file's place is set aside, never followed.
 void AppendLine(const std::string& line) {
     using namespace Engine;
     const std::string path = Device::Info().InternalFolder + "/analytics.jsonl";
-    std::optional<std::string> lines = Files::Read(path, LargestFile);
-    if (!lines) {
-        if (Files::Exists(path)) Files::Rename(path, path + ".old");
-        lines.emplace();
-    }
-    lines->append(line).push_back('\n');
     try {
-        Files::Write(path, *lines);
+        Files::Append(path, line + '\n', LargestFile);
     } catch (const std::exception& error) {
         Log::Warning("cannot add to {}: {}", path, error.what());
     }

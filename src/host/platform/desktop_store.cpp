@@ -3,6 +3,7 @@
 #include "common/style/widgets.h"
 #include "core/json/record_json.h"
 #include "engine/device/files.h"
+#include "engine/device/json_nesting.h"
 #include "engine/task/task.h"
 #include "host/platform/sheet.h"
 #include "platform/local_time.h"
@@ -27,6 +28,10 @@ void Fields(auto& field, DesktopStore::Order& order) {
 namespace {
 
 constexpr float ReplyDelay = 0.1f;
+
+// More than a full file of real orders holds. A file of that many empty ones is small, but each order read costs far
+// more in memory than its few bytes, and every save writes them all again.
+constexpr std::size_t MostOrders = 2000;
 constexpr Vec2 ButtonSize{116, 48};
 constexpr Place LeftButton{{-63, 46}, ButtonSize, Anchor::Bottom}, RightButton{{63, 46}, ButtonSize, Anchor::Bottom};
 
@@ -61,13 +66,21 @@ void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orde
 }  // namespace
 
 void DesktopStore::Start() {
-    if (const auto text = Files::Read(OrdersPath())) {
-        try {
-            _orders = Tessimar::RecordJson::Parse<std::vector<Order>>(*text);
-        } catch (const std::exception& error) {
-            Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
-                         Files::SetAside(OrdersPath()).value_or(OrdersPath()));
+    const std::optional<std::string> text = Files::Read(OrdersPath());
+    try {
+        if (text) {
+            JsonNesting::Require(*text);
+            const auto stored = Tessimar::RecordJson::Json::parse(*text);
+            if (stored.is_array() && stored.size() > MostOrders) throw std::runtime_error("it holds too many orders");
+            std::vector<Order> orders;
+            Tessimar::RecordJson::Read(stored, orders);
+            _orders = std::move(orders);
+        } else if (Files::Exists(OrdersPath())) {
+            throw std::runtime_error("it is no file, or too large");
         }
+    } catch (const std::exception& error) {
+        Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
+                     Files::SetAside(OrdersPath()).value_or(OrdersPath()));
     }
     RestoreUnconfirmed();
 }

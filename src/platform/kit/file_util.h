@@ -1,9 +1,11 @@
-// Whole files, for the platform services. Reading a missing file, or one longer than the limit given, throws; a write
-// to the wrong folder is only logged.
+// Whole files, for the platform services. Reading a missing file, one that is no regular file, or one longer than the
+// limit given, throws; a write to the wrong folder is only logged.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "engine/device/files.h"
 
 namespace Yrm::FileUtil {
 
@@ -12,10 +14,10 @@ bool Exists(const std::string& path);
 
 // Refuses the folder of the shipped files.
 void WriteFile(const std::string& path, std::string_view contents);
-std::string ReadFile(const std::string& path, std::size_t limit = std::string::npos);
+std::string ReadFile(const std::string& path, std::size_t limit = Engine::Files::LargestRecord);
 
 // Refuses everything outside the persistent folder.
 void WriteByte(const std::string& path, std::string_view bytes);
-std::string ReadByte(const std::string& path, std::size_t limit = std::string::npos);
+std::string ReadByte(const std::string& path, std::size_t limit = Engine::Files::LargestRecord);
 
 }  // namespace Yrm::FileUtil

@@ -14,7 +14,7 @@ std::string RestoreCounterPath() {
 }
 
 int ReadRestoreCounter() {
-    return Quorvane::ParseNumber<int>(Files::Read(RestoreCounterPath()).value_or("")).value_or(0);
+    return Quorvane::ParseNumber<int>(Files::Read(RestoreCounterPath(), Files::LargestLine).value_or("")).value_or(0);
 }
 
 // The counter is not worth losing an order for.

@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/json_nesting.h"
+#include "host/platform/desktop_analytics.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder of its own, with an internal folder inside, and a folder outside it for links to lead to.
+class DataFolderFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        Root = (fs::temp_directory_path() / "tessimar-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(Root.data()), nullptr);
+        Folder = Root + "/data";
+        Outside = Root + "/outside";
+        fs::create_directories(Folder + "/internal");
+        fs::create_directories(Outside);
+        DeviceInfo device;
+        device.PersistentFolder = Folder;
+        device.InternalFolder = Folder + "/internal";
+        Device::Configure(device);
+    }
+
+    void TearDown() override { fs::remove_all(Root); }
+
+    static void Plant(const std::string& path, const std::string& content) { std::ofstream(path) << content; }
+
+    static std::string Content(const std::string& path) {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    std::string Root, Folder, Outside;
+};
+
+// Should a read ever wait for a pipe's writer again, this writer comes after a while, so that the test fails
+// instead of hanging: the read then gives an empty text where it should give none.
+class PipeRescue {
+public:
+    explicit PipeRescue(std::string path)
+        : _thread([this, path = std::move(path)] {
+              std::unique_lock lock(_mutex);
+              if (_ended.wait_for(lock, std::chrono::seconds(10), [this] { return _isDone; })) return;
+              for (const int flags : {O_WRONLY | O_NONBLOCK, O_RDONLY | O_NONBLOCK})
+                  if (const int end = open(path.c_str(), flags); end >= 0) close(end);
+          }) {}
+
+    ~PipeRescue() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isDone = true;
+        }
+        _ended.notify_one();
+        _thread.join();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _isDone = false;
+    std::thread _thread;
+};
+
+using Reading = DataFolderFiles;
+using Writing = DataFolderFiles;
+using SettingAside = DataFolderFiles;
+
+}  // namespace
+
+// Whatever lies in a file's place, only a regular file of the data folder's own is read, and nothing waits.
+TEST_F(Reading, RefusesWhatIsNoRegularFileOfItsOwn) {
+    const std::string path = Folder + "/preferences.json";
+    Plant(Outside + "/kept.json", "{}");
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"link to a file", [&] { fs::create_symlink(Outside + "/kept.json", path); }},
+        {"folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        plant();
+        {
+            const PipeRescue rescue(path);
+            EXPECT_EQ(Files::Read(path), std::nullopt);
+        }
+        EXPECT_TRUE(Files::Exists(path));
+        fs::remove(path);
+    }
+}
+
+TEST_F(Reading, GivesUpOnceAFilePassesItsBound) {
+    const std::string path = Folder + "/device-id";
+    Plant(path, std::string(100, 'x'));
+    EXPECT_EQ(Files::Read(path, 100)->size(), 100u);
+    EXPECT_EQ(Files::Read(path, 99), std::nullopt);
+    EXPECT_EQ(Files::Read(path, std::string::npos)->size(), 100u);
+
+    // A file of the system says it is empty and then gives more than its size: the read must not trust what the
+    // file said it held, or a file that grows while it is read would be read without end.
+    const std::optional<std::string> status = Files::Read("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    ASSERT_GT(status->size(), 100u);
+    EXPECT_EQ(Files::Read("/proc/self/status", 100), std::nullopt);
+}
+
+// A link to a folder in place of one of the data folder's own leads nowhere: nothing is read, written, renamed or made
+// through it, until making the folder sets the link aside and makes a real one.
+TEST_F(Reading, NeverGoesThroughALinkedFolder) {
+    fs::remove(Folder + "/internal");
+    fs::create_symlink(Outside, Folder + "/internal");
+    Plant(Outside + "/store_orders.json", "[]");
+    Plant(Outside + "/analytics.jsonl", "{}\n");
+    chmod((Outside + "/analytics.jsonl").c_str(), 0644);
+    const std::string inside = Folder + "/internal/";
+
+    EXPECT_EQ(Files::Read(inside + "store_orders.json"), std::nullopt);
+    EXPECT_FALSE(Files::Exists(inside + "store_orders.json"));
+    EXPECT_THROW(Files::Write(inside + "store_orders.json", "[1]"), std::system_error);
+    EXPECT_THROW(Files::Append(inside + "analytics.jsonl", "{}\n", 1 << 20), std::system_error);
+    EXPECT_EQ(Files::SetAside(inside + "store_orders.json"), std::nullopt);
+    EXPECT_FALSE(Files::Rename(inside + "store_orders.json", Folder + "/taken.json"));
+    EXPECT_FALSE(Files::Remove(inside + "analytics.jsonl"));
+    EXPECT_TRUE(Files::List(inside).empty());
+
+    ASSERT_TRUE(Files::CreateFolders(inside + "RealName/PlayerBirthNameData"));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(Folder + "/internal")));
+    EXPECT_TRUE(fs::is_symlink(Folder + "/internal.damaged"));
+    EXPECT_THAT(Files::List(Outside),
+                testing::ElementsAre(Outside + "/analytics.jsonl", Outside + "/store_orders.json"));
+    EXPECT_EQ(Content(Outside + "/store_orders.json"), "[]");
+    EXPECT_EQ(Content(Outside + "/analytics.jsonl"), "{}\n");
+    EXPECT_EQ(fs::status(Outside + "/analytics.jsonl").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// The analytics add a line at a time: what is written is the line, whatever the file already holds.
+TEST_F(Writing, AnEventAddsItsLineAndNothingMore) {
+    const std::string path = Folder + "/internal/analytics.jsonl";
+    const std::string before(900 << 10, 'x');
+    Plant(path, before + "\n");
+    const auto bytesWritten = [] {
+        std::ifstream io("/proc/self/io");
+        for (std::string key; io >> key;) {
+            long long value = 0;
+            io >> value;
+            if (key == "wchar:") return value;
+        }
+        return -1LL;
+    };
+
+    Host::DesktopAnalytics analytics;
+    constexpr int Events = 50;
+    const long long start = bytesWritten();
+    for (int event = 0; event < Events; ++event) analytics.Track("level_start", {{"level", event}});
+    const long long written = bytesWritten() - start;
+
+    const std::string after = Content(path);
+    EXPECT_EQ(std::ranges::count(after, '\n'), Events + 1);
+    EXPECT_TRUE(after.starts_with(before));
+    std::size_t lines = 0;
+    for (const std::string& line : analytics.Events) lines += line.size() + 1;
+    // With room for whatever else the process writes meanwhile, and far short of the file written again.
+    EXPECT_LT(written, lines + (64 << 10)) << "the file was written again for an event";
+}
+
+TEST_F(Writing, AFullFileMakesWayAndWhatIsNoFileIsSetAside) {
+    const std::string path = Folder + "/internal/analytics.jsonl";
+    Files::Append(path, "one\n", 8);
+    Files::Append(path, "two\n", 8);
+    Files::Append(path, "three\n", 8);
+    EXPECT_EQ(Content(path + ".old"), "one\ntwo\n");
+    EXPECT_EQ(Content(path), "three\n");
+
+    Plant(Outside + "/elsewhere", "not the game's");
+    fs::remove(path);
+    fs::create_symlink(Outside + "/elsewhere", path);
+    Files::Append(path, "four\n", 8);
+    EXPECT_EQ(Content(path), "four\n");
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged"));
+    EXPECT_EQ(Content(Outside + "/elsewhere"), "not the game's");
+
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        const PipeRescue rescue(path);
+        Files::Append(path, "five\n", 8);
+    }
+    EXPECT_EQ(Content(path), "five\n");
+    EXPECT_EQ(fs::status(path + ".damaged2").type(), fs::file_type::fifo);
+}
+
+// Only the newest few copies stay, and the next copy is numbered after the newest, so that the highest number is
+// always the newest.
+TEST_F(SettingAside, KeepsOnlyTheNewestFewCopies) {
+    const std::string path = Folder + "/GD.json";
+    constexpr int Planted = 301;
+    Plant(path + ".damaged", "1");
+    for (int number = 2; number <= Planted; ++number) Plant(fmt::format("{}.damaged{}", path, number), "old");
+    Plant(Folder + "/GS.json.damaged", "kept");
+    Plant(path, "newest");
+
+    EXPECT_EQ(Files::SetAside(path), fmt::format("{}.damaged{}", path, Planted + 1));
+    std::vector<std::string> expected;
+    for (int number = 298; number <= 302; ++number) expected.push_back(fmt::format("{}.damaged{}", path, number));
+    expected.push_back(Folder + "/GS.json.damaged");
+    EXPECT_EQ(Files::List(Folder), expected);
+    EXPECT_EQ(Content(path + ".damaged302"), "newest");
+
+    for (int number = 303; number <= 310; ++number) Plant(fmt::format("{}.damaged{}", path, number), "old");
+    Files::KeepNewestCopies(Folder);
+    expected.clear();
+    for (int number = 306; number <= 310; ++number) expected.push_back(fmt::format("{}.damaged{}", path, number));
+    expected.push_back(Folder + "/GS.json.damaged");
+    EXPECT_EQ(Files::List(Folder), expected);
+}
+
+// Kept, a value nested that deep would overflow the stack at the next write of the preferences.
+TEST_F(Reading, PreferencesNestedTooDeepAreSetAside) {
+    const std::string path = Folder + "/preferences.json";
+    constexpr int Deep = 100'000;
+    const std::string nested = R"({"kept":)" + std::string(Deep, '[') + std::string(Deep, ']') + "}";
+    Plant(path, nested);
+    Preferences::Load();
+    EXPECT_FALSE(Preferences::Has("kept"));
+    Preferences::SetInt("written", 1);
+    EXPECT_EQ(Content(path + ".damaged"), nested);
+    EXPECT_EQ(Preferences::GetInt("written"), 1);
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("written"), 1);
+}
+
+// Copies left from before, however many, are thinned out as the game starts, before anything reads them.
+class CopiesAtStart : public EngineTest {
+protected:
+    void Configure(Runtime::Options&) override {
+        for (int number = 2; number <= Planted; ++number)
+            std::ofstream(fmt::format("{}/GD.json.damaged{}", DataFolder, number)) << "old";
+        fs::create_directories(DataFolder + "/internal");
+        std::ofstream(DataFolder + "/internal/store_orders.json.damaged") << "[]";
+    }
+
+    static constexpr int Planted = 301;
+};
+
+TEST_F(CopiesAtStart, AreThinnedToTheNewestFew) {
+    std::vector<std::string> expected;
+    for (int number = Planted - Files::KeptCopies + 1; number <= Planted; ++number)
+        expected.push_back(fmt::format("{}/GD.json.damaged{}", DataFolder, number));
+    EXPECT_EQ(Files::List(DataFolder), expected);
+    EXPECT_THAT(Files::List(DataFolder + "/internal"),
+                testing::ElementsAre(DataFolder + "/internal/store_orders.json.damaged"));
+}
+
+TEST(JsonNesting, RefusesOnlyWhatLiesTooDeep) {
+    constexpr int Deep = 100'000;
+    const std::string deep = std::string(Deep, '[') + std::string(Deep, ']');
+    EXPECT_FALSE(JsonNesting::IsWithin(deep));
+    EXPECT_THROW(JsonNesting::Require(deep), std::invalid_argument);
+    EXPECT_FALSE(JsonNesting::IsWithin(R"({"a":[{"b":[1]}]})", 3));
+    EXPECT_TRUE(JsonNesting::IsWithin(R"({"a":[{"b":1}]})", 3));
+    // Brackets in strings are text, escaped quotes included, and what closes at the top does not go below it.
+    EXPECT_TRUE(JsonNesting::IsWithin(R"(["[[[[", "\"[[[[", "\\"] ]]]] [1])", 1));
+    EXPECT_TRUE(JsonNesting::IsWithin(std::string(Deep, '"') + "[[", 2));
+}

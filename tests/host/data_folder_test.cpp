@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/files.h"
+#include "host/data_folder.h"
+#include "support/restart_test.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough for any start on a loaded machine, short enough that a start that waits for ever fails the test.
+constexpr std::chrono::seconds StartLimit(240);
+
+std::string Content(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Under a key that no reader knows, so that only the depth can refuse it.
+std::string NestedDeep() {
+    constexpr int Deep = 100'000;
+    return R"({"Unknown":)" + std::string(Deep, '[') + std::string(Deep, ']') + "}";
+}
+
+// What is planted in the place of some of the files that the game reads at start.
+struct Planted {
+    const char* name;
+    fs::file_type type;
+    std::vector<const char*> files;
+};
+
+class HostileFiles : public RestartTest, public testing::WithParamInterface<Planted> {
+protected:
+    void Plant(const std::string& file) {
+        const std::string path = DataFolder + "/" + file;
+        fs::create_directories(fs::path(path).parent_path());
+        fs::remove(path);
+        switch (GetParam().type) {
+            case fs::file_type::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+            case fs::file_type::symlink: fs::create_symlink("/dev/zero", path); break;
+            default:
+                Files::Write(path, file == std::string("GD.json")                      ? Enciphered(NestedDeep())
+                                   : file == std::string("internal/store_orders.json") ? "[" + NestedDeep() + "]"
+                                                                                       : NestedDeep());
+        }
+    }
+};
+
+using LinkedFolder = RestartTest;
+using DeviceId = RestartTest;
+using Memory = RestartTest;
+
+}  // namespace
+
+// The game starts whatever lies there, sets aside what it could not read, and tells the player of the progress lost.
+TEST_P(HostileFiles, AreSetAsideAndTheGameStarts) {
+    for (const char* file : GetParam().files) Plant(file);
+    const Json notice = Play("step 30\nobject NoticeText", StartLimit);
+    EXPECT_FALSE(notice.value("text", "").empty());
+    for (const std::string file : GetParam().files) {
+        SCOPED_TRACE(file);
+        const std::string path = DataFolder + "/" + file;
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), GetParam().type);
+        if (GetParam().type == fs::file_type::regular)
+            EXPECT_NE(Content(path), Content(path + ".damaged"));
+        else
+            EXPECT_NE(fs::symlink_status(path).type(), GetParam().type);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFolder, HostileFiles,
+    testing::Values(
+        Planted{"Pipes",
+                fs::file_type::fifo,
+                {"GD.json", "preferences.json", "internal/analytics.jsonl", "internal/store_orders.json"}},
+        Planted{"EndlessDevices",
+                fs::file_type::symlink,
+                {"GD.json", "preferences.json", "internal/analytics.jsonl", "internal/store_orders.json"}},
+        Planted{"NestedDeep", fs::file_type::regular, {"GD.json", "preferences.json", "internal/store_orders.json"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link to a folder elsewhere in place of the internal folder leads nothing there: the files it finds stay as they
+// are, nothing new is made, and the game keeps its files in a folder of its own.
+TEST_F(LinkedFolder, LeadsNoWriteOutsideTheDataFolder) {
+    const std::string outside = DataFolder + "-outside";
+    fs::create_directories(outside);
+    Files::Write(outside + "/analytics.jsonl", "{}\n");
+    Files::Write(outside + "/store_orders.json", "[]");
+    chmod((outside + "/analytics.jsonl").c_str(), 0644);
+    fs::create_symlink(outside, DataFolder + "/internal");
+
+    Play("step 30", StartLimit);
+    EXPECT_THAT(Files::List(outside),
+                testing::ElementsAre(outside + "/analytics.jsonl", outside + "/store_orders.json"));
+    EXPECT_EQ(Content(outside + "/analytics.jsonl"), "{}\n");
+    EXPECT_EQ(Content(outside + "/store_orders.json"), "[]");
+    EXPECT_EQ(fs::status(outside + "/analytics.jsonl").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(fs::is_symlink(DataFolder + "/internal.damaged"));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(DataFolder + "/internal")));
+    EXPECT_THAT(Content(DataFolder + "/internal/analytics.jsonl"), testing::HasSubstr("first_active"));
+    fs::remove_all(outside);
+}
+
+// Files far larger than any the game writes cost no more memory than an ordinary start. They take no room on the
+// disk: all but their length is a hole. So do orders by the ten thousand, each far larger in memory than in the file.
+TEST_F(Memory, StaysNearAnOrdinaryStartWhateverTheFilesHold) {
+    const double ordinary = Play("step 30\nperf", StartLimit)["peak_mb"].get<double>();
+    constexpr off_t Huge = 200 << 20;
+    std::string orders = "[{}";
+    while (orders.size() < Files::LargestRecord - 4) orders += ",{}";
+    Files::Write(DataFolder + "/internal/store_orders.json", orders + "]");
+    for (const char* file : {"GD.json", "MD.json", "preferences.json", "device-id", "internal/analytics.jsonl"}) {
+        const std::string path = DataFolder + "/" + file;
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path).close();
+        ASSERT_EQ(truncate(path.c_str(), Huge), 0) << file;
+    }
+    const double planted = Play("step 30\nperf", StartLimit)["peak_mb"].get<double>();
+    EXPECT_LT(planted, ordinary + 50) << "an ordinary start took " << ordinary << " MB";
+}
+
+// The saves are enciphered with the id, so one that can't be read is set aside, and a new one made and kept.
+TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
+    const std::string path = DataFolder + "/device-id";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"huge",
+         [&] {
+             std::ofstream(path).close();
+             ASSERT_EQ(truncate(path.c_str(), 200 << 20), 0);
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(path);
+        fs::remove(path + ".damaged");
+        plant();
+        const fs::file_type planted = fs::symlink_status(path).type();
+        std::string id;
+        {
+            const Host::DataFolder folder(DataFolder);
+            id = folder.DeviceId();
+        }
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(Files::Read(path), id);
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), planted);
+    }
+}
