@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "common/style/widgets.h"
 #include "engine/render/coverage.h"
@@ -106,6 +107,18 @@ TEST_F(DrawingTest, TheFilterTurnsHuesButSparesAnUnfilteredCanvas) {
 }
 
 // A third of a turn sends red to green, green to blue and blue to red; the value takes bright colours past full.
+// Filtered as pixels are, a frame is the unfiltered one with its channels turned and brightened.
+int WorstAgainstFiltered(const Bitmap& filtered, const Bitmap& unfiltered, float value) {
+    int worst = 0;
+    for (std::size_t pixel = 0; pixel < filtered.Pixels.size(); pixel += Bitmap::Channels)
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const float turned = unfiltered.Pixels[pixel + (channel + 2) % 3] * value;
+            const int expected = int(std::min(turned, 255.0f) + 0.5f);
+            worst = std::max(worst, std::abs(filtered.Pixels[pixel + channel] - expected));
+        }
+    return worst;
+}
+
 TEST_F(DrawingTest, ColoursFilteredAheadLookAsThoseFilteredPixelByPixel) {
     camera->Background = Color::Hex(0x202840);
     const auto add = [](Sprite sprite, Vec2 position, Color tint) {
@@ -131,23 +144,89 @@ TEST_F(DrawingTest, ColoursFilteredAheadLookAsThoseFilteredPixelByPixel) {
     const Bitmap unfiltered = frame;
 
     camera->Filter = ColorFilter{.Hue = 120, .Value = 1.05f};
-    const auto expectFiltered = [&](const char* when) {
-        int worst = 0;
-        for (std::size_t pixel = 0; pixel < frame.Pixels.size(); pixel += Bitmap::Channels)
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                const float turned = unfiltered.Pixels[pixel + (channel + 2) % 3] * 1.05f;
-                const int expected = int(std::min(turned, 255.0f) + 0.5f);
-                worst = std::max(worst, std::abs(frame.Pixels[pixel + channel] - expected));
-            }
-        EXPECT_LE(worst, 3) << when;
-    };
     Draw();
-    const double filteredAtFirst = display->Statistics().FilteredPixels;
-    expectFiltered("as the filter is new");
+    EXPECT_LE(WorstAgainstFiltered(frame, unfiltered, 1.05f), 3) << "as the filter is new";
     for (int frames = 0; frames < 10; ++frames) Draw();
-    expectFiltered("once it has settled");
-    // The tiles in white and faded are filtered ahead; the ball, the coloured tiles and the white text are not.
-    EXPECT_NEAR(display->Statistics().FilteredPixels, filteredAtFirst * 0.6, filteredAtFirst * 0.15);
+    EXPECT_LE(WorstAgainstFiltered(frame, unfiltered, 1.05f), 3) << "once it has settled";
+}
+
+// Each shape alone, once the filter has settled: it looks as filtered pixel by pixel, and all of it is filtered ahead
+// or none of it, as the pictures and tints allow. A rim is white in the rim's colour, so it is filtered in its tint
+// unless that goes past full, while the picture that it lies around may still be filtered ahead.
+TEST_F(DrawingTest, WhatLooksTheSameFilteredAheadIsAndNothingElse) {
+    const Sprite tiles = Sprite::Find("floorTiles1"), ball = Sprite::Find("bloodBall"), star = Sprite::Find("fx_star");
+    using Make = std::function<void(ObjectRef)>;
+    const auto picture = [](Sprite sprite, Color tint, Material::Effect look = Material::Effect::Plain) -> Make {
+        return [=](ObjectRef object) {
+            const auto renderer = object->Add<SpriteRenderer>(sprite, tint);
+            renderer->DrawnSize = Vec2(1.2f);
+            renderer->Material.Look = look;
+        };
+    };
+    const auto text = [](Color tint) -> Make {
+        return [=](ObjectRef object) { object->Add<Text>(TextStyle{.Size = 0.5f, .Tint = tint}, "Hi 你好"); };
+    };
+    // Quads of one picture in greys that fade across them, as a mesh or sparkles give.
+    const Make greys = [tiles](ObjectRef object) {
+        const auto mesh = object->Add<MeshRenderer>();
+        mesh->Sprite = tiles;
+        const Color dark = Color::Hex(0x707070), light = Color::Hex(0xE0E0E0);
+        mesh->Mesh.AddQuad({{-0.6f, -0.6f}, {0, 0}, dark}, {{0.6f, -0.6f}, {1, 0}, light},
+                           {{0.6f, 0.6f}, {1, 1}, light}, {{-0.6f, 0.6f}, {0, 1}, dark});
+    };
+    const Make sparkles = [star](ObjectRef object) {
+        object->Add<Particles>(ParticleStyle{.Sprite = star,
+                                             .StartColor = Colors::White.WithAlpha(0.7f),
+                                             .Burst = 8,
+                                             .Lifetime{100, 100},
+                                             .Speed{0, 0},
+                                             .Size{0.3f, 0.5f},
+                                             .EndSize = 1,
+                                             .ShapeSize{1.2f, 1.2f}});
+    };
+    enum class Ahead { All, None, AllButTheRim };
+    struct Case {
+        const char* Name;
+        Make Add;
+        float Value;
+        Ahead Filtered;
+    };
+    const Case cases[] = {
+        {"tiles in white", picture(tiles, Colors::White), 1.05f, Ahead::All},
+        {"tiles faded", picture(tiles, Colors::White.WithAlpha(0.5f)), 1.05f, Ahead::All},
+        {"tiles in a colour", picture(tiles, Color::Hex(0x99CCFF)), 1.05f, Ahead::None},
+        {"a ball whose white edge goes past full", picture(ball, Colors::White), 1.05f, Ahead::None},
+        {"the ball where nothing goes past full", picture(ball, Colors::White), 1, Ahead::All},
+        {"a plain colour past full", picture(Sprite(), Color::Hex(0xF0E0A0)), 1.05f, Ahead::All},
+        {"white text past full", text(Colors::White), 1.05f, Ahead::None},
+        {"text in a colour", text(Color::Hex(0x60A040)), 1.05f, Ahead::All},
+        {"outlined tiles whose rim goes past full", picture(tiles, Colors::White, Material::Effect::Outline), 1.05f,
+         Ahead::AllButTheRim},
+        {"outlined tiles", picture(tiles, Colors::White, Material::Effect::Outline), 1, Ahead::All},
+        {"tiles in fading greys", greys, 1.05f, Ahead::All},
+        {"faded sparkles whose white goes past full", sparkles, 1.05f, Ahead::None},
+    };
+    camera->Background = Color::Hex(0x202840);
+    for (const Case& shown : cases) {
+        const ObjectRef object = GameObject::Create("Shape");
+        shown.Add(object);
+        camera->Filter.reset();
+        Draw();
+        const Bitmap unfiltered = frame;
+        const double filled = display->Statistics().FilledPixels;
+
+        camera->Filter = ColorFilter{.Hue = 120, .Value = shown.Value};
+        for (int frames = 0; frames < 11; ++frames) Draw();
+        EXPECT_LE(WorstAgainstFiltered(frame, unfiltered, shown.Value), 3) << shown.Name;
+        const double filtered = display->Statistics().FilteredPixels;
+        if (shown.Filtered == Ahead::AllButTheRim) {
+            EXPECT_GT(filtered, 0) << shown.Name;
+            EXPECT_LT(filtered, filled / 4) << shown.Name;
+        } else {
+            EXPECT_EQ(filtered, shown.Filtered == Ahead::All ? 0 : filled) << shown.Name;
+        }
+        object->Destroy();
+    }
 }
 
 // Squares that a hue turn sets apart share a draw call with the earlier ones like them, unless they overlap one drawn

@@ -1,7 +1,6 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -18,7 +17,6 @@ namespace Engine {
 namespace {
 
 constexpr Bounds Whole{{0, 0}, {1, 1}};
-constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
 
 // Heights and widths in art units, speeds in radians a second, phases in radians per world unit.
 constexpr float BobHeight = 3.5f, BobSwell = 0.05f, BobSpeed = 3.2f;
@@ -27,9 +25,6 @@ constexpr float RimWidth = 6;
 constexpr int RimCopies = 8;
 constexpr Color RimColor = Color::Hex(0xFFF4E0);
 
-// A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
-constexpr float MostLevelsLost = 2;
-
 // Glyphs smaller than this are not drawn; larger ones than that are enlarged from it.
 constexpr float SmallestGlyphPixels = 1, LargestGlyphPixels = 256;
 constexpr float SmallestResizingPixels = 16;
@@ -37,19 +32,6 @@ constexpr float SmallestResizingPixels = 16;
 // Quads smaller than this share of the screen, about 170 pixels on a side at 720 x 1280, are not cut into opaque and
 // clear parts: the driver's work on the triangles would cost more than the pixels that the cut spares.
 constexpr float SmallestCutShare = 1.0f / 32;
-
-// Turns colours about the grey axis.
-ColorMatrix HueTurn(float degrees) {
-    const float cosine = std::cos(Radians(degrees));
-    const float shared = (1 - cosine) / 3, turned = std::sin(Radians(degrees)) / std::sqrt(3.0f);
-    const float own = shared + cosine, ahead = shared + turned, behind = shared - turned;
-    return {own, ahead, behind, behind, own, ahead, ahead, behind, own};
-}
-
-ColorMatrix MatrixOf(const ColorFilter& filter) {
-    const ColorMatrix grey(Vec3(Luminance.r), Vec3(Luminance.g), Vec3(Luminance.b));
-    return (grey * (1 - filter.Saturation) + ColorMatrix(filter.Saturation)) * HueTurn(filter.Hue) * filter.Value;
-}
 
 // On a canvas, an art unit is as long as the picture is shown.
 float UnitsPerArtUnit(const Renderer& renderer) {
@@ -261,7 +243,7 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
     const float rasterized = std::min(wanted, LargestGlyphPixels);
     Tints tints;
     Note(tints, tint);
-    Filter(tints.StayInRange ? Filtering::InTint : Filtering::InShader);
+    Filter(FilteringOfWhite(tints));
     const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
 
     // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
@@ -277,29 +259,23 @@ bool FramePainter::IsInSight(const Bounds& pixels) const {
 }
 
 void FramePainter::Note(Tints& tints, Color tint) const {
-    if (_matrix == ColorMatrix(1)) return;
-    const glm::vec4 color = Premultiplied(tint);
-    constexpr float FullAfterRounding = 254.5f / 255, InRange = 255.5f / 255;
-    tints.AreGrey = tints.AreGrey && color.r == color.g && color.g == color.b;
-    tints.AreFull = tints.AreFull && glm::all(glm::greaterThanEqual(Vec3(color), Vec3(FullAfterRounding)));
-    tints.StayInRange = tints.StayInRange && glm::all(glm::lessThan(_matrix * Vec3(color), Vec3(InRange)));
+    if (_matrix != ColorMatrix(1)) tints.Note(Premultiplied(tint), _matrix);
 }
 
-// A plain colour is filtered in its tint. So is a white picture's, where the filtered tint stays in range: otherwise
-// it would be cut off at full before its edges are faded rather than after. A coloured picture drawn in grey is
-// filtered ahead once the filter has settled, unless that loses too much where its colours went past full.
+// A plain colour is filtered in its tint, a rim's silhouette as white shapes are, and a coloured picture ahead once the
+// filter has settled, where the rule allows.
 TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
     if (!sprite) {
         Filter(Filtering::InTint);
         return _textures.PlainWhite();
     }
     if (_isRim) {
-        Filter(tints.StayInRange ? Filtering::InTint : Filtering::InShader);
+        Filter(FilteringOfWhite(tints));
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
-    if (_filterNumber != 0 && tints.AreGrey) {
+    if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
-        if ((tints.AreFull ? filtered.Loss.InWhite : filtered.Loss.Fainter) <= MostLevelsLost) {
+        if (LooksTheSameAhead(tints, filtered.Loss)) {
             Filter(Filtering::InPicture);
             return filtered;
         }

@@ -7,6 +7,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/filtering.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture_cache.h"
 
@@ -33,15 +34,6 @@ public:
 
 private:
     using PackedColor = std::array<std::uint8_t, 4>;
-
-    // Where the colour filter is applied. Ahead, to a copy of the picture or to the tint, where that looks as filtering
-    // each pixel does, which the shader then need not do.
-    enum class Filtering { InShader, InPicture, InTint };
-
-    // What the filter needs to know of the tints that a picture is drawn with.
-    struct Tints {
-        bool AreGrey = true, AreFull = true, StayInRange = true;
-    };
 
     void PaintRim(Renderer& renderer, const Affine& toPixels);
     bool IsInSight(const Bounds& pixels) const;

@@ -24,17 +24,27 @@ constexpr float SmallestSmoothScale = 0.55f;
 // Glyph sizes are told apart to this fraction of a pixel.
 constexpr float SizeStepsPerPixel = 4;
 
-// A sprite's key holds its halvings, and above them the number of its filter.
+// A key holds, from the top, what kind of picture it is, its size and what it shows. A sprite's size is its halvings,
+// and above them the number of its filter; a glyph's is in steps of a pixel.
+constexpr int KindBits = 8, SizeBits = 24, SubjectBits = 32;
 constexpr int HalvingBits = 2, FilterBits = 22;
 constexpr int MostFilterNumbers = (1 << FilterBits) - 1;
+static_assert(KindBits + SizeBits + SubjectBits == 64 && HalvingBits + FilterBits == SizeBits &&
+              (1 << HalvingBits) > MostHalvings);
 
 // A colour filter drawn with for this many frames in a row is applied to copies of the pictures.
 constexpr int FramesToSettle = 10;
 
 enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
 
-std::uint64_t KeyOf(Kind kind, std::uint64_t subject = 0, std::uint64_t size = 0) {
-    return static_cast<std::uint64_t>(kind) << 56 | size << 32 | subject;
+std::uint64_t KeyOf(Kind kind, std::uint32_t subject = 0, std::uint64_t size = 0) {
+    if (size >> SizeBits != 0) throw std::logic_error("a picture's size does not fit in its key");
+    return static_cast<std::uint64_t>(kind) << (SizeBits + SubjectBits) | size << SubjectBits | subject;
+}
+
+std::uint64_t KeyOf(const SpriteData& sprite, bool isSilhouette, int halvings, int filter) {
+    return KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id,
+                 std::uint64_t(filter) << HalvingBits | std::uint64_t(halvings));
 }
 
 Kind KindOf(const Glyph& glyph) {
@@ -59,37 +69,6 @@ void Whiten(Bitmap& picture) {
         pixel[0] = pixel[1] = pixel[2] = pixel[3];
 }
 
-// Filters the premultiplied colours, and finds what cutting them off at full loses. The shader cuts off what smoothing
-// between texels gives, so a texel past full makes up for a darker neighbour there; filtered ahead, it cannot. Between
-// two texels, the most lost is where their mix just reaches full; drawn fainter, a texel past full may not reach it.
-ClipLoss Filter(Bitmap& picture, const ColorMatrix& filter) {
-    constexpr float Full = 255;
-    const int width = picture.Width, height = picture.Height;
-    const auto filtered = [&](const std::uint8_t* pixel) { return filter * Vec3(pixel[0], pixel[1], pixel[2]); };
-    const Bitmap original = picture;
-    ClipLoss loss;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Vec3 color = filtered(original.At(x, y));
-            std::uint8_t* pixel = picture.At(x, y);
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = std::uint8_t(std::clamp(color[channel], 0.0f, Full) + 0.5f);
-            if (glm::all(glm::lessThanEqual(color, Vec3(Full)))) continue;
-
-            loss.Fainter = std::max(loss.Fainter, std::max({color.r, color.g, color.b}) - Full);
-            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
-                for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX) {
-                    const Vec3 near = filtered(original.At(nearX, nearY));
-                    for (int channel = 0; channel < 3; ++channel) {
-                        const float past = color[channel] - Full, shortOf = Full - near[channel];
-                        if (past > 0 && shortOf > 0)
-                            loss.InWhite = std::max(loss.InWhite, past * shortOf / (past + shortOf));
-                    }
-                }
-        }
-    return loss;
-}
-
 int HalvingsFor(float pixelsPerTexel) {
     int halvings = 0;
     for (; halvings < MostHalvings && pixelsPerTexel < SmallestSmoothScale; ++halvings) pixelsPerTexel *= 2;
@@ -108,15 +87,14 @@ TextureCache::TextureCache() : _shared(SharedSide) {}
 
 TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette, int filter) {
     const int halvings = HalvingsFor(pixelsPerTexel);
-    const Key key = KeyOf(isSilhouette ? Kind::Silhouette : Kind::Sprite, sprite.Id,
-                          std::uint64_t(filter) << HalvingBits | std::uint64_t(halvings));
+    const Key key = KeyOf(sprite, isSilhouette, halvings, filter);
     if (const TextureRegion* known = Find(key)) return *known;
 
     Bitmap picture = ReadHalved(sprite, halvings);
     if (isSilhouette) Whiten(picture);
-    const ClipLoss loss = filter == 0 ? ClipLoss{} : Filter(picture, FilterWithNumber(filter).Matrix);
+    const ClipLoss loss = filter == 0 ? ClipLoss{} : FilterPixels(picture, FilterWithNumber(filter).Matrix);
     Coverage coverage = MeasureCoverage(picture);
-    return Store(key, picture, {}, std::move(coverage), loss);
+    return Store(key, picture, {}, std::move(coverage), loss, filter);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
@@ -162,10 +140,8 @@ void TextureCache::EndFrame() {
         return isSpent;
     });
     std::erase_if(_entries, [&](const auto& keyed) {
-        const auto& [region, usedInFrame, clear] = keyed.second;
-        const auto filter = static_cast<int>(keyed.first >> (32 + HalvingBits) & MostFilterNumbers);
-        const bool isSprite = keyed.first >> 56 == std::uint64_t(Kind::Sprite);
-        const bool isForgotten = isSprite && std::ranges::find(forgotten, filter) != forgotten.end();
+        const auto& [region, usedInFrame, clear, filter] = keyed.second;
+        const bool isForgotten = filter != 0 && std::ranges::find(forgotten, filter) != forgotten.end();
         const bool isOwn = region.Texture != _shared.Texture;
         const bool isSpent = isForgotten || (isOwn && _frame - usedInFrame > FramesKeptUnused);
         if (isSpent && isOwn) glDeleteTextures(1, &region.Texture);
@@ -180,7 +156,8 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.Region;
 }
 
-TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, ClipLoss loss) {
+TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, ClipLoss loss,
+                                  int filter) {
     const int width = picture.Width, height = picture.Height;
     const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
     const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data()); };
@@ -191,7 +168,7 @@ TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, C
     region.Offset = offset;
     region.Opaque = coverage.Opaque;
     region.Loss = loss;
-    Entry& entry = _entries[key] = {region, _frame, std::move(coverage.Clear)};
+    Entry& entry = _entries[key] = {region, _frame, std::move(coverage.Clear), filter};
     entry.Region.Clear = entry.Clear;
     return entry.Region;
 }

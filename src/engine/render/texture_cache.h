@@ -13,14 +13,10 @@
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/render/coverage.h"
+#include "engine/render/filtering.h"
 #include "engine/render/font.h"
 
 namespace Engine {
-
-// Levels of 255 lost where a colour filtered ahead went past full, drawn in white and drawn fainter.
-struct ClipLoss {
-    float InWhite = 0, Fainter = 0;
-};
 
 struct TextureRegion {
     TextureId Texture = 0;
@@ -74,10 +70,13 @@ private:
         TextureRegion Region;
         int UsedInFrame = 0;
         std::vector<ClearBand> Clear;
+        // The number of the filter applied to the copy, or 0.
+        int Filter = 0;
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, ClipLoss loss = {});
+    TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, ClipLoss loss = {},
+                        int filter = 0);
     const KnownFilter& FilterWithNumber(int number) const;
     std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();

@@ -1,0 +1,81 @@
+#include "engine/render/filtering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
+
+// A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
+constexpr float MostLevelsLost = 2;
+
+}  // namespace
+
+ColorMatrix HueTurn(float degrees) {
+    const float cosine = std::cos(Radians(degrees));
+    const float shared = (1 - cosine) / 3, turned = std::sin(Radians(degrees)) / std::sqrt(3.0f);
+    const float own = shared + cosine, ahead = shared + turned, behind = shared - turned;
+    return {own, ahead, behind, behind, own, ahead, ahead, behind, own};
+}
+
+ColorMatrix MatrixOf(const ColorFilter& filter) {
+    const ColorMatrix grey(Vec3(Luminance.r), Vec3(Luminance.g), Vec3(Luminance.b));
+    return (grey * (1 - filter.Saturation) + ColorMatrix(filter.Saturation)) * HueTurn(filter.Hue) * filter.Value;
+}
+
+// The shader cuts off what smoothing between texels gives, so a texel past full makes up for a darker neighbour there;
+// filtered ahead, it cannot. Between two texels, the most lost is where their mix just reaches full; drawn fainter, a
+// texel past full may not reach it.
+ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter) {
+    constexpr float Full = 255;
+    const int width = picture.Width, height = picture.Height;
+    const auto filtered = [&](const std::uint8_t* pixel) { return filter * Vec3(pixel[0], pixel[1], pixel[2]); };
+    const Bitmap original = picture;
+    ClipLoss loss;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Vec3 color = filtered(original.At(x, y));
+            std::uint8_t* pixel = picture.At(x, y);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t(std::clamp(color[channel], 0.0f, Full) + 0.5f);
+            if (glm::all(glm::lessThanEqual(color, Vec3(Full)))) continue;
+
+            loss.Fainter = std::max(loss.Fainter, std::max({color.r, color.g, color.b}) - Full);
+            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
+                for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX) {
+                    const Vec3 near = filtered(original.At(nearX, nearY));
+                    for (int channel = 0; channel < 3; ++channel) {
+                        const float past = color[channel] - Full, shortOf = Full - near[channel];
+                        if (past > 0 && shortOf > 0)
+                            loss.InWhite = std::max(loss.InWhite, past * shortOf / (past + shortOf));
+                    }
+                }
+        }
+    return loss;
+}
+
+void Tints::Note(glm::vec4 premultiplied, const ColorMatrix& filter) {
+    constexpr float FullAfterRounding = 254.5f / 255, InRange = 255.5f / 255;
+    const Vec3 color(premultiplied);
+    AreGrey = AreGrey && color.r == color.g && color.g == color.b;
+    AreFull = AreFull && glm::all(glm::greaterThanEqual(color, Vec3(FullAfterRounding)));
+    StayInRange = StayInRange && glm::all(glm::lessThan(filter * color, Vec3(InRange)));
+}
+
+Filtering FilteringOfWhite(const Tints& tints) {
+    return tints.StayInRange ? Filtering::InTint : Filtering::InShader;
+}
+
+bool MayFilterAhead(const Tints& tints) {
+    return tints.AreGrey;
+}
+
+bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss) {
+    return tints.AreGrey && (tints.AreFull ? loss.InWhite : loss.Fainter) <= MostLevelsLost;
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+// The camera's colour filter as a matrix, and the rule that says where it is applied: in the shader to each pixel, or
+// ahead, to a picture's copy or to a tint, wherever that gives the pixels that filtering each one does. Filtering
+// ahead lets a layer be drawn with the plain shader, which costs a fragment far less.
+#pragma once
+
+#include "engine/render/batcher.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+struct ColorFilter;
+
+// Turns colours about the grey axis.
+ColorMatrix HueTurn(float degrees);
+ColorMatrix MatrixOf(const ColorFilter& filter);
+
+// Levels of 255 lost where a colour filtered ahead went past full, drawn in white and drawn fainter.
+struct ClipLoss {
+    float InWhite = 0, Fainter = 0;
+};
+
+// Filters a picture's premultiplied colours where they lie, and finds what cutting them off at full loses.
+ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter);
+
+enum class Filtering { InShader, InPicture, InTint };
+
+// What the rule needs to know of the tints that one shape is drawn with, each noted as drawn: premultiplied and
+// faded.
+struct Tints {
+    bool AreGrey = true, AreFull = true, StayInRange = true;
+
+    void Note(glm::vec4 premultiplied, const ColorMatrix& filter);
+};
+
+// A shape that is white wherever it shows, such as a glyph or a rim's silhouette, is filtered in its tint while the
+// filtered tint stays in range: otherwise it would be cut off at full before its edges are faded rather than after.
+Filtering FilteringOfWhite(const Tints& tints);
+
+// A coloured picture drawn in grey may be filtered ahead, unless that loses too much where its colours went past full.
+bool MayFilterAhead(const Tints& tints);
+bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss);
+
+}  // namespace Engine
