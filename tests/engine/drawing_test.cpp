@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "common/style/widgets.h"
+#include "engine/render/atlas.h"
 #include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "support/engine_test.h"
@@ -363,4 +364,48 @@ TEST_F(DrawingTest, AnOpaqueRectangleCutsWhatItCoversFromEarlierBatches) {
         frame = whole;
         EXPECT_LE(Difference(cut, WorldColorAt(world)), 1) << world.x << ", " << world.y;
     }
+}
+
+// A picture laid one texel to a pixel reads the nearest texel, which there looks as smooth sampling does. One drawn
+// smaller than its texels, in the same draw call, must still be sampled smoothly: in one batch with such a picture, or
+// in one joined to it past a batch that lies away from both, whichever of the two comes first.
+TEST_F(DrawingTest, OnlyPicturesLaidOneTexelToAPixelReadTheNearestTexel) {
+    const Sprite ball = Sprite::Find("bloodBall");
+    // Drawn at a quarter of its texels, it is drawn from a copy halved twice, one texel to a pixel.
+    const Vec2 texels = ball.Data()->Pixels;
+    ASSERT_EQ(glm::mod(texels, Vec2(4)), Vec2(0));
+    const auto add = [&](Vec2 position, float scale) {
+        const ObjectRef object = GameObject::Create("Ball");
+        object->SetPosition(Vec3(position, 0));
+        // Faint, so that no part of it goes without blending and the two pictures can share a layer.
+        const auto renderer = object->Add<SpriteRenderer>(ball, Colors::White.WithAlpha(0.9f));
+        renderer->DrawnSize = texels * scale / 100.0f;
+        return renderer;
+    };
+    const auto exact = add({-0.5f, 1.2f}, 0.25f), smaller = add({0.13f, -1.1f}, 0.37f);
+    const auto between = AddSquare({0.5f, 0.3f, 0}, Colors::Red, Vec2(0.3f));
+    between->Material.HueShift = 120;
+    exact->SetEnabled(false);
+    between->SetEnabled(false);
+    Draw();
+    const Bitmap alone = frame;
+
+    for (const bool isJoined : {false, true})
+        for (const bool isExactFirst : {false, true}) {
+            exact->SetEnabled(true);
+            between->SetEnabled(isJoined);
+            exact->Object->SetZ(isExactFirst ? 2 : 0);
+            smaller->Object->SetZ(isExactFirst ? 0 : 2);
+            between->Object->SetZ(1);
+            Draw();
+            EXPECT_EQ(display->DrawCalls(), isJoined ? 2 : 1);
+            // The smaller ball lies in the lower half, where nothing else is drawn.
+            int worst = 0;
+            for (int y = 0; y < frame.Height / 2; ++y)
+                for (int x = 0; x < frame.Width; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        worst = std::max(worst, std::abs(frame.At(x, frame.Height - 1 - y)[channel] -
+                                                         alone.At(x, alone.Height - 1 - y)[channel]));
+            EXPECT_LE(worst, 1) << (isJoined ? "joined" : "in one batch") << (isExactFirst ? ", exact first" : "");
+        }
 }
