@@ -409,3 +409,30 @@ TEST_F(DrawingTest, OnlyPicturesLaidOneTexelToAPixelReadTheNearestTexel) {
             EXPECT_LE(worst, 1) << (isJoined ? "joined" : "in one batch") << (isExactFirst ? ", exact first" : "");
         }
 }
+
+// Cut to the screen's edge, a rectangle whose colour changes across it both ways gets corners whose colours are
+// rounded, and may then no longer be laid evenly. An opaque rectangle over it leaves it whole, and the frame looks as
+// it does drawn without one.
+TEST_F(DrawingTest, ARectangleLaidUnevenlyOnceCutToTheScreenIsLeftWhole) {
+    const auto shaded = GameObject::Create("Shaded")->Add<MeshRenderer>();
+    const Color dark = Color::Hex(0x000000), middle = Color::Hex(0x646464), light = Color::Hex(0xC8C8C8);
+    shaded->Mesh.AddQuad({{-0.5f, -0.5f}, {0, 0}, dark}, {{1.3f, -0.5f}, {1, 0}, middle}, {{1.3f, 2.3f}, {1, 1}, light},
+                         {{-0.5f, 2.3f}, {0, 1}, middle});
+    const auto cover = AddSquare({0.25f, 0.5f, -1}, Color::Hex(0x808080), Vec2(0.5f));
+    cover->Material.HueShift = 90;
+    Draw();
+    const Bitmap covered = frame;
+    EXPECT_EQ(WorldColorAt({0.25f, 0.5f}), 0x808080);
+    // The shaded rectangle's part on the screen, and the grey square over it.
+    EXPECT_NEAR(Filled(), 0.46875 + 0.03125, 0.001);
+
+    cover->SetEnabled(false);
+    Draw();
+    const Bitmap whole = frame;
+    for (const Vec2& world : {Vec2(-0.1f, 0.5f), Vec2(0.25f, 0.85f), Vec2(0.6f, 0.2f), Vec2(0.95f, 1.95f)}) {
+        frame = covered;
+        const int cut = WorldColorAt(world);
+        frame = whole;
+        EXPECT_LE(Difference(cut, WorldColorAt(world)), 1) << world.x << ", " << world.y;
+    }
+}

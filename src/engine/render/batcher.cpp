@@ -298,8 +298,12 @@ void Batcher::CutOut(Layer& layer, std::size_t index) {
     std::size_t copied = 0;
     for (const Cuttable& cuttable : cuttables) {
         if (!isCut(cuttable)) continue;
+        // Cut to the clip, a rectangle's corners have their colours rounded, and it may no longer be laid evenly: it
+        // is then drawn whole.
+        const std::optional<Flat> flat = Flat::Of(std::span(layer.Vertices).subspan(cuttable.Offset, 6));
+        if (!flat) continue;
         _cut.insert(_cut.end(), layer.Vertices.begin() + copied, layer.Vertices.begin() + cuttable.Offset);
-        Flat::Of(std::span(layer.Vertices).subspan(cuttable.Offset, 6))->AddPieces(cuttable.Holes, _cut);
+        flat->AddPieces(cuttable.Holes, _cut);
         copied = cuttable.Offset + 6;
     }
     _cut.insert(_cut.end(), layer.Vertices.begin() + copied, layer.Vertices.end());
