@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/style/widgets.h"
+#include "engine/render/atlas.h"
 #include "engine/render/coverage.h"
 #include "engine/render/display.h"
 #include "support/engine_test.h"
@@ -437,6 +438,77 @@ TEST_F(DrawingTest, AnOpaqueRectangleCutsWhatItCoversFromEarlierBatches) {
     Draw();
     const Bitmap whole = frame;
     for (const Vec2& world : {Vec2(-0.25f, 0), Vec2(-0.01f, 0.2f), Vec2(0.25f, 0.27f), Vec2(0.49f, -0.45f), Vec2(1)}) {
+        frame = covered;
+        const int cut = WorldColorAt(world);
+        frame = whole;
+        EXPECT_LE(Difference(cut, WorldColorAt(world)), 1) << world.x << ", " << world.y;
+    }
+}
+
+// A picture laid one texel to a pixel reads the nearest texel, which there looks as smooth sampling does. One drawn
+// smaller than its texels, in the same draw call, must still be sampled smoothly: in one batch with such a picture, or
+// in one joined to it past a batch that lies away from both, whichever of the two comes first.
+TEST_F(DrawingTest, OnlyPicturesLaidOneTexelToAPixelReadTheNearestTexel) {
+    const Sprite ball = Sprite::Find("bloodBall");
+    // Drawn at a quarter of its texels, it is drawn from a copy halved twice, one texel to a pixel.
+    const Vec2 texels = ball.Data()->Pixels;
+    ASSERT_EQ(glm::mod(texels, Vec2(4)), Vec2(0));
+    const auto add = [&](Vec2 position, float scale) {
+        const ObjectRef object = GameObject::Create("Ball");
+        object->SetPosition(Vec3(position, 0));
+        // Faint, so that no part of it goes without blending and the two pictures can share a layer.
+        const auto renderer = object->Add<SpriteRenderer>(ball, Colors::White.WithAlpha(0.9f));
+        renderer->DrawnSize = texels * scale / 100.0f;
+        return renderer;
+    };
+    const auto exact = add({-0.5f, 1.2f}, 0.25f), smaller = add({0.13f, -1.1f}, 0.37f);
+    const auto between = AddSquare({0.5f, 0.3f, 0}, Colors::Red, Vec2(0.3f));
+    between->Material.HueShift = 120;
+    exact->SetEnabled(false);
+    between->SetEnabled(false);
+    Draw();
+    const Bitmap alone = frame;
+
+    for (const bool isJoined : {false, true})
+        for (const bool isExactFirst : {false, true}) {
+            exact->SetEnabled(true);
+            between->SetEnabled(isJoined);
+            exact->Object->SetZ(isExactFirst ? 2 : 0);
+            smaller->Object->SetZ(isExactFirst ? 0 : 2);
+            between->Object->SetZ(1);
+            Draw();
+            EXPECT_EQ(display->DrawCalls(), isJoined ? 2 : 1);
+            // The smaller ball lies in the lower half, where nothing else is drawn.
+            int worst = 0;
+            for (int y = 0; y < frame.Height / 2; ++y)
+                for (int x = 0; x < frame.Width; ++x)
+                    for (int channel = 0; channel < 3; ++channel)
+                        worst = std::max(worst, std::abs(frame.At(x, frame.Height - 1 - y)[channel] -
+                                                         alone.At(x, alone.Height - 1 - y)[channel]));
+            EXPECT_LE(worst, 1) << (isJoined ? "joined" : "in one batch") << (isExactFirst ? ", exact first" : "");
+        }
+}
+
+// Cut to the screen's edge, a rectangle whose colour changes across it both ways gets corners whose colours are
+// rounded, and may then no longer be laid evenly. An opaque rectangle over it leaves it whole, and the frame looks as
+// it does drawn without one.
+TEST_F(DrawingTest, ARectangleLaidUnevenlyOnceCutToTheScreenIsLeftWhole) {
+    const auto shaded = GameObject::Create("Shaded")->Add<MeshRenderer>();
+    const Color dark = Color::Hex(0x000000), middle = Color::Hex(0x646464), light = Color::Hex(0xC8C8C8);
+    shaded->Mesh.AddQuad({{-0.5f, -0.5f}, {0, 0}, dark}, {{1.3f, -0.5f}, {1, 0}, middle}, {{1.3f, 2.3f}, {1, 1}, light},
+                         {{-0.5f, 2.3f}, {0, 1}, middle});
+    const auto cover = AddSquare({0.25f, 0.5f, -1}, Color::Hex(0x808080), Vec2(0.5f));
+    cover->Material.HueShift = 90;
+    Draw();
+    const Bitmap covered = frame;
+    EXPECT_EQ(WorldColorAt({0.25f, 0.5f}), 0x808080);
+    // The shaded rectangle's part on the screen, and the grey square over it.
+    EXPECT_NEAR(Filled(), 0.46875 + 0.03125, 0.001);
+
+    cover->SetEnabled(false);
+    Draw();
+    const Bitmap whole = frame;
+    for (const Vec2& world : {Vec2(-0.1f, 0.5f), Vec2(0.25f, 0.85f), Vec2(0.6f, 0.2f), Vec2(0.95f, 1.95f)}) {
         frame = covered;
         const int cut = WorldColorAt(world);
         frame = whole;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/utf8.h"
+#include "engine/render/painter.h"
 #include "engine/render/text_layout.h"
 #include "support/engine_test.h"
 
@@ -93,6 +94,51 @@ TEST_F(TextTest, LinksAreFoundUnderTheFingerAndFollowTheContent) {
 
     text->SetContent("WWWWWWWWWW");
     EXPECT_EQ(linkAt(40), std::nullopt);
+}
+
+// Notes whether the letters it is asked to draw are changing size.
+class ResizeRecorder final : public Painter {
+public:
+    int Frame = 0;
+    float Pixels = 1;
+    std::vector<bool> AreResizing;
+
+    void BeginInterface(bool /*isFiltered*/) override {}
+    void Paint(Renderer& /*renderer*/, float /*opacity*/) override {}
+    void SetExtraTransform(const Affine& /*transform*/) override {}
+    void PushClip(const Bounds& /*bounds*/) override {}
+    void PopClip() override {}
+    void DrawSprite(Sprite /*sprite*/, const Bounds& /*bounds*/, Color /*tint*/) override {}
+    void DrawMesh(Sprite /*sprite*/, const Mesh& /*mesh*/, Color /*tint*/) override {}
+    void DrawTiled(Sprite /*sprite*/, const Bounds& /*bounds*/, Vec2 /*tile*/, Color /*tint*/) override {}
+    void DrawSliced(Sprite /*sprite*/, const Bounds& /*bounds*/, float /*unitsPerArtUnit*/, Color /*tint*/) override {}
+    void DrawGlyph(const Glyph& /*glyph*/, Vec2 /*pen*/, float /*size*/, Color /*tint*/, bool isResizing) override {
+        AreResizing.push_back(isResizing);
+    }
+    void UseWorldSpace() override {}
+    float PixelsPerUnit() const override { return Pixels; }
+    int FrameNumber() const override { return Frame; }
+};
+
+// A text whose size changed since the frame painted before is resizing, however many steps of the game went unpainted
+// between the two; at rest, or painted again after a frame without it, it is not.
+TEST_F(TextTest, IsResizingOnlyWhileItsSizeChangesFromOnePaintedFrameToTheNext) {
+    const auto text = GameObject::Create("Label")->Add<Text>(Fixed, "Hi");
+    ResizeRecorder painter;
+    const auto paint = [&](int frame, float pixelsPerUnit) {
+        Step(10);
+        painter.Frame = frame;
+        painter.Pixels = pixelsPerUnit;
+        painter.AreResizing.clear();
+        text->Draw(painter);
+        EXPECT_EQ(painter.AreResizing.size(), 2);
+        return std::ranges::all_of(painter.AreResizing, std::identity());
+    };
+    EXPECT_FALSE(paint(1, 1));
+    EXPECT_TRUE(paint(2, 1.5f));
+    EXPECT_TRUE(paint(3, 2));
+    EXPECT_FALSE(paint(4, 2));
+    EXPECT_FALSE(paint(6, 3));
 }
 
 }  // namespace

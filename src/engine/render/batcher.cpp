@@ -78,14 +78,6 @@ void WithRectangle(void (*call)(GLint, GLint, GLsizei, GLsizei), const Bounds& p
     call(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
-Bounds Union(const Bounds& a, const Bounds& b) {
-    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
-}
-
-float AreaOf(const Bounds& bounds) {
-    return bounds.Size().x * bounds.Size().y;
-}
-
 constexpr std::size_t MostBlendedAreas = 4;
 
 // An opaque rectangle this large a share of the screen, or larger, cuts away what it covers from flat rectangles as
@@ -153,6 +145,21 @@ void Batcher::Uncover(const Bounds& covered) {
         if (cuttable.Area.Overlap(shown)) cuttable.Holes.push_back(cuttable.Area.Intersection(shown));
 }
 
+// A shape of the triangles added: a pair that makes an upright rectangle, which stays whole, or a lone triangle.
+struct Batcher::Shape {
+    std::span<const Vertex> Vertices;
+    Bounds Area;
+    bool IsRectangle = false;
+
+    // The first of those that `vertices` starts with.
+    static Shape First(std::span<const Vertex> vertices) {
+        if (vertices.size() >= 6)
+            if (const std::optional<Bounds> rectangle = RectangleOf(vertices.first(6)))
+                return {vertices.first(6), *rectangle, true};
+        return {vertices.first(3), BoundsOf(vertices.first(3))};
+    }
+};
+
 void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque, bool isTexelExact) {
     if (texture != _texture) EndBatch();
     _texture = texture;
@@ -161,45 +168,37 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, 
         const std::optional<Bounds> covered = RectangleCovered(vertices);
         if (covered && AreaOf(*covered) >= _screenPixels * SmallestCoverShare) Uncover(*covered);
     }
-    std::size_t first = 0;
-    while (first + 2 < vertices.size()) {
-        const std::span<const Vertex> pair = vertices.subspan(first, std::min<std::size_t>(6, vertices.size() - first));
-        const std::optional<Bounds> rectangle = pair.size() == 6 ? RectangleOf(pair) : std::nullopt;
-        const std::span<const Vertex> shape = rectangle ? pair : pair.first(3);
-        first += shape.size();
-        const Bounds bounds = rectangle ? *rectangle : BoundsOf(shape);
-        if (!bounds.Overlap(_cutEdges)) continue;
+    for (std::size_t first = 0; first + 2 < vertices.size();) {
+        const Shape shape = Shape::First(vertices.subspan(first));
+        first += shape.Vertices.size();
+        Send(shape, isOpaque);
+    }
+}
 
-        // A rectangle stays one, which what covers it later can cut exactly. One too small for that, inside the clip,
-        // goes as it is, laid evenly or not.
-        const Bounds piece = bounds.Intersection(_cutEdges);
-        const bool isInside = _cutEdges.Contains(bounds);
-        const bool isCuttable = rectangle && AreaOf(piece) >= _screenPixels * SmallestCoverShare;
-        if (rectangle && isInside && !isCuttable) {
-            Add(shape, isOpaque);
-            continue;
-        }
-        if (const std::optional<Flat> flat = rectangle ? Flat::Of(shape) : std::nullopt) {
-            if (isInside) {
-                Add(shape, isOpaque, isCuttable);
-            } else {
-                const Vertex a = flat->At(piece.Min), b = flat->At({piece.Max.x, piece.Min.y}), c = flat->At(piece.Max),
-                             d = flat->At({piece.Min.x, piece.Max.y});
-                Add(std::array{a, b, c, a, c, d}, isOpaque, isCuttable);
-            }
-            continue;
-        }
-        if (isInside) {
-            for (std::size_t corner = 0; corner < shape.size(); corner += 3) Add(shape.subspan(corner, 3), isOpaque);
-            continue;
-        }
-        for (std::size_t corner = 0; corner < shape.size(); corner += 3) {
-            _cut.assign(shape.begin() + corner, shape.begin() + corner + 3);
-            CutTo(_cutEdges, _cut);
-            for (std::size_t next = 1; next + 1 < _cut.size(); ++next)
-                Add(std::array{_cut[0], _cut[next], _cut[next + 1]}, isOpaque);
+// Cut to the clip. A rectangle stays one, which what covers it later can cut exactly; one too small for that, inside
+// the clip, goes as it is, laid evenly or not.
+void Batcher::Send(const Shape& shape, bool isOpaque) {
+    if (!shape.Area.Overlap(_cutEdges)) return;
+    const bool isInside = _cutEdges.Contains(shape.Area);
+    if (shape.IsRectangle) {
+        const Bounds piece = shape.Area.Intersection(_cutEdges);
+        const bool isCuttable = AreaOf(piece) >= _screenPixels * SmallestCoverShare;
+        if (isInside && !isCuttable) return Add(shape.Vertices, isOpaque);
+        if (const std::optional<Flat> flat = Flat::Of(shape.Vertices)) {
+            if (isInside) return Add(shape.Vertices, isOpaque, true);
+            return Add(flat->Quad(piece), isOpaque, isCuttable);
         }
     }
+    for (std::size_t corner = 0; corner < shape.Vertices.size(); corner += 3)
+        SendTriangle(shape.Vertices.subspan(corner, 3), isOpaque, isInside);
+}
+
+void Batcher::SendTriangle(std::span<const Vertex> triangle, bool isOpaque, bool isInside) {
+    if (isInside) return Add(triangle, isOpaque);
+    _cut.assign(triangle.begin(), triangle.end());
+    CutTo(_cutEdges, _cut);
+    for (std::size_t next = 1; next + 1 < _cut.size(); ++next)
+        Add(std::array{_cut[0], _cut[next], _cut[next + 1]}, isOpaque);
 }
 
 // Whole triangles that share one bounding box, such as the two of a rectangle.
@@ -299,8 +298,12 @@ void Batcher::CutOut(Layer& layer, std::size_t index) {
     std::size_t copied = 0;
     for (const Cuttable& cuttable : cuttables) {
         if (!isCut(cuttable)) continue;
+        // Cut to the clip, a rectangle's corners have their colours rounded, and it may no longer be laid evenly: it
+        // is then drawn whole.
+        const std::optional<Flat> flat = Flat::Of(std::span(layer.Vertices).subspan(cuttable.Offset, 6));
+        if (!flat) continue;
         _cut.insert(_cut.end(), layer.Vertices.begin() + copied, layer.Vertices.begin() + cuttable.Offset);
-        Flat::Of(std::span(layer.Vertices).subspan(cuttable.Offset, 6))->AddPieces(cuttable.Holes, _cut);
+        flat->AddPieces(cuttable.Holes, _cut);
         copied = cuttable.Offset + 6;
     }
     _cut.insert(_cut.end(), layer.Vertices.begin() + copied, layer.Vertices.end());

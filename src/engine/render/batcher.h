@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <glm/mat3x3.hpp>
-#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -57,7 +56,6 @@ public:
     // what it covers. The textures that it uses must last until then.
     void EndFrame();
 
-    const ColorMatrix& Matrix() const { return _matrix; }
     // Of the last frame drawn: counted only when asked for.
     FrameStatistics Statistics() const;
 
@@ -82,8 +80,7 @@ private:
         std::vector<Bounds> Holes;
     };
     static constexpr std::size_t OpaqueBatch = SIZE_MAX, BlendedBatch = SIZE_MAX - 1;
-    static constexpr Bounds Nowhere{Vec2(std::numeric_limits<float>::infinity()),
-                                    Vec2(-std::numeric_limits<float>::infinity())};
+    struct Shape;
     // The whole frame: where it is drawn, on what, and its layers in the order they are drawn.
     struct Frame {
         Bounds Screen;
@@ -98,6 +95,8 @@ private:
         int ScreenSize = 0, Matrix = 0;
     };
 
+    void Send(const Shape& shape, bool isOpaque);
+    void SendTriangle(std::span<const Vertex> triangle, bool isOpaque, bool isInside);
     void Add(std::span<const Vertex> triangles, bool isOpaque, bool isCuttable = false);
     void Uncover(const Bounds& covered);
     void CutOut(Layer& layer, std::size_t index);

@@ -93,6 +93,7 @@ bool IsUpright(const Affine& transform) {
 }  // namespace
 
 void FramePainter::DrawFrame(const Bounds& screen) {
+    ++_frameNumber;
     const Handle<Camera> camera = Camera::Main();
     _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
     _extra = {};

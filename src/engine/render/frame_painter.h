@@ -31,6 +31,7 @@ public:
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tint, bool isResizing) override;
     void UseWorldSpace() override { _toPixels = _view * _extra; }
     float PixelsPerUnit() const override { return glm::length(_toPixels.AxisY); }
+    int FrameNumber() const override { return _frameNumber; }
 
 private:
     using PackedColor = std::array<std::uint8_t, 4>;
@@ -58,6 +59,7 @@ private:
     ColorMatrix _cameraFilter{1}, _filter{1};
     Affine _view, _extra;
     std::vector<Bounds> _clips;
+    int _frameNumber = 0;
 
     // Of the renderer being painted: its filter, and the number by which the textures know it, if they do.
     ColorMatrix _matrix{1};

@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr Bounds Nothing{Vec2(INFINITY), Vec2(-INFINITY)};
-
 ScreenVertex Between(const ScreenVertex& a, const ScreenVertex& b, float share) {
     std::array<std::uint8_t, 4> color;
     for (std::size_t channel = 0; channel < color.size(); ++channel)
@@ -38,7 +36,7 @@ void CutAt(std::vector<ScreenVertex>& polygon, int axis, float limit, float side
 }  // namespace
 
 Bounds BoundsOf(std::span<const ScreenVertex> vertices) {
-    Bounds bounds = Nothing;
+    Bounds bounds = Nowhere;
     for (const ScreenVertex& vertex : vertices)
         bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
     return bounds;
@@ -130,6 +128,12 @@ ScreenVertex Flat::At(Vec2 position) const {
             {std::uint8_t(color.r), std::uint8_t(color.g), std::uint8_t(color.b), std::uint8_t(color.a)}};
 }
 
+std::array<ScreenVertex, 6> Flat::Quad(const Bounds& piece) const {
+    const ScreenVertex a = At(piece.Min), b = At({piece.Max.x, piece.Min.y}), c = At(piece.Max),
+                       d = At({piece.Min.x, piece.Max.y});
+    return {a, b, c, a, c, d};
+}
+
 void Flat::AddPieces(std::span<const Bounds> holes, std::vector<ScreenVertex>& triangles) const {
     thread_local std::vector<Bounds> pieces, left;
     pieces.assign(1, Area);
@@ -150,9 +154,8 @@ void Flat::AddPieces(std::span<const Bounds> holes, std::vector<ScreenVertex>& t
         pieces.swap(left);
     }
     for (const Bounds& piece : pieces) {
-        const ScreenVertex a = At(piece.Min), b = At({piece.Max.x, piece.Min.y}), c = At(piece.Max),
-                           d = At({piece.Min.x, piece.Max.y});
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        const std::array<ScreenVertex, 6> quad = Quad(piece);
+        triangles.insert(triangles.end(), quad.begin(), quad.end());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,7 +20,19 @@ struct ScreenVertex {
     std::array<std::uint8_t, 4> Color;
 };
 
+// Around nothing: joined with any bounds, it gives those.
+constexpr Bounds Nowhere{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+
 Bounds BoundsOf(std::span<const ScreenVertex> vertices);
+
+// The smallest upright rectangle around both.
+inline Bounds Union(const Bounds& a, const Bounds& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+inline float AreaOf(const Bounds& bounds) {
+    return bounds.Size().x * bounds.Size().y;
+}
 
 // Of a convex polygon whose corners go round, either way.
 float AreaOf(std::span<const ScreenVertex> polygon);
@@ -49,6 +62,8 @@ struct Flat {
     // Of a pair of triangles that make a rectangle, if they are laid evenly.
     static std::optional<Flat> Of(std::span<const ScreenVertex> pair);
     ScreenVertex At(Vec2 position) const;
+    // The part of it within `piece`, which lies inside it, as a pair of triangles.
+    std::array<ScreenVertex, 6> Quad(const Bounds& piece) const;
 
     // What is left of the rectangle with the holes cut out, as pairs of triangles, added to `triangles`.
     void AddPieces(std::span<const Bounds> holes, std::vector<ScreenVertex>& triangles) const;

@@ -42,6 +42,9 @@ public:
 
     // How many pixels high one unit is in the space being drawn in.
     virtual float PixelsPerUnit() const = 0;
+
+    // Counts the frames painted, this one included. Steps of the game between them that are not painted do not count.
+    virtual int FrameNumber() const = 0;
 };
 
 }  // namespace Engine

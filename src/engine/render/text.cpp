@@ -110,7 +110,7 @@ Tween Text::Type(std::string content, float seconds, bool isScrambled) {
 
 void Text::Draw(Painter& painter) {
     const TextLayout& layout = Arranged().Layout;
-    const bool isResizing = NoteSize(layout.Size * painter.PixelsPerUnit());
+    const bool isResizing = NoteSize(layout.Size * painter.PixelsPerUnit(), painter.FrameNumber());
     std::vector<Letter> typed;
     const auto& letters = _typedShare < 1 ? typed = Typed(layout.Letters, _typedShare, _isScrambled) : layout.Letters;
     const Color fade = Colors::White.WithAlpha(Tint.a);
@@ -139,8 +139,8 @@ const Text::Arrangement& Text::Arranged() const {
 }
 
 // Returns whether the text was drawn at another size in the frame before.
-bool Text::NoteSize(float pixels) {
-    const bool wasJustDrawn = std::exchange(_drawnFrame, Time::FrameCount()) + 1 == Time::FrameCount();
+bool Text::NoteSize(float pixels, int frame) {
+    const bool wasJustDrawn = std::exchange(_drawnFrame, frame) + 1 == frame;
     return std::abs(std::exchange(_drawnPixels, pixels) - pixels) > SizeNoise && wasJustDrawn;
 }
 

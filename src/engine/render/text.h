@@ -79,7 +79,8 @@ private:
     };
 
     const Arrangement& Arranged() const;
-    bool NoteSize(float pixels);
+    // Whether the size differs from the one it had in the last frame painted, when it was painted in that one too.
+    bool NoteSize(float pixels, int frame);
 
     mutable std::string _content, _contentLanguage;
     std::string _term;
