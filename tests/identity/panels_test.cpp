@@ -57,7 +57,8 @@ TEST_F(Identity, TheSettingsTrayKeepsBelowTheLogo) {
     const ScreenBox tray(Object("VerBarTray")["screen"]), logo(Object("Logo")["screen"]);
     EXPECT_GE(tray.Top, logo.Bottom);
     // Every caption still stands inside the tray.
-    for (const auto& row : Object("VerBarTray")["children"]) {
+    const auto rows = Object("VerBarTray")["children"];
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.get<std::string>());
         const ScreenBox caption(Object("VerBarTray/" + row.get<std::string>() + "/Text")["screen"]);
         EXPECT_LE(caption.Bottom, tray.Bottom);
