@@ -47,6 +47,10 @@ void Reach(Drive::Driver& driver, const std::string& screen) {
         for (const char* command : {"tap BeginButton", "until /scene == Home", "wait 8"}) Do(driver, command);
         return;
     }
+    if (screen == "tinted")
+        for (const char* command : {"tap Setting", "wait 1", "tap Palette", "wait 1", "tap C3Color", "wait 0.5",
+                                    "tap PaletteExit", "wait 1", "tap Setting", "wait 1"})
+            Do(driver, command);
     Do(driver, "set immortal on");
     if (screen == "room1" || screen == "paused") {
         for (const char* command :
@@ -54,7 +58,7 @@ void Reach(Drive::Driver& driver, const std::string& screen) {
               "until /scene == Game", "wait 1", "tap ConfirmButton", "until /level == 1 4", "wait 2.5"})
             Do(driver, command);
         if (screen == "paused") Do(driver, "key Escape"), Do(driver, "wait 1");
-    } else if (screen == "crowd") {
+    } else if (screen == "crowd" || screen == "tinted") {
         do Do(driver, "start 17");
         while (!IsLargestRoom(driver));
     } else if (screen == "boss") {
@@ -89,7 +93,8 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("screen", screen,
                     "title, home, room1 (the tutorial's first room), paused (that room under the pause "
-                    "panel), crowd (a 13 x 15 room with monsters) or boss")
+                    "panel), crowd (a 13 x 15 room with monsters), tinted (that room under a colour from the Colours "
+                    "panel) or boss")
         ->required();
     commandLine.add_option("--frames", frames, "How many frames to measure")->capture_default_str();
     commandLine.add_flag("--one-thread", isOneThread, "Rasterise in one thread of the software renderer");

@@ -81,7 +81,9 @@ Handle<Image> AddImage(ObjectRef parent, std::string name, const Place& place, S
 }
 
 Handle<Image> AddBlocker(ObjectRef parent, std::string name, Color tint) {
-    return AddTouchable(parent, std::move(name), Place::Fill(), {}, tint)->Get<Image>();
+    const auto blocker = AddTouchable(parent, std::move(name), Place::Fill(), {}, tint)->Get<Image>();
+    blocker->Material.Look = Material::Effect::Shade;
+    return blocker;
 }
 
 ObjectRef AddPanel(ObjectRef parent, std::string name, const Place& place) {

@@ -20,10 +20,16 @@ constexpr const char* VertexShader = R"(
     attribute vec4 color;
     varying vec2 texel;
     varying vec4 tint;
+    #if SHADES > 0
+    varying vec2 pixel;
+    #endif
     void main() {
         gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
         texel = uv;
         tint = color;
+    #if SHADES > 0
+        pixel = position;
+    #endif
     })";
 
 // The colour filter is linear, so filtering each layer gives what filtering the finished frame would. Without one, a
@@ -38,12 +44,32 @@ constexpr const char* FragmentShader = R"(
     uniform mat3 colorMatrix;
     varying vec2 texel;
     varying vec4 tint;
+    #if SHADES > 0
+    varying vec2 pixel;
+    uniform sampler2D shades[SHADES];
+    uniform vec2 shadeOrigin[SHADES], shadePerPixel[SHADES];
+    uniform vec4 shadeArea[SHADES], shadeTint[SHADES];
+    uniform mat3 shadeMatrix[SHADES];
+    #endif
     void main() {
         vec4 color = texture2D(picture, texel) * tint;
     #ifdef FILTERED
         gl_FragColor = vec4(colorMatrix * color.rgb, color.a);
     #else
         gl_FragColor = color;
+    #endif
+    #if SHADES > 0
+        // Each shade laid into this layer, in the share of the pixel that the layer covers, as it lies over what is
+        // under it, in the order they were noted. What the filter takes past full is cut off first, as the screen
+        // would on drawing it.
+        gl_FragColor.rgb = min(gl_FragColor.rgb, 1.0);
+        for (int index = 0; index < SHADES; ++index) {
+            vec2 inside = step(shadeArea[index].xy, pixel) * step(pixel, shadeArea[index].zw);
+            vec2 at = shadeOrigin[index] + pixel * shadePerPixel[index];
+            vec4 dark = texture2D(shades[index], at) * shadeTint[index] * (inside.x * inside.y);
+            vec3 shade = min(shadeMatrix[index] * dark.rgb, 1.0);
+            gl_FragColor.rgb = gl_FragColor.rgb * (1.0 - dark.a) + shade * color.a;
+        }
     #endif
     })";
 
@@ -56,8 +82,9 @@ void Attach(GLuint program, GLenum kind, const std::string& header, const char* 
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram(bool isFiltered) {
-    const std::string header = isFiltered ? "#define FILTERED\n" : "";
+GLuint BuildProgram(bool isFiltered, std::size_t shades) {
+    const std::string header =
+        (isFiltered ? "#define FILTERED\n" : "") + std::string("#define SHADES ") + std::to_string(shades) + "\n";
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header, VertexShader);
     Attach(program, GL_FRAGMENT_SHADER, header, FragmentShader);
@@ -98,11 +125,8 @@ void Clear(Color color) {
 }  // namespace
 
 Batcher::Batcher() {
-    for (Program* program : {&_plain, &_filtered}) {
-        program->Id = BuildProgram(program == &_filtered);
-        program->ScreenSize = glGetUniformLocation(program->Id, "screenSize");
-        program->Matrix = glGetUniformLocation(program->Id, "colorMatrix");
-    }
+    ProgramFor(false, 0);
+    ProgramFor(true, 0);
     for (const GLuint attribute : {PositionAttribute, UvAttribute, ColorAttribute})
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -113,6 +137,9 @@ void Batcher::BeginFrame(const Bounds& screen, Color background) {
     _frame.Screen = screen;
     _frame.Background = background;
     _frame.LayerCount = 0;
+    _frame.Shades.clear();
+    _putOff.clear();
+    _putOffAreas.clear();
     _screenPixels = AreaOf(screen);
     _scissor = _cutEdges = {{0, 0}, screen.Size()};
 }
@@ -127,6 +154,14 @@ void Batcher::SetClip(const Bounds& pixels) {
     EndBatch();
     _scissor = {glm::round(pixels.Min), glm::round(glm::max(pixels.Min, pixels.Max))};
     _cutEdges = {glm::floor(pixels.Min), glm::ceil(pixels.Max)};
+}
+
+void Batcher::NoteShade(const Shade& shade) {
+    const Bounds area = shade.Area.Intersection(_scissor);
+    if (_putOff.empty() || _frame.Shades.size() == MostShades || !area.HasArea()) return;
+    _frame.Shades.push_back(shade);
+    _frame.Shades.back().Area = area;
+    _isDrawingShade = true;
 }
 
 void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque, bool isTexelExact) {
@@ -167,6 +202,12 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, 
     if (isOpaque) {
         const std::optional<Bounds> covered = RectangleCovered(vertices);
         if (covered && AreaOf(*covered) >= _screenPixels * SmallestCoverShare) Uncover(*covered);
+    }
+    if (!_isDrawingShade && (_isOverBright || !_putOffAreas.empty())) {
+        const Bounds area = BoundsOf(vertices).Intersection(_cutEdges);
+        if (!area.HasArea()) return;
+        const auto isUnder = [&](const Bounds& putOff) { return putOff.Overlap(area); };
+        if (_isOverBright || std::ranges::any_of(_putOffAreas, isUnder)) return PutOff(vertices, area);
     }
     for (std::size_t first = 0; first + 2 < vertices.size();) {
         const Shape shape = Shape::First(vertices.subspan(first));
@@ -255,6 +296,7 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
     if (_frame.LayerCount == layers.size()) layers.emplace_back();
     Layer& layer = layers[_frame.LayerCount++];
     layer.Texture = _texture;
+    layer.FirstShade = NoShade;
     layer.Matrix = _matrix;
     layer.Scissor = _scissor;
     layer.IsBlended = isBlended;
@@ -310,21 +352,47 @@ void Batcher::CutOut(Layer& layer, std::size_t index) {
     layer.Vertices.swap(_cut);
 }
 
+// Blended, and left to the scissor to clip. The shades noted from now on are laid into it.
+void Batcher::PutOff(std::span<const Vertex> vertices, const Bounds& area) {
+    const std::size_t firstShade = _frame.Shades.size();
+    Layer* last = _putOff.empty() ? nullptr : &_putOff.back();
+    if (!last || last->Texture != _texture || last->Matrix != _matrix || last->Scissor.Min != _scissor.Min ||
+        last->Scissor.Max != _scissor.Max || last->FirstShade != firstShade) {
+        last = &_putOff.emplace_back(Layer{.Texture = _texture,
+                                           .FirstShade = firstShade,
+                                           .Matrix = _matrix,
+                                           .Scissor = _scissor,
+                                           .IsBlended = true,
+                                           .Area = Nowhere});
+    }
+    last->Vertices.insert(last->Vertices.end(), vertices.begin(), vertices.end());
+    last->Area = Union(last->Area, area);
+    if (std::ranges::none_of(_putOffAreas, [&](const Bounds& known) { return known.Contains(area); }))
+        _putOffAreas.push_back(area);
+}
+
+void Batcher::DrawPutOff() {
+    for (Layer& putOff : _putOff) {
+        std::vector<Layer>& layers = _frame.Layers;
+        if (_frame.LayerCount == layers.size()) layers.emplace_back();
+        std::swap(layers[_frame.LayerCount++], putOff);
+    }
+    _putOff.clear();
+    _putOffAreas.clear();
+}
+
 void Batcher::EndFrame() {
     EndBatch();
     for (std::size_t index = 0; index < _frame.LayerCount; ++index) CutOut(_frame.Layers[index], index);
     _cuttables.clear();
     _batchCuttables = 0;
+    DrawPutOff();
     Draw(_frame);
     std::swap(_frame, _shown);
 }
 
 void Batcher::Draw(const Frame& frame) {
     WithRectangle(glViewport, frame.Screen);
-    for (const Program* program : {&_plain, &_filtered}) {
-        glUseProgram(program->Id);
-        glUniform2f(program->ScreenSize, frame.Screen.Size().x, frame.Screen.Size().y);
-    }
     glDisable(GL_SCISSOR_TEST);
     if (frame.Screen.Min != Vec2(0)) {
         Clear(Colors::Black);
@@ -335,12 +403,17 @@ void Batcher::Draw(const Frame& frame) {
 
     glEnable(GL_SCISSOR_TEST);
     const Program* program = nullptr;
+    std::size_t firstShade = NoShade;
     for (const Layer& layer : frame.InUse()) {
         // A layer that lost all it had to what covers it is not drawn at all.
         if (layer.Vertices.empty()) continue;
-        const Program& wanted = layer.Matrix == ColorMatrix(1) ? _plain : _filtered;
-        if (program != &wanted) glUseProgram(wanted.Id);
+        const auto shades = layer.FirstShade < frame.Shades.size() ? std::span(frame.Shades).subspan(layer.FirstShade)
+                                                                   : std::span<const Shade>();
+        const Program& wanted = ProgramFor(layer.Matrix != ColorMatrix(1), shades.size());
+        if (program != &wanted || (!shades.empty() && firstShade != layer.FirstShade))
+            Use(wanted, frame.Screen.Size(), shades);
         program = &wanted;
+        firstShade = layer.FirstShade;
         WithRectangle(glScissor, {layer.Scissor.Min + frame.Screen.Min, layer.Scissor.Max + frame.Screen.Min});
         if (layer.IsBlended)
             glEnable(GL_BLEND);
@@ -348,7 +421,7 @@ void Batcher::Draw(const Frame& frame) {
             glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, layer.Texture);
         if (layer.IsTexelExact) Filter(GL_NEAREST);
-        if (program == &_filtered) glUniformMatrix3fv(program->Matrix, 1, GL_FALSE, &layer.Matrix[0][0]);
+        if (layer.Matrix != ColorMatrix(1)) glUniformMatrix3fv(program->Matrix, 1, GL_FALSE, &layer.Matrix[0][0]);
         const Vertex& first = layer.Vertices.front();
         glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Position);
         glVertexAttribPointer(UvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.Uv);
@@ -356,6 +429,56 @@ void Batcher::Draw(const Frame& frame) {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(layer.Vertices.size()));
         if (layer.IsTexelExact) Filter(GL_LINEAR);
     }
+}
+
+const Batcher::Program& Batcher::ProgramFor(bool isFiltered, std::size_t shades) {
+    Program& program = _programs.at(isFiltered).at(shades);
+    if (program.Id != 0) return program;
+    const GLuint id = BuildProgram(isFiltered, shades);
+    const auto at = [id](const char* name) { return glGetUniformLocation(id, name); };
+    program = {.Id = id,
+               .ScreenSize = at("screenSize"),
+               .Matrix = at("colorMatrix"),
+               .ShadeOrigin = at("shadeOrigin"),
+               .ShadePerPixel = at("shadePerPixel"),
+               .ShadeArea = at("shadeArea"),
+               .ShadeTint = at("shadeTint"),
+               .ShadeMatrix = at("shadeMatrix")};
+    // The texture units after the picture's hold the shades.
+    if (shades > 0) {
+        std::array<GLint, MostShades> units;
+        for (std::size_t unit = 0; unit < units.size(); ++unit) units[unit] = GLint(unit + 1);
+        glUseProgram(id);
+        glUniform1iv(at("shades"), GLsizei(shades), units.data());
+    }
+    return program;
+}
+
+// Takes the program, with the screen's size, and the shades bound and described to it.
+void Batcher::Use(const Program& program, Vec2 screenSize, std::span<const Shade> shades) {
+    glUseProgram(program.Id);
+    glUniform2f(program.ScreenSize, screenSize.x, screenSize.y);
+    if (shades.empty()) return;
+    std::array<Vec2, MostShades> origins, perPixel;
+    std::array<glm::vec4, MostShades> areas, tints;
+    std::array<ColorMatrix, MostShades> matrices;
+    for (std::size_t index = 0; index < shades.size(); ++index) {
+        const Shade& shade = shades[index];
+        glActiveTexture(GLenum(GL_TEXTURE1 + index));
+        glBindTexture(GL_TEXTURE_2D, shade.Texture);
+        origins[index] = shade.Origin;
+        perPixel[index] = shade.PerPixel;
+        areas[index] = {shade.Area.Min, shade.Area.Max};
+        tints[index] = shade.Tint;
+        matrices[index] = shade.Matrix;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const auto count = GLsizei(shades.size());
+    glUniform2fv(program.ShadeOrigin, count, &origins[0][0]);
+    glUniform2fv(program.ShadePerPixel, count, &perPixel[0][0]);
+    glUniform4fv(program.ShadeArea, count, &areas[0][0]);
+    glUniform4fv(program.ShadeTint, count, &tints[0][0]);
+    glUniformMatrix3fv(program.ShadeMatrix, count, GL_FALSE, &matrices[0][0][0]);
 }
 
 FrameStatistics Batcher::Statistics() const {

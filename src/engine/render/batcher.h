@@ -44,6 +44,30 @@ public:
     void SetColorMatrix(const ColorMatrix& matrix);
     void SetClip(const Bounds& pixels);
 
+    // What is added from now on may come out brighter than what it covers, as where a colour filter takes the faded
+    // edge of a bright picture past its alpha: the screen then cuts it off at full as it is drawn. Such shapes, and all
+    // that is later added over them, are drawn once the rest of the frame is, with every shade noted after them laid
+    // into them, so that a shade darkens their light before it is cut off rather than after.
+    void SetOverBright(bool isOverBright) { _isOverBright = isOverBright; }
+
+    // A picture drawn over what is drawn so far, such as the screen's dark edges or a dimmer, that is also to be laid
+    // into the shapes put off as over-bright before it.
+    struct Shade {
+        TextureId Texture = 0;
+        // Texture coordinates at the screen's pixel (0, 0), and their change per pixel.
+        Vec2 Origin, PerPixel;
+        // Where it shows, in screen pixels.
+        Bounds Area;
+        // Multiplied by its alpha.
+        glm::vec4 Tint{1};
+        ColorMatrix Matrix{1};
+    };
+    // Whether a shade noted now would be laid into anything.
+    bool IsAnythingPutOff() const { return !_putOff.empty(); }
+    // The shade's own triangles, added next and until EndShade, are drawn in their place, under what was put off.
+    void NoteShade(const Shade& shade);
+    void EndShade() { _isDrawingShade = false; }
+
     // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
     // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome. A
     // layer whose quads all show their texels one to a pixel, middle on middle, reads the nearest texel.
@@ -63,6 +87,8 @@ private:
     // Drawn with one texture, colour matrix, clip and blending.
     struct Layer {
         TextureId Texture = 0;
+        // Of the frame's shades, those from this one on are laid into it.
+        std::size_t FirstShade = NoShade;
         ColorMatrix Matrix{1};
         Bounds Scissor;
         bool IsBlended = false, IsTexelExact = false;
@@ -79,7 +105,8 @@ private:
         Bounds Area;
         std::vector<Bounds> Holes;
     };
-    static constexpr std::size_t OpaqueBatch = SIZE_MAX, BlendedBatch = SIZE_MAX - 1;
+    static constexpr std::size_t OpaqueBatch = SIZE_MAX, BlendedBatch = SIZE_MAX - 1, NoShade = SIZE_MAX;
+    static constexpr std::size_t MostShades = 4;
     struct Shape;
     // The whole frame: where it is drawn, on what, and its layers in the order they are drawn.
     struct Frame {
@@ -87,12 +114,14 @@ private:
         Color Background;
         std::vector<Layer> Layers;
         std::size_t LayerCount = 0;
+        std::vector<Shade> Shades;
 
         std::span<const Layer> InUse() const { return std::span(Layers).first(LayerCount); }
     };
     struct Program {
         unsigned Id = 0;
         int ScreenSize = 0, Matrix = 0;
+        int ShadeOrigin = 0, ShadePerPixel = 0, ShadeArea = 0, ShadeTint = 0, ShadeMatrix = 0;
     };
 
     void Send(const Shape& shape, bool isOpaque);
@@ -104,7 +133,11 @@ private:
     void EndBatch();
     void Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin);
     Layer* LayerToJoin(bool isBlended);
+    void PutOff(std::span<const Vertex> vertices, const Bounds& area);
+    void DrawPutOff();
     void Draw(const Frame& frame);
+    const Program& ProgramFor(bool isFiltered, std::size_t shades);
+    void Use(const Program& program, Vec2 screenSize, std::span<const Shade> shades);
 
     // The batch being gathered. Its opaque triangles are drawn before its blended ones, so one may join them only
     // while it overlaps none of those: they lie within these few rectangles.
@@ -125,8 +158,14 @@ private:
     Bounds _scissor, _cutEdges;
     float _screenPixels = 0;
 
-    // Without a colour filter, and with one.
-    Program _plain, _filtered;
+    // The over-bright shapes put off until the frame ends, and what was later added over them, as layers of their own
+    // in the order they were added; and around each of those shapes.
+    bool _isOverBright = false, _isDrawingShade = false;
+    std::vector<Layer> _putOff;
+    std::vector<Bounds> _putOffAreas;
+
+    // Without a colour filter and with one, by the number of shades laid into the layer; made as they are first used.
+    std::array<std::array<Program, MostShades + 1>, 2> _programs;
 };
 
 }  // namespace Engine

@@ -13,6 +13,9 @@ constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
 // A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
 constexpr float MostLevelsLost = 2;
 
+// A shape adding more light than it covers by this many levels or fewer is drawn in its place.
+constexpr float MostLevelsOverCover = 16;
+
 }  // namespace
 
 ColorMatrix HueTurn(float degrees) {
@@ -58,12 +61,26 @@ ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter) {
     return loss;
 }
 
+float OverCover(const Bitmap& picture, const ColorMatrix& filter, glm::vec4 tint) {
+    const ColorMatrix tinted = filter * ColorMatrix(Vec3(tint.r, 0, 0), Vec3(0, tint.g, 0), Vec3(0, 0, tint.b));
+    float most = 0;
+    for (auto pixel = picture.Pixels.begin(); pixel != picture.Pixels.end(); pixel += Bitmap::Channels) {
+        if (pixel[3] == 0xFF && tint.a >= 1) continue;
+        const Vec3 color = tinted * Vec3(pixel[0], pixel[1], pixel[2]);
+        most = std::max(most, std::max({color.r, color.g, color.b}) - float(pixel[3]) * tint.a);
+    }
+    return most;
+}
+
 void Tints::Note(glm::vec4 premultiplied, const ColorMatrix& filter) {
     constexpr float FullAfterRounding = 254.5f / 255, InRange = 255.5f / 255;
     const Vec3 color(premultiplied);
     AreGrey = AreGrey && color.r == color.g && color.g == color.b;
     AreFull = AreFull && glm::all(glm::greaterThanEqual(color, Vec3(FullAfterRounding)));
-    StayInRange = StayInRange && glm::all(glm::lessThan(filter * color, Vec3(InRange)));
+    const Vec3 filtered = filter * color;
+    StayInRange = StayInRange && glm::all(glm::lessThan(filtered, Vec3(InRange)));
+    OverCover = std::max(OverCover, (std::max({filtered.r, filtered.g, filtered.b}) - premultiplied.a) * 255);
+    Brightest = glm::max(Brightest, premultiplied);
 }
 
 Filtering FilteringOfWhite(const Tints& tints) {
@@ -72,6 +89,10 @@ Filtering FilteringOfWhite(const Tints& tints) {
 
 bool MayFilterAhead(const Tints& tints) {
     return tints.AreGrey;
+}
+
+bool IsOverBright(float overCover) {
+    return overCover > MostLevelsOverCover;
 }
 
 bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss) {

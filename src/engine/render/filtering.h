@@ -22,12 +22,20 @@ struct ClipLoss {
 // Filters a picture's premultiplied colours where they lie, and finds what cutting them off at full loses.
 ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter);
 
+// The most, in levels of 255, by which a texel's colour drawn in the premultiplied `tint` and filtered goes past its
+// alpha, so that it adds more light than it covers; 0 if none does.
+float OverCover(const Bitmap& picture, const ColorMatrix& filter, glm::vec4 tint);
+
 enum class Filtering { InShader, InPicture, InTint };
 
 // What the rule needs to know of the tints that one shape is drawn with, each noted as drawn: premultiplied and
 // faded.
 struct Tints {
     bool AreGrey = true, AreFull = true, StayInRange = true;
+    // Each channel's most, premultiplied.
+    glm::vec4 Brightest{0};
+    // As OverCover says it, of a white shape in these tints.
+    float OverCover = 0;
 
     void Note(glm::vec4 premultiplied, const ColorMatrix& filter);
 };
@@ -39,5 +47,9 @@ Filtering FilteringOfWhite(const Tints& tints);
 // A coloured picture drawn in grey may be filtered ahead, unless that loses too much where its colours went past full.
 bool MayFilterAhead(const Tints& tints);
 bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss);
+
+// Where a shape adds more light than it covers, by more than a few levels, the screen's cutting it off at full shows
+// under a shade laid over it later: it is then drawn after the rest, with the shade laid into it.
+bool IsOverBright(float overCover);
 
 }  // namespace Engine

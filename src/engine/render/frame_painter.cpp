@@ -1,6 +1,7 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -129,11 +130,13 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     _filterNumber = _matrix == ColorMatrix(1) ? 0 : _textures.FilterNumber(_matrix);
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
+    _isShade = material.Look == Material::Effect::Shade;
     Guarded(renderer.Object->Name(), [&] {
         if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
         _toPixels = toPixels;
         renderer.Draw(*this);
     });
+    _isShade = false;
 }
 
 void FramePainter::PaintRim(Renderer& renderer, const Affine& toPixels) {
@@ -168,7 +171,37 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
     const Vec2 blur = 1.0f / region.Pixels;
     const Bounds shares{glm::max(visible.Min - blur, Whole.Min), glm::min(visible.Max + blur, Whole.Max)};
     const Bounds part{glm::mix(bounds.Min, bounds.Max, shares.Min), glm::mix(bounds.Min, bounds.Max, shares.Max)};
+    if (_isShade && !_isRim && IsAxisAligned(_toPixels) && _batcher.IsAnythingPutOff())
+        NoteShade(sprite, bounds, part, shares, tint);
     AddQuad(region, _toPixels, part, shares, tint);
+    _batcher.EndShade();
+}
+
+// Read from a texture of its own, where nothing lies beside it to bleed in; plain white from the middle of its one
+// texel.
+void FramePainter::NoteShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares,
+                             Color tint) {
+    TextureRegion region;
+    if (sprite) {
+        region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, bounds.Size()));
+    } else {
+        region = _textures.PlainWhite();
+        region.LowUv = region.HighUv = (region.LowUv + region.HighUv) * 0.5f;
+    }
+    const Bounds pixels{_toPixels.Apply(part.Min), _toPixels.Apply(part.Max)};
+    NoteShade(region, pixels, shares, pixels, tint);
+}
+
+// The picture's `shares` lie at the corners `at`, in pixels, and it shows on `area` alone.
+void FramePainter::NoteShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area,
+                             Color tint) {
+    const Vec2 uvPerShare = region.HighUv - region.LowUv, sharesPerPixel = shares.Size() / at.Size();
+    _batcher.NoteShade({.Texture = region.Texture,
+                        .Origin = region.LowUv + uvPerShare * (shares.Min - at.Min * sharesPerPixel),
+                        .PerPixel = uvPerShare * sharesPerPixel,
+                        .Area = {glm::min(area.Min, area.Max), glm::max(area.Min, area.Max)},
+                        .Tint = Premultiplied(tint),
+                        .Matrix = _matrix});
 }
 
 void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
@@ -207,8 +240,17 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
     _batcher.AddTriangles(region.Texture, std::span(_meshVertices).subspan(runStart), isRunOpaque);
 }
 
+// A repeated shade needs a texture whose sides are powers of two, for the driver to repeat it.
 void FramePainter::DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) {
+    if (_isShade && sprite && !_isRim && IsAxisAligned(_toPixels) && _batcher.IsAnythingPutOff()) {
+        const TextureRegion region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, tile), true);
+        const auto isPowerOfTwo = [](float side) { return std::has_single_bit(unsigned(side)); };
+        const Bounds tilePixels{_toPixels.Apply(bounds.Min), _toPixels.Apply(bounds.Min + tile)};
+        if (isPowerOfTwo(region.Pixels.x) && isPowerOfTwo(region.Pixels.y))
+            NoteShade(region, tilePixels, Whole, _toPixels.Apply(bounds), tint);
+    }
     DrawMesh(sprite, Mesh::Tiles(bounds, tile), tint);
+    _batcher.EndShade();
 }
 
 void FramePainter::DrawSliced(Sprite sprite, const Bounds& bounds, float unitsPerArtUnit, Color tint) {
@@ -244,7 +286,7 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
     const float rasterized = std::min(wanted, LargestGlyphPixels);
     Tints tints;
     Note(tints, tint);
-    Filter(FilteringOfWhite(tints));
+    Filter(FilteringOfWhite(tints), tints.OverCover);
     const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
 
     // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
@@ -264,30 +306,35 @@ void FramePainter::Note(Tints& tints, Color tint) const {
 }
 
 // A plain colour is filtered in its tint, a rim's silhouette as white shapes are, and a coloured picture ahead once the
-// filter has settled, where the rule allows.
+// filter has settled, where the rule allows. How far a picture goes past what it covers is measured in its brightest
+// tint.
 TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
     if (!sprite) {
-        Filter(Filtering::InTint);
+        Filter(Filtering::InTint, tints.OverCover);
         return _textures.PlainWhite();
     }
     if (_isRim) {
-        Filter(FilteringOfWhite(tints));
+        Filter(FilteringOfWhite(tints), tints.OverCover);
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
+    const float overCover =
+        _matrix == ColorMatrix(1) ? 0 : _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, tints.Brightest);
     if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
         if (LooksTheSameAhead(tints, filtered.Loss)) {
-            Filter(Filtering::InPicture);
+            Filter(Filtering::InPicture, overCover);
             return filtered;
         }
     }
-    Filter(Filtering::InShader);
+    Filter(Filtering::InShader, overCover);
     return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false);
 }
 
-void FramePainter::Filter(Filtering filtering) {
-    _filtering = _matrix == ColorMatrix(1) ? Filtering::InShader : filtering;
+void FramePainter::Filter(Filtering filtering, float overCover) {
+    const bool isFiltered = _matrix != ColorMatrix(1);
+    _filtering = isFiltered ? filtering : Filtering::InShader;
     _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
+    _batcher.SetOverBright(isFiltered && IsOverBright(overCover));
 }
 
 // Along the axis that needs more detail.

@@ -37,10 +37,12 @@ private:
     using PackedColor = std::array<std::uint8_t, 4>;
 
     void PaintRim(Renderer& renderer, const Affine& toPixels);
+    void NoteShade(Sprite sprite, const Bounds& bounds, const Bounds& part, const Bounds& shares, Color tint);
+    void NoteShade(const TextureRegion& region, const Bounds& at, const Bounds& shares, const Bounds& area, Color tint);
     bool IsInSight(const Bounds& pixels) const;
     void Note(Tints& tints, Color tint) const;
     TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
-    void Filter(Filtering filtering);
+    void Filter(Filtering filtering, float overCover);
     float PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const;
     glm::vec4 Premultiplied(Color tint) const;
     PackedColor Pack(Color tint) const;
@@ -67,7 +69,7 @@ private:
     Filtering _filtering = Filtering::InShader;
     Affine _toPixels;
     float _opacity = 1;
-    bool _isAdditive = false, _isRim = false;
+    bool _isAdditive = false, _isRim = false, _isShade = false;
 };
 
 }  // namespace Engine

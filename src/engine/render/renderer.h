@@ -19,6 +19,7 @@ struct Material {
         Additive,  // adds light instead of covering
         Bob,       // floats and pulses gently, out of step with its neighbours
         Outline,   // a bright rim around the shape
+        Shade,     // darkens or tints what is drawn before it in the frame, and under a colour filter is laid into that
     };
 
     Effect Look = Effect::Plain;

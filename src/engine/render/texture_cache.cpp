@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -35,7 +36,17 @@ static_assert(KindBits + SizeBits + SubjectBits == 64 && HalvingBits + FilterBit
 // A colour filter drawn with for this many frames in a row is applied to copies of the pictures.
 constexpr int FramesToSettle = 10;
 
-enum class Kind : std::uint64_t { White, Sprite, Silhouette, Glyph, BoldGlyph, Outline, BoldOutline };
+enum class Kind : std::uint64_t {
+    White,
+    Sprite,
+    Silhouette,
+    Glyph,
+    BoldGlyph,
+    Outline,
+    BoldOutline,
+    AloneSprite,
+    RepeatedSprite
+};
 
 std::uint64_t KeyOf(Kind kind, std::uint32_t subject = 0, std::uint64_t size = 0) {
     if (size >> SizeBits != 0) throw std::logic_error("a picture's size does not fit in its key");
@@ -52,14 +63,15 @@ Kind KindOf(const Glyph& glyph) {
     return glyph.IsBold ? Kind::BoldGlyph : Kind::Glyph;
 }
 
-TextureId MakeTexture(int width, int height, const std::uint8_t* pixels) {
+TextureId MakeTexture(int width, int height, const std::uint8_t* pixels, bool isRepeated = false) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint wrap = isRepeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
@@ -95,6 +107,34 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     const ClipLoss loss = filter == 0 ? ClipLoss{} : FilterPixels(picture, FilterWithNumber(filter).Matrix);
     Coverage coverage = MeasureCoverage(picture);
     return Store(key, picture, {}, std::move(coverage), loss, filter);
+}
+
+// Kept until unused for a while, as a very large picture is.
+TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated) {
+    const int halvings = HalvingsFor(pixelsPerTexel);
+    const Key key = KeyOf(isRepeated ? Kind::RepeatedSprite : Kind::AloneSprite, sprite.Id, std::uint64_t(halvings));
+    if (const TextureRegion* known = Find(key)) return *known;
+
+    const Bitmap picture = ReadHalved(sprite, halvings);
+    TextureRegion region{MakeTexture(picture.Width, picture.Height, picture.Pixels.data(), isRepeated), {0, 1}, {1, 0}};
+    region.Pixels = Vec2(picture.Width, picture.Height);
+    _entries[key] = {region, _frame};
+    return region;
+}
+
+float TextureCache::OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter,
+                              glm::vec4 tint) {
+    // A hue being dragged asks for new ones every frame.
+    constexpr std::size_t MostKept = 4096;
+    const int halvings = HalvingsFor(pixelsPerTexel);
+    const Key picture = KeyOf(sprite, false, halvings, 0);
+    std::string key(sizeof picture + sizeof filter + sizeof tint, '\0');
+    std::memcpy(key.data(), &picture, sizeof picture);
+    std::memcpy(key.data() + sizeof picture, &filter, sizeof filter);
+    std::memcpy(key.data() + sizeof picture + sizeof filter, &tint, sizeof tint);
+    if (const auto known = _overCovers.find(key); known != _overCovers.end()) return known->second;
+    if (_overCovers.size() == MostKept) _overCovers.clear();
+    return _overCovers[key] = Engine::OverCover(ReadHalved(sprite, halvings), filter, tint);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {

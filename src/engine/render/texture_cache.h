@@ -47,7 +47,12 @@ public:
     // `pixelsPerTexel` says how much the baked picture is enlarged. A silhouette is white wherever the sprite is.
     // A `filter` other than 0, from FilterNumber, is applied to the copy.
     TextureRegion OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette, int filter = 0);
+    // In a texture of its own, where nothing lies beside it to bleed in at its edges; a repeated one, whose sides must
+    // then be powers of two for the driver to repeat it, wraps around.
+    TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
+    // As the free function says it, of the sprite at that scale; kept for each filter and tint that it is asked for.
+    float OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter, glm::vec4 tint);
     TextureRegion PlainWhite();
 
     // The number by which OfSprite knows a colour filter, once it has been drawn with for some frames in a row; 0 while
@@ -100,6 +105,7 @@ private:
     std::optional<Sheet> _spill;
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
+    std::unordered_map<std::string, float> _overCovers;
     std::vector<KnownFilter> _filters;
     int _lastFilterNumber = 0;
     int _frame = 0;

@@ -76,10 +76,10 @@ void HideLevelLabel() {
     }
 }
 
-Template Piece(const char* name, const char* sprite, Vec2 size) {
+Template Piece(const char* name, const char* sprite, Vec2 size, Material::Effect look = Material::Effect::Plain) {
     return {Folder + std::string(name), [=](ObjectRef object) {
                 object->Add<RectTransform>(Place{.Size = size});
-                object->Add<Image>(sprite);
+                object->Add<Image>(sprite)->Material.Look = look;
             }};
 }
 
@@ -106,8 +106,8 @@ void ShowBossBar() {
 void RegisterBossIntroTemplates() {
     RegisterTemplates({
         // The bands lie over the whole room, which shows faintly through them.
-        Piece("LeftBlack", "boss_intro_role_band", BandSize),
-        Piece("RightGrey", "boss_intro_boss_band", BandSize),
+        Piece("LeftBlack", "boss_intro_role_band", BandSize, Material::Effect::Shade),
+        Piece("RightGrey", "boss_intro_boss_band", BandSize, Material::Effect::Shade),
         Piece("FontV", "boss_intro_v", LetterSize),
         Piece("FontS", "boss_intro_s", LetterSize),
         Piece("NameFont", "empty", PortraitSize),

@@ -185,6 +185,7 @@ void BuildGameScene() {
 void BuildBlindingMask(ObjectRef object) {
     const auto mask = object->Add<SpriteRenderer>("white", Palette::Night.WithAlpha(0));
     mask->DrawnSize = Vec2(1);
+    mask->Material.Look = Material::Effect::Shade;
 }
 
 void BuildCarriedItemIcon(ObjectRef object) {

@@ -34,6 +34,7 @@ Handle<Image> AddBackdrop(ObjectRef canvas, const char* sprite) {
 Handle<Image> AddVignette(ObjectRef canvas, std::string name) {
     const auto vignette = Style::AddImage(canvas, std::move(name), {}, "screen_vignette");
     vignette->KeepsAspect = false;
+    vignette->Material.Look = Engine::Material::Effect::Shade;
     return vignette;
 }
 

@@ -52,6 +52,7 @@ void BuildSkyFloor(ObjectRef object) {
     pattern->SetLocalPosition({0, 0, -1});
     const auto tiles = pattern->Add<SpriteRenderer>("skyPattern");
     tiles->IsTiled = true;
+    tiles->Material.Look = Material::Effect::Shade;
 }
 
 void BuildWeather(ObjectRef object, Sprite speck, Color color, float direction, float speed, float rate) {
