@@ -13,8 +13,10 @@ constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
 // A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
 constexpr float MostLevelsLost = 2;
 
-// A shape adding more light than it covers by this many levels or fewer is drawn in its place.
-constexpr float MostLevelsOverCover = 16;
+// A shape adding more light than it covers by this many levels or fewer is drawn in its place. The game's own filter
+// brightens white by a twentieth, 13 levels, and faded white lies all over its pictures, mostly along edges too thin or
+// over colours too dark for the cut to show; putting all of it off would cost every frame.
+constexpr float MostLevelsOverCover = 13;
 
 }  // namespace
 

@@ -99,6 +99,8 @@ void FramePainter::DrawFrame(const Bounds& screen) {
     _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
     _extra = {};
     _clips = {{{0, 0}, Device::ScreenSize()}};
+    _lastShadeBefore = std::exchange(_lastShade, 0);
+    _painted = 0;
 
     const Color background = camera ? camera->Background : Colors::Black;
     const Vec3 filtered = _filter * Vec3(background.r, background.g, background.b);
@@ -131,6 +133,8 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
     _isShade = material.Look == Material::Effect::Shade;
+    if (_isShade) _lastShade = _painted;
+    ++_painted;
     Guarded(renderer.Object->Name(), [&] {
         if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
         _toPixels = toPixels;
@@ -317,8 +321,9 @@ TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const 
         Filter(FilteringOfWhite(tints), tints.OverCover);
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
-    const float overCover =
-        _matrix == ColorMatrix(1) ? 0 : _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, tints.Brightest);
+    const float overCover = _matrix == ColorMatrix(1) || !MayBeUnderShade()
+                                ? 0
+                                : _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, tints.Brightest);
     if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
         if (LooksTheSameAhead(tints, filtered.Loss)) {
@@ -334,7 +339,7 @@ void FramePainter::Filter(Filtering filtering, float overCover) {
     const bool isFiltered = _matrix != ColorMatrix(1);
     _filtering = isFiltered ? filtering : Filtering::InShader;
     _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
-    _batcher.SetOverBright(isFiltered && IsOverBright(overCover));
+    _batcher.SetOverBright(isFiltered && MayBeUnderShade() && IsOverBright(overCover));
 }
 
 // Along the axis that needs more detail.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -125,16 +124,16 @@ TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixels
 float TextureCache::OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter,
                               glm::vec4 tint) {
     // A hue being dragged asks for new ones every frame.
-    constexpr std::size_t MostKept = 4096;
+    constexpr std::size_t MostPictures = 4096, MostEach = 4;
     const int halvings = HalvingsFor(pixelsPerTexel);
-    const Key picture = KeyOf(sprite, false, halvings, 0);
-    std::string key(sizeof picture + sizeof filter + sizeof tint, '\0');
-    std::memcpy(key.data(), &picture, sizeof picture);
-    std::memcpy(key.data() + sizeof picture, &filter, sizeof filter);
-    std::memcpy(key.data() + sizeof picture + sizeof filter, &tint, sizeof tint);
-    if (const auto known = _overCovers.find(key); known != _overCovers.end()) return known->second;
-    if (_overCovers.size() == MostKept) _overCovers.clear();
-    return _overCovers[key] = Engine::OverCover(ReadHalved(sprite, halvings), filter, tint);
+    std::vector<OverCoverOf>& known = _overCovers[KeyOf(sprite, false, halvings, 0)];
+    for (const OverCoverOf& each : known)
+        if (each.Filter == filter && each.Tint == tint) return each.Levels;
+    if (known.size() == MostEach) known.erase(known.begin());
+    const float levels = Engine::OverCover(ReadHalved(sprite, halvings), filter, tint);
+    known.push_back({filter, tint, levels});
+    if (_overCovers.size() > MostPictures) _overCovers.clear();
+    return levels;
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {

@@ -105,7 +105,13 @@ private:
     std::optional<Sheet> _spill;
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
-    std::unordered_map<std::string, float> _overCovers;
+    // Of each picture, for the last few filters and tints that it was asked for.
+    struct OverCoverOf {
+        ColorMatrix Filter;
+        glm::vec4 Tint;
+        float Levels = 0;
+    };
+    std::unordered_map<Key, std::vector<OverCoverOf>> _overCovers;
     std::vector<KnownFilter> _filters;
     int _lastFilterNumber = 0;
     int _frame = 0;
