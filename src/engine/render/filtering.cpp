@@ -63,13 +63,13 @@ ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter) {
     return loss;
 }
 
-float OverCover(const Bitmap& picture, const ColorMatrix& filter, glm::vec4 tint) {
+OverCovers OverCover(const Bitmap& picture, const ColorMatrix& filter, Vec3 tint) {
     const ColorMatrix tinted = filter * ColorMatrix(Vec3(tint.r, 0, 0), Vec3(0, tint.g, 0), Vec3(0, 0, tint.b));
-    float most = 0;
+    OverCovers most;
     for (auto pixel = picture.Pixels.begin(); pixel != picture.Pixels.end(); pixel += Bitmap::Channels) {
-        if (pixel[3] == 0xFF && tint.a >= 1) continue;
         const Vec3 color = tinted * Vec3(pixel[0], pixel[1], pixel[2]);
-        most = std::max(most, std::max({color.r, color.g, color.b}) - float(pixel[3]) * tint.a);
+        float& kind = pixel[3] == 0xFF ? most.Opaque : most.Faded;
+        kind = std::max(kind, std::max({color.r, color.g, color.b}) - float(pixel[3]));
     }
     return most;
 }

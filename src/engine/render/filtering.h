@@ -3,7 +3,9 @@
 // ahead lets a layer be drawn with the plain shader, which costs a fragment far less.
 #pragma once
 
+#include <algorithm>
 #include "engine/render/batcher.h"
+
 #include "engine/render/bitmap.h"
 
 namespace Engine {
@@ -22,9 +24,15 @@ struct ClipLoss {
 // Filters a picture's premultiplied colours where they lie, and finds what cutting them off at full loses.
 ClipLoss FilterPixels(Bitmap& picture, const ColorMatrix& filter);
 
-// The most, in levels of 255, by which a texel's colour drawn in the premultiplied `tint` and filtered goes past its
-// alpha, so that it adds more light than it covers; 0 if none does.
-float OverCover(const Bitmap& picture, const ColorMatrix& filter, glm::vec4 tint);
+// The most, in levels of 255, by which a texel's colour drawn in `tint` at full and filtered goes past its alpha, so
+// that it adds more light than it covers; 0 if none does. Drawn fainter, each comes to that much times the alpha, and
+// then the opaque texels go past theirs too.
+struct OverCovers {
+    float Faded = 0, Opaque = 0;
+
+    float At(float alpha) const { return alpha * (alpha < 1 ? std::max(Faded, Opaque) : Faded); }
+};
+OverCovers OverCover(const Bitmap& picture, const ColorMatrix& filter, Vec3 tint);
 
 enum class Filtering { InShader, InPicture, InTint };
 

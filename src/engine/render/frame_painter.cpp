@@ -321,8 +321,10 @@ TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const 
         Filter(FilteringOfWhite(tints), tints.OverCover);
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
-    const float overCover = _matrix == ColorMatrix(1) || !MayBeUnderShade()
-                                ? 0
+    // Light that adds covers nothing, so all that it shows goes past: as much as a white picture would.
+    const float overCover = _matrix == ColorMatrix(1) || !MayBeUnderShade() ? 0
+                            : _isAdditive
+                                ? tints.OverCover
                                 : _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, tints.Brightest);
     if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);

@@ -125,15 +125,20 @@ float TextureCache::OverCover(const SpriteData& sprite, float pixelsPerTexel, co
                               glm::vec4 tint) {
     // A hue being dragged asks for new ones every frame.
     constexpr std::size_t MostPictures = 4096, MostEach = 4;
+    // Kept for the tint's colour at full, so that a fading tint asks for no new one.
+    if (tint.a <= 0) return 0;
+    const Vec3 full = Vec3(tint) / tint.a;
+    const float alpha = tint.a;
     const int halvings = HalvingsFor(pixelsPerTexel);
     std::vector<OverCoverOf>& known = _overCovers[KeyOf(sprite, false, halvings, 0)];
     for (const OverCoverOf& each : known)
-        if (each.Filter == filter && each.Tint == tint) return each.Levels;
+        if (each.Filter == filter && glm::all(glm::lessThan(glm::abs(each.Tint - full), Vec3(0.5f / 255))))
+            return each.Levels.At(alpha);
     if (known.size() == MostEach) known.erase(known.begin());
-    const float levels = Engine::OverCover(ReadHalved(sprite, halvings), filter, tint);
-    known.push_back({filter, tint, levels});
+    const OverCovers levels = Engine::OverCover(ReadHalved(sprite, halvings), filter, full);
+    known.push_back({filter, full, levels});
     if (_overCovers.size() > MostPictures) _overCovers.clear();
-    return levels;
+    return levels.At(alpha);
 }
 
 TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {

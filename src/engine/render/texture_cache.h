@@ -51,7 +51,8 @@ public:
     // then be powers of two for the driver to repeat it, wraps around.
     TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
-    // As the free function says it, of the sprite at that scale; kept for each filter and tint that it is asked for.
+    // As the free function says it, of the sprite at that scale in the premultiplied `tint`, which must have some
+    // alpha; kept for each filter and tint that it is asked for.
     float OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter, glm::vec4 tint);
     TextureRegion PlainWhite();
 
@@ -108,8 +109,8 @@ private:
     // Of each picture, for the last few filters and tints that it was asked for.
     struct OverCoverOf {
         ColorMatrix Filter;
-        glm::vec4 Tint;
-        float Levels = 0;
+        Vec3 Tint;
+        OverCovers Levels;
     };
     std::unordered_map<Key, std::vector<OverCoverOf>> _overCovers;
     std::vector<KnownFilter> _filters;
