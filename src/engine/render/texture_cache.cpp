@@ -16,7 +16,8 @@ constexpr int SharedSide = 2048, SpillSide = 1024;
 constexpr double FullestShare = 0.75;
 constexpr int LargestSharedArea = 640 * 640, LargestSharedSide = SharedSide - 2;
 constexpr int FramesKeptUnused = 120;
-// The pictures kept ready in memory take as many bytes as the shared texture.
+// The pictures kept ready in memory take at most as many bytes as the shared texture, which holds each of them with a
+// repeated edge: what it holds is still kept when it is emptied.
 constexpr std::size_t KeptBytes = std::size_t(SharedSide) * SharedSide * Bitmap::Channels;
 
 // A sprite is halved, up to this often, while it would be shown at less than this share of its size.
