@@ -20,36 +20,30 @@ struct PixelRect {
     int Area() const { return (Right - Left) * (Bottom - Top); }
 };
 
-// The largest rectangle of pixels that are all opaque, by the tallest column of them that ends at each row.
+// The largest rectangle of pixels that are all opaque, by the tallest column of them that ends at each row. Along the
+// row, the rectangles still open rise from left to right, and each ends at the first column lower than it.
 PixelRect LargestOpaque(const Bitmap& picture) {
-    const int width = picture.Width;
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
-    // Columns of rising heights, each with the leftmost column that is as tall as it up to it.
-    struct Column {
+    struct Open {
         int Left = 0, Height = 0;
     };
-    std::vector<Column> rising(heights.size());
-    int bestArea = 0;
+    const int width = picture.Width;
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<Open> open(heights.size());
     PixelRect best;
     for (int y = 0; y < picture.Height; ++y) {
         const std::uint8_t* alphas = AlphasOf(picture, y);
         for (int x = 0; x < width; ++x) heights[x] = alphas[x * Bitmap::Channels] == 0xFF ? heights[x] + 1 : 0;
         int count = 0;
         for (int x = 0; x <= width; ++x) {
-            const int height = heights[x];
-            // A column as tall as the last one only widens it.
-            if (count > 0 && rising[count - 1].Height == height) continue;
             int left = x;
-            while (count > 0 && rising[count - 1].Height > height) {
-                const Column ended = rising[--count];
-                left = ended.Left;
-                if ((x - left) * ended.Height > bestArea) {
-                    best = {left, y + 1 - ended.Height, x, y + 1};
-                    bestArea = best.Area();
-                }
+            for (; count > 0 && open[count - 1].Height > heights[x]; --count) {
+                const auto [start, height] = open[count - 1];
+                left = start;
+                if ((x - left) * height > best.Area()) best = {left, y + 1 - height, x, y + 1};
             }
-            if (count > 0 && rising[count - 1].Height == height) continue;
-            if (height > 0) rising[count++] = {left, height};
+            // A column as tall as the last rectangle only widens it, and one of no height opens none.
+            if (heights[x] > 0 && (count == 0 || open[count - 1].Height < heights[x]))
+                open[count++] = {left, heights[x]};
         }
     }
     return best;
