@@ -9,8 +9,9 @@ namespace {
 constexpr int SmallestSide = 8;
 constexpr int ClearBands = 16;
 
-std::uint8_t AlphaAt(const Bitmap& picture, int x, int y) {
-    return picture.At(std::clamp(x, 0, picture.Width - 1), std::clamp(y, 0, picture.Height - 1))[3];
+// The row's alpha of the pixel at x is at [x * Bitmap::Channels].
+const std::uint8_t* AlphasOf(const Bitmap& picture, int y) {
+    return picture.At(0, std::clamp(y, 0, picture.Height - 1)) + 3;
 }
 
 struct PixelRect {
@@ -19,22 +20,30 @@ struct PixelRect {
     int Area() const { return (Right - Left) * (Bottom - Top); }
 };
 
-// The largest rectangle of pixels that are all opaque, by the tallest column of them that ends at each row.
+// The largest rectangle of pixels that are all opaque, by the tallest column of them that ends at each row. Along the
+// row, the rectangles still open rise from left to right, and each ends at the first column lower than it.
 PixelRect LargestOpaque(const Bitmap& picture) {
-    std::vector<int> heights(static_cast<std::size_t>(picture.Width) + 1, 0), rising;
+    struct Open {
+        int Left = 0, Height = 0;
+    };
+    const int width = picture.Width;
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<Open> open(heights.size());
     PixelRect best;
     for (int y = 0; y < picture.Height; ++y) {
-        for (int x = 0; x < picture.Width; ++x) heights[x] = AlphaAt(picture, x, y) == 0xFF ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= picture.Width; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int height = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const PixelRect found{left, y + 1 - height, x, y + 1};
-                if (found.Area() > best.Area()) best = found;
+        const std::uint8_t* alphas = AlphasOf(picture, y);
+        for (int x = 0; x < width; ++x) heights[x] = alphas[x * Bitmap::Channels] == 0xFF ? heights[x] + 1 : 0;
+        int count = 0;
+        for (int x = 0; x <= width; ++x) {
+            int left = x;
+            for (; count > 0 && open[count - 1].Height > heights[x]; --count) {
+                const auto [start, height] = open[count - 1];
+                left = start;
+                if ((x - left) * height > best.Area()) best = {left, y + 1 - height, x, y + 1};
             }
-            rising.push_back(x);
+            // A column as tall as the last rectangle only widens it, and one of no height opens none.
+            if (heights[x] > 0 && (count == 0 || open[count - 1].Height < heights[x]))
+                open[count++] = {left, heights[x]};
         }
     }
     return best;
@@ -64,13 +73,13 @@ Coverage MeasureCoverage(const Bitmap& picture) {
 
     // Each band of rows, with the row on either side, since sampling at its edges reads those too.
     const int bands = std::min(ClearBands, height / SmallestSide);
-    std::vector<bool> isClear(static_cast<std::size_t>(width));
+    std::vector<std::uint8_t> isClear(static_cast<std::size_t>(width));
     for (int band = bands - 1; band >= 0; --band) {
         const int top = height * band / bands, bottom = height * (band + 1) / bands;
-        for (int x = 0; x < width; ++x) {
-            bool clear = true;
-            for (int y = top - 1; clear && y <= bottom; ++y) clear = AlphaAt(picture, x, y) == 0;
-            isClear[x] = clear;
+        std::ranges::fill(isClear, true);
+        for (int y = top - 1; y <= bottom; ++y) {
+            const std::uint8_t* alphas = AlphasOf(picture, y);
+            for (int x = 0; x < width; ++x) isClear[x] &= alphas[x * Bitmap::Channels] == 0;
         }
         int bestLeft = 0, bestRight = 0;
         for (int x = 0; x < width;) {

@@ -16,6 +16,9 @@ constexpr int SharedSide = 2048, SpillSide = 1024;
 constexpr double FullestShare = 0.75;
 constexpr int LargestSharedArea = 640 * 640, LargestSharedSide = SharedSide - 2;
 constexpr int FramesKeptUnused = 120;
+// The pictures kept ready in memory take at most as many bytes as the shared texture, which holds each of them with a
+// repeated edge: what it holds is still kept when it is emptied.
+constexpr std::size_t KeptBytes = std::size_t(SharedSide) * SharedSide * Bitmap::Channels;
 
 // A sprite is halved, up to this often, while it would be shown at less than this share of its size.
 constexpr int MostHalvings = 3;
@@ -86,6 +89,11 @@ int HalvingsFor(float pixelsPerTexel) {
     return halvings;
 }
 
+bool IsLarge(const Bitmap& picture) {
+    return picture.Width * picture.Height > LargestSharedArea ||
+           std::max(picture.Width, picture.Height) > LargestSharedSide;
+}
+
 Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
     Bitmap picture = Atlas::ReadPixels(sprite);
     for (int done = 0; done < halvings; ++done) picture = picture.Halved();
@@ -94,18 +102,19 @@ Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
 
 }  // namespace
 
-TextureCache::TextureCache() : _shared(SharedSide) {}
+TextureCache::TextureCache() : _shared(SharedSide), _kept(KeptBytes) {}
 
 TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTexel, bool isSilhouette, int filter) {
     const int halvings = HalvingsFor(pixelsPerTexel);
     const Key key = KeyOf(sprite, isSilhouette, halvings, filter);
     if (const TextureRegion* known = Find(key)) return *known;
+    if (const KeptPicture* kept = _kept.Find(key)) return StoreKept(key, *kept);
 
     Bitmap picture = ReadHalved(sprite, halvings);
     if (isSilhouette) Whiten(picture);
     const ClipLoss loss = filter == 0 ? ClipLoss{} : FilterPixels(picture, FilterWithNumber(filter).Matrix);
     Coverage coverage = MeasureCoverage(picture);
-    return Store(key, picture, {}, std::move(coverage), loss, filter);
+    return StoreAndKeep(key, {std::move(picture), {}, std::move(coverage), loss, filter});
 }
 
 // Kept until unused for a while, as a very large picture is.
@@ -145,9 +154,10 @@ TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
     const long steps = std::lround(pixelSize * SizeStepsPerPixel);
     const Key key = KeyOf(KindOf(glyph), glyph.Character, steps);
     if (const TextureRegion* known = Find(key)) return *known;
+    if (const KeptPicture* kept = _kept.Find(key)) return StoreKept(key, *kept);
 
-    const auto [picture, offset] = Font::Rasterize(glyph, float(steps) / SizeStepsPerPixel);
-    return Store(key, picture, offset);
+    auto [picture, offset] = Font::Rasterize(glyph, float(steps) / SizeStepsPerPixel);
+    return StoreAndKeep(key, {std::move(picture), offset});
 }
 
 TextureRegion TextureCache::PlainWhite() {
@@ -191,6 +201,9 @@ void TextureCache::EndFrame() {
         if (isSpent && isOwn) glDeleteTextures(1, &region.Texture);
         return isSpent;
     });
+    _kept.Forget([&](const KeptPicture& kept) {
+        return kept.Filter != 0 && std::ranges::find(forgotten, kept.Filter) != forgotten.end();
+    });
 }
 
 const TextureRegion* TextureCache::Find(Key key) {
@@ -203,7 +216,7 @@ const TextureRegion* TextureCache::Find(Key key) {
 TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, Coverage coverage, ClipLoss loss,
                                   int filter) {
     const int width = picture.Width, height = picture.Height;
-    const bool isLarge = width * height > LargestSharedArea || std::max(width, height) > LargestSharedSide;
+    const bool isLarge = IsLarge(picture);
     const auto own = [&] { return MakeTexture(width, height, picture.Pixels.data()); };
     const std::optional<TextureRegion> shared = isLarge ? std::nullopt : Share(picture);
     TextureRegion region = shared ? *shared : TextureRegion{own(), {0, 1}, {1, 0}};
@@ -215,6 +228,16 @@ TextureRegion TextureCache::Store(Key key, const Bitmap& picture, Vec2 offset, C
     Entry& entry = _entries[key] = {region, _frame, std::move(coverage.Clear), filter};
     entry.Region.Clear = entry.Clear;
     return entry.Region;
+}
+
+TextureRegion TextureCache::StoreAndKeep(Key key, KeptPicture made) {
+    const TextureRegion region = Store(key, made.Picture, made.Offset, made.Coverage, made.Loss, made.Filter);
+    if (!IsLarge(made.Picture)) _kept.Keep(key, std::move(made));
+    return region;
+}
+
+TextureRegion TextureCache::StoreKept(Key key, const KeptPicture& kept) {
+    return Store(key, kept.Picture, kept.Offset, kept.Coverage, kept.Loss, kept.Filter);
 }
 
 // The repeated edge keeps neighbours from bleeding in, and tiles that meet free of seams.

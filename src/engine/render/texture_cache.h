@@ -1,6 +1,7 @@
 // Keeps the sprites and glyphs that are being drawn in one shared texture, at about the size they have on screen. That
 // makes a frame a handful of draw calls, keeps small sprites smooth, and leaves most of the art on disk. When the
-// texture is full it is emptied and fills again. Very large pictures get their own texture for as long as they show.
+// texture is full it is emptied and fills again from pictures kept ready in memory, as many as it holds. Very large
+// pictures get their own texture for as long as they show.
 #pragma once
 
 #include <stb/stb_rect_pack.h>
@@ -15,6 +16,7 @@
 #include "engine/render/coverage.h"
 #include "engine/render/filtering.h"
 #include "engine/render/font.h"
+#include "engine/render/kept_pictures.h"
 
 namespace Engine {
 
@@ -83,6 +85,8 @@ private:
     const TextureRegion* Find(Key key);
     TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, ClipLoss loss = {},
                         int filter = 0);
+    TextureRegion StoreAndKeep(Key key, KeptPicture made);
+    TextureRegion StoreKept(Key key, const KeptPicture& kept);
     const KnownFilter& FilterWithNumber(int number) const;
     std::optional<TextureRegion> Share(const Bitmap& picture);
     void EmptySharedTexture();
@@ -113,6 +117,8 @@ private:
         OverCovers Levels;
     };
     std::unordered_map<Key, std::vector<OverCoverOf>> _overCovers;
+    // Those that go into the shared texture, ready to go in again once it has been emptied.
+    KeptPictures _kept;
     std::vector<KnownFilter> _filters;
     int _lastFilterNumber = 0;
     int _frame = 0;
