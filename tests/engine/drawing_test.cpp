@@ -417,17 +417,18 @@ TEST_F(DrawingTest, ADimmerOverSaturatedLightDarkensWhite) {
 // Under a colour filter a faded picture can add more light than it covers, which the screen cuts off at full as the
 // picture is drawn. A dimmer over it is laid into what lies under it, so that it darkens that light before the cut:
 // here grey at 0.75 under white filtered to 0.75 at half its alpha comes to 1.125, shown at 0.9 under a dimmer of 0.2
-// rather than at 0.8. Where the light stays below full the dimmer darkens as drawn over the frame. The first frame
-// shows where the shades lie, and those after it are drawn so.
+// rather than at 0.8. Where the light stays below full the dimmer darkens as drawn over the frame. So it is in the
+// first frame, before any has shown where the shades lie, and in the next.
 TEST_F(DrawingTest, UnderAFilterADimmerDarkensFadedLightBeforeTheScreenCutsItOff) {
     camera->Filter = ColorFilter{.Hue = 120, .Value = 1.5f};
     AddSquare({0, 0, 2}, Color::Hex(0x808080), Vec2(6));
     AddSquare({0, 0, 0}, Colors::White.WithAlpha(0.5f), Vec2(1));
     Style::AddBlocker(AddCanvas("Canvas"), "Dimmer", Colors::Black.WithAlpha(0.2f));
-    Draw();
-    Draw();
-    EXPECT_LE(Difference(WorldColorAt({0, 0}), 0xE6E6E6), 2);
-    EXPECT_LE(Difference(WorldColorAt({0, 1.5f}), 0x999999), 2);
+    for (const char* frame : {"first", "next"}) {
+        Draw();
+        EXPECT_LE(Difference(WorldColorAt({0, 0}), 0xE6E6E6), 2) << frame;
+        EXPECT_LE(Difference(WorldColorAt({0, 1.5f}), 0x999999), 2) << frame;
+    }
 }
 
 // An opaque rectangle cuts what it covers out of flat rectangles gathered before it, in its own batch or in earlier

@@ -99,7 +99,7 @@ void FramePainter::DrawFrame(const Bounds& screen) {
     _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
     _extra = {};
     _clips = {{{0, 0}, Device::ScreenSize()}};
-    _lastShadeBefore = std::exchange(_lastShade, 0);
+    _lastShadeBefore = std::exchange(_lastShade, NoShade);
     _painted = 0;
 
     const Color background = camera ? camera->Background : Colors::Black;

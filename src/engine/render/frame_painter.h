@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <limits>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -60,8 +61,10 @@ private:
     // Of the frame and the space being drawn. The first clip is the screen.
     ColorMatrix _cameraFilter{1}, _filter{1};
     // Renderers painted so far in the frame, and after which one the last shade was painted in this frame and the one
-    // before: what is painted after that in a frame as the last can lie under no shade, and is never put off.
-    int _painted = 0, _lastShade = 0, _lastShadeBefore = 0;
+    // before: what is painted after that in a frame as the last can lie under no shade, and is never put off. Before a
+    // frame with a shade has been drawn, anything may lie under one.
+    static constexpr int NoShade = std::numeric_limits<int>::max();
+    int _painted = 0, _lastShade = NoShade, _lastShadeBefore = NoShade;
     bool MayBeUnderShade() const { return _painted <= _lastShadeBefore; }
     Affine _view, _extra;
     std::vector<Bounds> _clips;
