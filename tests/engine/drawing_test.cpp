@@ -5,25 +5,14 @@
 #include "common/style/widgets.h"
 #include "engine/render/atlas.h"
 #include "engine/render/coverage.h"
-#include "engine/render/display.h"
-#include "support/engine_test.h"
+#include "support/screen_test.h"
 
 using namespace Engine;
 
 namespace {
 
-// The screen is 200 x 400 pixels, and the camera shows 100 of them to a world unit.
-class DrawingTest : public EngineTest {
+class DrawingTest : public ScreenTest {
 protected:
-    void Configure(Runtime::Options& options) override { options.Device.ScreenSize = {200, 400}; }
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        display = OpenDisplay();
-        camera = GameObject::Create("Camera")->Add<Camera>();
-        camera->OrthographicSize = 2;
-    }
-
     static Handle<SpriteRenderer> AddSquare(Vec3 position, Color tint, Vec2 size = Vec2(0)) {
         const ObjectRef object = GameObject::Create("Square");
         object->SetPosition(position);
@@ -58,8 +47,6 @@ protected:
         return largest;
     }
 
-    std::unique_ptr<Display> display;
-    Handle<Camera> camera;
     Bitmap frame;
 };
 

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/render/atlas.h"
-#include "engine/render/display.h"
-#include "support/engine_test.h"
+#include "support/screen_test.h"
 
 using namespace Engine;
 
@@ -73,21 +72,12 @@ TEST(KeptPicturesTest, ForgottenPicturesGiveBackTheirBytes) {
     EXPECT_EQ(kept.Bytes(), 0);
 }
 
-// The screen is 200 x 400 pixels, and the camera shows 100 of them to a world unit.
-class RefillTest : public EngineTest {
+class RefillTest : public ScreenTest {
 protected:
-    void Configure(Runtime::Options& options) override { options.Device.ScreenSize = {200, 400}; }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        display = OpenDisplay();
-        camera = GameObject::Create("Camera")->Add<Camera>();
-        camera->OrthographicSize = 2;
+        ScreenTest::SetUp();
         camera->Background = Color::Hex(0x202840);
     }
-
-    std::unique_ptr<Display> display;
-    Handle<Camera> camera;
 };
 
 // Halved and whole sprites, a silhouette's rim, filtered copies and text come back from the kept pictures once more
