@@ -46,9 +46,11 @@ protected:
             case fs::file_type::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
             case fs::file_type::symlink: fs::create_symlink("/dev/zero", path); break;
             default:
-                Files::Write(path, file == std::string("GD.json")                      ? Enciphered(NestedDeep())
-                                   : file == std::string("internal/store_orders.json") ? "[" + NestedDeep() + "]"
-                                                                                       : NestedDeep());
+                Files::Write(path,
+                             file == std::string("GD.json")                      ? Enciphered(NestedDeep())
+                             : file == std::string("internal/store_orders.json") ? "[" + NestedDeep() + "]"
+                                                                                 : NestedDeep(),
+                             std::string::npos);
         }
     }
 };
