@@ -3,9 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "drive/driver.h"
+#include "drive/options.h"
+#include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "host/data_folder.h"
 #include "support/restart_test.h"
@@ -157,4 +162,51 @@ TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
         EXPECT_EQ(Files::Read(path), id);
         EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), planted);
     }
+}
+
+// The driver opens the folder as the game does: it claims it, and reads no id through a link.
+TEST_F(DeviceId, TheDriverOpensTheFolderAsTheGameDoes) {
+    const std::string outside = DataFolder + "-outside";
+    fs::create_directories(outside);
+    Files::Write(outside + "/device-id", "an id from elsewhere");
+    fs::remove(DataFolder + "/device-id");
+    fs::create_symlink(outside + "/device-id", DataFolder + "/device-id");
+    {
+        Drive::Options options;
+        options.Launch.DataFolder = DataFolder;
+        const Drive::Driver driver(options);
+        EXPECT_NE(Device::Info().Id, "an id from elsewhere");
+        EXPECT_TRUE(fs::is_symlink(DataFolder + "/device-id.damaged"));
+        EXPECT_THROW(Host::DataFolder{DataFolder}, std::runtime_error) << "two games would share the saves";
+    }
+    EXPECT_EQ(Content(outside + "/device-id"), "an id from elsewhere");
+    fs::remove_all(outside);
+}
+
+// A relative XDG_DATA_HOME counts as unset, as the rule for it says: it would move with the working folder.
+TEST(DataFolderDefault, IgnoresARelativeDataHome) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    const std::string home = std::getenv("HOME");
+    EXPECT_EQ(Host::DataFolder::Default(), home + "/.local/share/tessimar");
+    setenv("XDG_DATA_HOME", "/absolute/data", 1);
+    EXPECT_EQ(Host::DataFolder::Default(), "/absolute/data/tessimar");
+    if (kept)
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+// A folder at the id's temporary name does not stop a first start.
+TEST_F(DeviceId, IsWrittenWhateverHoldsItsTemporaryName) {
+    fs::remove(DataFolder + "/device-id");
+    fs::create_directories(DataFolder + "/device-id.tmp/inside");
+    std::string id;
+    {
+        const Host::DataFolder folder(DataFolder);
+        id = folder.DeviceId();
+    }
+    EXPECT_EQ(Files::Read(DataFolder + "/device-id"), id);
+    EXPECT_EQ(Play("step 2")["ok"], true);
 }

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/save/security_tool.h"
+#include "engine/device/files.h"
+#include "identity/identity_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What may already hold a name the game writes to.
+enum class Obstacle {
+    Folder,
+    Link,  // to a file elsewhere
+    Pipe,
+    SecondLink,   // a file elsewhere, under a second name
+    Unremovable,  // a folder that holds a file, which no unlink or rmdir takes away
+};
+
+// Where it lies: at the file, at the name the file is written under first (for the analytics, which add to their
+// file, the name a full file makes way to), or at the name the file is set aside under.
+enum class Place { File, Temporary, SetAside };
+
+struct Taken {
+    const char* name;
+    Obstacle what;
+    Place where;
+};
+
+class TakenNames : public IdentityGame, public testing::WithParamInterface<Taken> {
+protected:
+    void Configure(Drive::Options& options) override {
+        IdentityGame::Configure(options);
+        for (const std::string& path : Written()) Plant(path);
+    }
+
+    std::vector<std::string> Written() const {
+        return {Folder + "/GD.json",
+                Folder + "/GS.json",
+                Folder + "/MD.json",
+                IdentityFile(),
+                PlayFile(),
+                Folder + "/preferences.json",
+                Folder + "/internal/analytics.jsonl"};
+    }
+
+    static bool IsAddedTo(const std::string& path) { return path.ends_with(".jsonl"); }
+
+    static std::string PlaceOf(const std::string& path) {
+        switch (GetParam().where) {
+            case Place::File: return path;
+            case Place::Temporary: return path + (IsAddedTo(path) ? ".old" : ".tmp");
+            case Place::SetAside: return path + ".damaged";
+        }
+        return path;
+    }
+
+    std::string Elsewhere(const std::string& path) const {
+        return Folder + "/elsewhere/" + fs::path(path).parent_path().filename().string() + "-" +
+               fs::path(path).filename().string();
+    }
+
+    void Plant(const std::string& path) {
+        const std::string at = PlaceOf(path), outside = Elsewhere(at);
+        fs::create_directories(fs::path(at).parent_path());
+        fs::create_directories(fs::path(outside).parent_path());
+        std::ofstream(outside) << "not the game's";
+        switch (GetParam().what) {
+            case Obstacle::Folder: fs::create_directory(at); break;
+            case Obstacle::Link: fs::create_symlink(outside, at); break;
+            case Obstacle::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); break;
+            case Obstacle::SecondLink: fs::create_hard_link(outside, at); break;
+            case Obstacle::Unremovable:
+                fs::create_directory(at);
+                std::ofstream(at + "/kept") << "kept";
+                break;
+        }
+        // For the set-aside name to be wanted, the file itself can't be read; for the older name of the analytics to
+        // be wanted, their file is full.
+        if (GetParam().where == Place::SetAside) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        if (GetParam().where == Place::Temporary && IsAddedTo(path)) {
+            std::ofstream full(path);
+            for (std::size_t size = 0; size < (1 << 20) - 8; size += 3) full << "{}\n";
+        }
+    }
+
+    // Read as the game reads it, each line of the analytics on its own.
+    static bool ReadsBackWhole(const std::string& path) {
+        const std::optional<std::string> text = Engine::Files::Read(path, 1 << 20);
+        if (!text) return false;
+        if (IsAddedTo(path)) {
+            std::istringstream lines(*text);
+            for (std::string line; std::getline(lines, line);)
+                if (!nlohmann::json::accept(line)) return false;
+            return text->ends_with('\n');
+        }
+        if (path.ends_with("D.json") || path.ends_with("S.json"))
+            return nlohmann::json::accept(Tessimar::SecurityTool::GetInstance().RijndaelDecrypt(*text));
+        return nlohmann::json::accept(*text);
+    }
+};
+
+}  // namespace
+
+// Every file the game writes is written, whatever held its name, its temporary's or its copy's: what could not be
+// removed is set aside, nothing elsewhere is written through a link, and each file reads back whole.
+TEST_P(TakenNames, AreSetAsideAndEveryFileIsWrittenWhole) {
+    // The files set aside are told first; the notice stands over the identity guide until it is closed.
+    Run("allow-errors 2\nuntil /scene == Menu\nwait 3");
+    const auto isNoticeShown = [&] {
+        try {
+            return Object("NoticeWindow")["scale"][0] == 1;
+        } catch (const std::runtime_error&) {
+            return false;  // there is none
+        }
+    };
+    if (isNoticeShown()) Run("tap NoticeConfirmButton\nwait 1");
+    Run(SubmitMinor() + "start 1\nwait 12");
+    for (const std::string& path : Written()) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "written";
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_TRUE(ReadsBackWhole(path));
+        if (GetParam().where == Place::Temporary && !IsAddedTo(path))
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    }
+    for (const auto& entry : fs::directory_iterator(Folder + "/elsewhere"))
+        EXPECT_EQ(Engine::Files::Read(entry.path()), "not the game's") << entry.path();
+    EXPECT_THAT(*Engine::Files::Read(Folder + "/internal/analytics.jsonl", 1 << 20),
+                testing::HasSubstr(R"("name":"first_active")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TakenNames,
+                         testing::Values(Taken{"FolderAtFile", Obstacle::Folder, Place::File},
+                                         Taken{"LinkAtFile", Obstacle::Link, Place::File},
+                                         Taken{"PipeAtFile", Obstacle::Pipe, Place::File},
+                                         Taken{"SecondLinkAtFile", Obstacle::SecondLink, Place::File},
+                                         Taken{"UnremovableAtFile", Obstacle::Unremovable, Place::File},
+                                         Taken{"FolderAtTemporary", Obstacle::Folder, Place::Temporary},
+                                         Taken{"LinkAtTemporary", Obstacle::Link, Place::Temporary},
+                                         Taken{"PipeAtTemporary", Obstacle::Pipe, Place::Temporary},
+                                         Taken{"SecondLinkAtTemporary", Obstacle::SecondLink, Place::Temporary},
+                                         Taken{"UnremovableAtTemporary", Obstacle::Unremovable, Place::Temporary},
+                                         Taken{"FolderAtSetAside", Obstacle::Folder, Place::SetAside},
+                                         Taken{"LinkAtSetAside", Obstacle::Link, Place::SetAside},
+                                         Taken{"PipeAtSetAside", Obstacle::Pipe, Place::SetAside},
+                                         Taken{"SecondLinkAtSetAside", Obstacle::SecondLink, Place::SetAside},
+                                         Taken{"UnremovableAtSetAside", Obstacle::Unremovable, Place::SetAside}),
+                         [](const auto& info) { return std::string(info.param.name); });
