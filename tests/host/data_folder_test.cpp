@@ -198,15 +198,47 @@ TEST(DataFolderDefault, IgnoresARelativeDataHome) {
         unsetenv("XDG_DATA_HOME");
 }
 
-// A folder at the id's temporary name does not stop a first start.
-TEST_F(DeviceId, IsWrittenWhateverHoldsItsTemporaryName) {
-    fs::remove(DataFolder + "/device-id");
-    fs::create_directories(DataFolder + "/device-id.tmp/inside");
-    std::string id;
-    {
-        const Host::DataFolder folder(DataFolder);
-        id = folder.DeviceId();
-    }
-    EXPECT_EQ(Files::Read(DataFolder + "/device-id"), id);
+// Whatever holds the id's name, its temporary's or its copy's, a first start makes the id and keeps it; nothing
+// elsewhere is written through a link.
+TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
+    const std::string path = DataFolder + "/device-id", outside = DataFolder + "-outside/id";
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kinds = {
+        {"folder", [](const std::string& at) { fs::create_directory(at); }},
+        {"link", [&](const std::string& at) { fs::create_symlink(outside, at); }},
+        {"pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"second link", [&](const std::string& at) { fs::create_hard_link(outside, at); }},
+        {"unremovable", [](const std::string& at) { fs::create_directories(at + "/inside"); }},
+    };
+    // As the game has it before it opens the folder.
+    DeviceInfo device;
+    device.PersistentFolder = DataFolder;
+    device.InternalFolder = DataFolder + "/internal";
+    Device::Configure(device);
+    for (const char* place : {"", ".tmp", ".damaged"})
+        for (const auto& [kind, plant] : kinds) {
+            SCOPED_TRACE(fmt::format("{} at device-id{}", kind, place));
+            fs::remove_all(DataFolder);
+            fs::create_directories(fs::path(outside).parent_path());
+            std::ofstream(outside) << "not the game's";
+            fs::create_directories(DataFolder);
+            plant(path + place);
+            if (place == std::string(".damaged")) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            }
+            std::string id;
+            {
+                const Host::DataFolder folder(DataFolder);
+                id = folder.DeviceId();
+            }
+            EXPECT_EQ(Content(outside), "not the game's");
+            EXPECT_EQ(Files::Read(path), id);
+            // A file of the game's that has a second name too, as in a backup made of links, is read as it is;
+            // only what is written replaces it.
+            if (place == std::string() && kind == std::string("second link")) continue;
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_EQ(fs::hard_link_count(path), 1u);
+        }
+    fs::remove_all(fs::path(outside).parent_path());
+    Files::Write(path, "restart-test-device");
     EXPECT_EQ(Play("step 2")["ok"], true);
 }

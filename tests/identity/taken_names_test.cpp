@@ -23,8 +23,9 @@ enum class Obstacle {
 };
 
 // Where it lies: at the file, at the name the file is written under first (for the analytics, which add to their
-// file, the name a full file makes way to), or at the name the file is set aside under.
-enum class Place { File, Temporary, SetAside };
+// file, the name a full file makes way to), at the name the file is set aside under, or at the folder of the
+// identity records, which the game makes as it first writes them.
+enum class Place { File, Temporary, SetAside, Folder };
 
 struct Taken {
     const char* name;
@@ -56,6 +57,7 @@ protected:
             case Place::File: return path;
             case Place::Temporary: return path + (IsAddedTo(path) ? ".old" : ".tmp");
             case Place::SetAside: return path + ".damaged";
+            case Place::Folder: return fs::path(path).parent_path();
         }
         return path;
     }
@@ -66,9 +68,11 @@ protected:
     }
 
     void Plant(const std::string& path) {
+        if (GetParam().where == Place::Folder && path.find("/RealName/") == std::string::npos) return;
         const std::string at = PlaceOf(path), outside = Elsewhere(at);
         fs::create_directories(fs::path(at).parent_path());
         fs::create_directories(fs::path(outside).parent_path());
+        fs::remove(at);
         std::ofstream(outside) << "not the game's";
         switch (GetParam().what) {
             case Obstacle::Folder: fs::create_directory(at); break;
@@ -82,7 +86,9 @@ protected:
         }
         // For the set-aside name to be wanted, the file itself can't be read; for the older name of the analytics to
         // be wanted, their file is full.
-        if (GetParam().where == Place::SetAside) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        if (GetParam().where == Place::SetAside) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
         if (GetParam().where == Place::Temporary && IsAddedTo(path)) {
             std::ofstream full(path);
             for (std::size_t size = 0; size < (1 << 20) - 8; size += 3) full << "{}\n";
@@ -126,8 +132,9 @@ TEST_P(TakenNames, AreSetAsideAndEveryFileIsWrittenWhole) {
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "written";
         EXPECT_EQ(fs::hard_link_count(path), 1u);
         EXPECT_TRUE(ReadsBackWhole(path));
-        if (GetParam().where == Place::Temporary && !IsAddedTo(path))
+        if (GetParam().where == Place::Temporary && !IsAddedTo(path)) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+        }
     }
     for (const auto& entry : fs::directory_iterator(Folder + "/elsewhere"))
         EXPECT_EQ(Engine::Files::Read(entry.path()), "not the game's") << entry.path();
@@ -150,5 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Names, TakenNames,
                                          Taken{"LinkAtSetAside", Obstacle::Link, Place::SetAside},
                                          Taken{"PipeAtSetAside", Obstacle::Pipe, Place::SetAside},
                                          Taken{"SecondLinkAtSetAside", Obstacle::SecondLink, Place::SetAside},
-                                         Taken{"UnremovableAtSetAside", Obstacle::Unremovable, Place::SetAside}),
+                                         Taken{"UnremovableAtSetAside", Obstacle::Unremovable, Place::SetAside},
+                                         Taken{"FolderAtFolder", Obstacle::Folder, Place::Folder},
+                                         Taken{"LinkAtFolder", Obstacle::Link, Place::Folder},
+                                         Taken{"PipeAtFolder", Obstacle::Pipe, Place::Folder},
+                                         Taken{"SecondLinkAtFolder", Obstacle::SecondLink, Place::Folder},
+                                         Taken{"UnremovableAtFolder", Obstacle::Unremovable, Place::Folder}),
                          [](const auto& info) { return std::string(info.param.name); });
