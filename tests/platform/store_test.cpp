@@ -69,7 +69,7 @@ TEST_F(AnalyticsFile, AreAddedUpAndAFullFileMakesWay) {
     EXPECT_FALSE(Files::Exists(path + ".old"));
 
     const std::string full = std::string(1 << 20, '{') + "\n";
-    Files::Write(path, full);
+    Files::Write(path, full, std::string::npos);
     Play();
     EXPECT_EQ(Files::Read(path + ".old", 2 << 20), full);
     EXPECT_EQ(lines(path), once);
