@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "host/data_folder.h"
+#include "support/obstacles.h"
 #include "support/restart_test.h"
 
 using namespace Engine;
@@ -202,26 +203,17 @@ TEST(DataFolderDefault, IgnoresARelativeDataHome) {
 // elsewhere is written through a link.
 TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
     const std::string path = DataFolder + "/device-id", outside = DataFolder + "-outside/id";
-    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> kinds = {
-        {"folder", [](const std::string& at) { fs::create_directory(at); }},
-        {"link", [&](const std::string& at) { fs::create_symlink(outside, at); }},
-        {"pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"second link", [&](const std::string& at) { fs::create_hard_link(outside, at); }},
-        {"unremovable", [](const std::string& at) { fs::create_directories(at + "/inside"); }},
-    };
     // As the game has it before it opens the folder.
     DeviceInfo device;
     device.PersistentFolder = DataFolder;
     device.InternalFolder = DataFolder + "/internal";
     Device::Configure(device);
     for (const char* place : {"", ".tmp", ".damaged"})
-        for (const auto& [kind, plant] : kinds) {
-            SCOPED_TRACE(fmt::format("{} at device-id{}", kind, place));
+        for (const Obstacle obstacle : Obstacles) {
+            SCOPED_TRACE(fmt::format("{} at device-id{}", NameOf(obstacle), place));
             fs::remove_all(DataFolder);
-            fs::create_directories(fs::path(outside).parent_path());
-            std::ofstream(outside) << "not the game's";
             fs::create_directories(DataFolder);
-            plant(path + place);
+            Plant(obstacle, path + place, outside);
             if (place == std::string(".damaged")) {
                 ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
             }
@@ -230,11 +222,11 @@ TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
                 const Host::DataFolder folder(DataFolder);
                 id = folder.DeviceId();
             }
-            EXPECT_EQ(Content(outside), "not the game's");
+            EXPECT_EQ(Content(outside), NotTheGames);
             EXPECT_EQ(Files::Read(path), id);
             // A file of the game's that has a second name too, as in a backup made of links, is read as it is;
             // only what is written replaces it.
-            if (place == std::string() && kind == std::string("second link")) continue;
+            if (place == std::string() && obstacle == Obstacle::SecondLink) continue;
             EXPECT_EQ(id.size(), 32u);
             EXPECT_EQ(fs::hard_link_count(path), 1u);
         }

@@ -8,19 +8,11 @@
 #include "core/save/security_tool.h"
 #include "engine/device/files.h"
 #include "identity/identity_game.h"
+#include "support/obstacles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What may already hold a name the game writes to.
-enum class Obstacle {
-    Folder,
-    Link,  // to a file elsewhere
-    Pipe,
-    SecondLink,   // a file elsewhere, under a second name
-    Unremovable,  // a folder that holds a file, which no unlink or rmdir takes away
-};
 
 // Where it lies: at the file, at the name the file is written under first (for the analytics, which add to their
 // file, the name a full file makes way to), at the name the file is set aside under, or at the folder of the
@@ -37,7 +29,7 @@ class TakenNames : public IdentityGame, public testing::WithParamInterface<Taken
 protected:
     void Configure(Drive::Options& options) override {
         IdentityGame::Configure(options);
-        for (const std::string& path : Written()) Plant(path);
+        for (const std::string& path : Written()) Obstruct(path);
     }
 
     std::vector<std::string> Written() const {
@@ -67,23 +59,10 @@ protected:
                fs::path(path).filename().string();
     }
 
-    void Plant(const std::string& path) {
+    void Obstruct(const std::string& path) {
         if (GetParam().where == Place::Folder && path.find("/RealName/") == std::string::npos) return;
-        const std::string at = PlaceOf(path), outside = Elsewhere(at);
-        fs::create_directories(fs::path(at).parent_path());
-        fs::create_directories(fs::path(outside).parent_path());
-        fs::remove(at);
-        std::ofstream(outside) << "not the game's";
-        switch (GetParam().what) {
-            case Obstacle::Folder: fs::create_directory(at); break;
-            case Obstacle::Link: fs::create_symlink(outside, at); break;
-            case Obstacle::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); break;
-            case Obstacle::SecondLink: fs::create_hard_link(outside, at); break;
-            case Obstacle::Unremovable:
-                fs::create_directory(at);
-                std::ofstream(at + "/kept") << "kept";
-                break;
-        }
+        const std::string at = PlaceOf(path);
+        Plant(GetParam().what, at, Elsewhere(at));
         // For the set-aside name to be wanted, the file itself can't be read; for the older name of the analytics to
         // be wanted, their file is full.
         if (GetParam().where == Place::SetAside) {
@@ -137,7 +116,7 @@ TEST_P(TakenNames, AreSetAsideAndEveryFileIsWrittenWhole) {
         }
     }
     for (const auto& entry : fs::directory_iterator(Folder + "/elsewhere"))
-        EXPECT_EQ(Engine::Files::Read(entry.path()), "not the game's") << entry.path();
+        EXPECT_EQ(Engine::Files::Read(entry.path()), NotTheGames) << entry.path();
     EXPECT_THAT(*Engine::Files::Read(Folder + "/internal/analytics.jsonl", 1 << 20),
                 testing::HasSubstr(R"("name":"first_active")"));
 }
