@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "host/data_folder.h"
+#include "host/launch_options.h"
 #include "support/obstacles.h"
 #include "support/restart_test.h"
 
@@ -233,4 +234,13 @@ TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
     fs::remove_all(fs::path(outside).parent_path());
     Files::Write(path, "restart-test-device");
     EXPECT_EQ(Play("step 2")["ok"], true);
+}
+
+// "--data-dir saves/" names the same folder as "saves": the device keeps it without "." or a closing slash.
+TEST(DataFolderDefault, IsKeptWithoutAClosingSlash) {
+    Host::LaunchOptions launch;
+    launch.DataFolder = "/tmp/one/./saves/";
+    const DeviceInfo device = launch.ToDeviceInfo();
+    EXPECT_EQ(device.PersistentFolder, "/tmp/one/saves");
+    EXPECT_EQ(device.InternalFolder, "/tmp/one/saves/internal");
 }
