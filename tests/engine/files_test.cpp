@@ -288,8 +288,10 @@ TEST_F(Writing, PastItsReadBoundIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(Log::ErrorCount(), errors + 1);
     EXPECT_EQ(Content(path), "{}");
     EXPECT_EQ(Files::Read(path), "{}");
+    EXPECT_TRUE(Files::IsWritePending(path)) << "the file is behind what was to be written";
     Files::Write(path, std::string(Files::LargestRecord, ' '));
     EXPECT_EQ(Files::Read(path)->size(), Files::LargestRecord);
+    EXPECT_FALSE(Files::IsWritePending(path));
 }
 
 // The analytics add to their own file only: one with a second name elsewhere is set aside untouched, and so is
