@@ -12,19 +12,22 @@
 
 #include "engine/base/log.h"
 #include "engine/device/files.h"
+#include "host/launch_options.h"
 
 namespace Host {
 
 using namespace Engine;
 
 std::string DataFolder::Default() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/tessimar", data);
+    // A relative one is to be ignored, as if it were not set.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && std::filesystem::path(data).is_absolute())
+        return fmt::format("{}/tessimar", data);
     if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/tessimar", home);
     throw std::runtime_error("there is no home folder to keep the saves in; name one with --data-dir");
 }
 
 // Absolute, as the device's folders are, so that the rules of the data folder hold for its files.
-DataFolder::DataFolder(std::string path) : _path(std::filesystem::absolute(path)) {
+DataFolder::DataFolder(const std::string& path) : _path(LaunchOptions::FolderPath(path)) {
     if (!Files::CreateFolders(_path) || access(_path.c_str(), W_OK) != 0)
         throw std::runtime_error(
             fmt::format("cannot keep the saves in {}; name another folder with --data-dir", _path));
@@ -41,16 +44,20 @@ DataFolder::~DataFolder() {
     close(_lock);
 }
 
-std::string DataFolder::DeviceId() const {
+std::optional<std::string> DataFolder::KeptDeviceId() const {
     const std::string path = _path + "/device-id";
     if (const auto kept = Files::Read(path, Files::LargestLine); kept && !kept->empty()) return *kept;
     // A new id cannot read the saves made with the old, which are then set aside and the player told.
     if (Files::Exists(path))
         Log::Warning("the device id cannot be read; it is kept as {}", Files::SetAside(path).value_or(path));
+    return std::nullopt;
+}
 
+std::string DataFolder::DeviceId() const {
+    if (std::optional<std::string> kept = KeptDeviceId()) return std::move(*kept);
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    Files::Write(path, id);
+    Files::Write(_path + "/device-id", id, Files::LargestLine);
     return id;
 }
 

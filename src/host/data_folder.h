@@ -1,23 +1,28 @@
 // The folder that holds a player's saves, claimed for one running game.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Host {
 
 class DataFolder {
 public:
-    // $XDG_DATA_HOME/tessimar.
+    // $XDG_DATA_HOME/tessimar, when that is an absolute path; else ~/.local/share/tessimar.
     static std::string Default();
 
-    // Creates the folder if need be. Throws when it cannot be written, or when another game is using it.
-    explicit DataFolder(std::string path);
+    // Creates the folder if need be. Throws when it cannot be written, or when another game is using it. The device's
+    // folders must be configured first, so that the rules of the data folder hold for it.
+    explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     ~DataFolder();
 
     // The saves are enciphered with this id, so it is made once and kept with them: they survive a move to another
     // machine as long as the folder moves whole.
     std::string DeviceId() const;
+
+    // The id kept in the folder, if it can be read; one that can't is set aside.
+    std::optional<std::string> KeptDeviceId() const;
 
 private:
     std::string _path;

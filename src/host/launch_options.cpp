@@ -44,13 +44,19 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
 
 Engine::DeviceInfo LaunchOptions::ToDeviceInfo() const {
     Engine::DeviceInfo device;
-    device.PersistentFolder = std::filesystem::absolute(DataFolder);
+    device.PersistentFolder = FolderPath(DataFolder);
     device.InternalFolder = device.PersistentFolder + "/internal";
     device.AssetFolder = FindAssets();
     device.Profile = Profile;
     if (!Language.empty()) device.Language = Language;
     if (Window.x > 0) device.ScreenSize = Window;
     return device;
+}
+
+std::string LaunchOptions::FolderPath(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::absolute(path).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    return folder.native();
 }
 
 }  // namespace Host

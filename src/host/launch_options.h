@@ -22,6 +22,9 @@ struct LaunchOptions {
 
     // Everything but the device's id. The assets are looked for beside the program, then where it installs them.
     Engine::DeviceInfo ToDeviceInfo() const;
+
+    // A folder as the device keeps it: absolute, without "." or a closing slash.
+    static std::string FolderPath(const std::string& path);
 };
 
 }  // namespace Host

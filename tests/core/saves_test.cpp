@@ -15,6 +15,7 @@
 #include "platform/store/monetize_manager.h"
 #include "player/roles/role_face.h"
 #include "support/game_test.h"
+#include "support/refused_writes.h"
 #include "support/restart_test.h"
 
 using namespace Tessimar;
@@ -310,23 +311,24 @@ protected:
 };
 
 TEST_F(Progress, ARefusedWriteKeepsTheOldFileAndTheNewProgress) {
-    const std::string obstacle = ProgressFile.Path() + ".tmp";
-    std::filesystem::create_directory(obstacle);
     Run("allow-errors 2");
-    Game().SetLevelNum(5);
-    Data().ReadJsonData();
-    EXPECT_THAT(Run("save GD"), Not(HasSubstr(R"("HighLevel":5)")));
-
-    std::filesystem::remove(obstacle);
+    {
+        const RefusedWrites refused;
+        Game().SetLevelNum(5);
+        Data().ReadJsonData();
+        EXPECT_THAT(Run("save GD"), Not(HasSubstr(R"("HighLevel":5)")));
+    }
     Data().ReadJsonData();
     EXPECT_THAT(Run("save GD"), HasSubstr(R"("HighLevel":5)"));
 }
 
 TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
-    // A folder that takes a file ends in the file's temporary name.
-    const auto refuseWrites = [](bool isRefused) {
-        for (const std::string& path : {ProgressFile.Path(), SettingsFile.Path(), PurchaseFile.Path()})
-            isRefused ? std::filesystem::create_directory(path + ".tmp") : std::filesystem::remove(path + ".tmp");
+    std::optional<RefusedWrites> refused;
+    const auto refuseWrites = [&](bool isRefused) {
+        if (isRefused)
+            refused.emplace();
+        else
+            refused.reset();
     };
     const auto isNoticeUp = [&] {
         Wait(1);
@@ -359,27 +361,22 @@ TEST_F(Progress, FailingSavesAreToldOnceUntilASaveGoesThroughAgain) {
 // A star won while the disk refuses writes is saved once it takes them again: at the next write of any file, or by a
 // retry a few seconds later when nothing else is written. The same holds for files outside the saves.
 TEST_F(Progress, AWriteThatFailedIsMadeOnceTheDiskTakesWritesAgain) {
-    // A folder that takes a file's temporary name refuses its writes, whoever runs the game.
-    const auto refuse = [](const std::string& path, bool isRefused) {
-        isRefused ? std::filesystem::create_directory(path + ".tmp") : std::filesystem::remove(path + ".tmp");
-    };
     const std::string preferences = Device::Info().PersistentFolder + "/preferences.json";
     Run("allow-errors 3");
     const int stars = MonetizeManager::GetInstance().MonetizeJsonData.StarNum;
 
-    refuse(PurchaseFile.Path(), true);
-    refuse(ProgressFile.Path(), true);
+    std::optional<RefusedWrites> refused;
+    refused.emplace();
     Game().KillMonsterNum = 3;
     Game().CountCoinNum();
-    refuse(PurchaseFile.Path(), false);
-    refuse(ProgressFile.Path(), false);
+    refused.reset();
     Data().SaveSetToJson();
     EXPECT_THAT(Run("save MD"), HasSubstr(fmt::format(R"("StarNum":{})", stars + 15)));
     EXPECT_FALSE(PurchaseFile.IsBehind());
 
-    refuse(preferences, true);
+    refused.emplace();
     Preferences::SetInt("retried", 7);
-    refuse(preferences, false);
+    refused.reset();
     Wait(6);
     EXPECT_THAT(Files::Read(preferences).value_or(""), HasSubstr(R"("retried": 7)"));
 }

@@ -10,11 +10,13 @@
 #include <mutex>
 #include <thread>
 
+#include "common/crypto/digests.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
 #include "host/platform/desktop_analytics.h"
 #include "support/engine_test.h"
+#include "support/refused_writes.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -229,6 +231,134 @@ TEST_F(SettingAside, KeepsOnlyTheNewestFewCopies) {
     for (int number = 306; number <= 310; ++number) expected.push_back(fmt::format("{}.damaged{}", path, number));
     expected.push_back(Folder + "/GS.json.damaged");
     EXPECT_EQ(Files::List(Folder), expected);
+}
+
+// Whatever holds the copies' names, a damaged file is set aside and the copies are thinned: folders with what they
+// hold, the first copy under either of its names, and past the largest number the copies kept are numbered anew.
+TEST_F(SettingAside, CopiesOfAnyKindAreThinnedAndNumbersNeverRunOut) {
+    const std::string path = Folder + "/GD.json";
+    Plant(path + ".damaged1", "first");
+    for (int number = 2; number <= 7; ++number) {
+        fs::create_directory(fmt::format("{}.damaged{}", path, number));
+        Plant(fmt::format("{}.damaged{}/held", path, number), "held");
+    }
+    Files::KeepNewestCopies(Folder);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Folder)) left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, testing::ElementsAre("GD.json.damaged3", "GD.json.damaged4", "GD.json.damaged5",
+                                           "GD.json.damaged6", "GD.json.damaged7", "internal"));
+
+    fs::remove_all(Folder);
+    fs::create_directory(Folder);
+    Plant(path + ".damaged2147483646", "older");
+    Plant(path + ".damaged2147483647", "old");
+    Plant(path, "newest");
+    const std::optional<std::string> aside = Files::SetAside(path);
+    ASSERT_TRUE(aside.has_value()) << "the damaged file would be written over";
+    EXPECT_EQ(Content(*aside), "newest");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    EXPECT_EQ(Files::List(Folder), (std::vector<std::string>{path + ".damaged", path + ".damaged2", *aside}));
+    EXPECT_EQ(Content(path + ".damaged"), "older");
+    EXPECT_EQ(Content(path + ".damaged2"), "old");
+}
+
+// A name that something else holds no longer stops a write: a folder, full or empty, at the temporary name or at the
+// file's own, is set aside, and the write goes through.
+TEST_F(Writing, GoesThroughWhateverHoldsItsNames) {
+    const std::string path = Folder + "/GD.json";
+    for (const std::string& taken : {path + ".tmp", path}) {
+        SCOPED_TRACE(taken);
+        fs::create_directories(taken + "/inside");
+        Files::Write(path, "saved");
+        EXPECT_EQ(Content(path), "saved");
+        EXPECT_TRUE(fs::is_directory(taken == path ? path + ".damaged" : path + ".tmp.damaged"));
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+    }
+}
+
+// A write that the file could not be read back with is refused before the old file is touched, and said.
+TEST_F(Writing, PastItsReadBoundIsRefusedAndTheOldFileKept) {
+    const std::string path = Folder + "/preferences.json";
+    Files::Write(path, "{}");
+    const int errors = Log::ErrorCount();
+    EXPECT_THROW(Files::Write(path, std::string(Files::LargestRecord + 1, ' ')), std::system_error);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_EQ(Content(path), "{}");
+    EXPECT_EQ(Files::Read(path), "{}");
+    EXPECT_TRUE(Files::IsWritePending(path)) << "the file is behind what was to be written";
+    Files::Write(path, std::string(Files::LargestRecord, ' '));
+    EXPECT_EQ(Files::Read(path)->size(), Files::LargestRecord);
+    EXPECT_FALSE(Files::IsWritePending(path));
+}
+
+// The analytics add to their own file only: one with a second name elsewhere is set aside untouched, and so is
+// whatever holds the name a full file makes way to.
+TEST_F(Writing, AnAdditionReachesNoFileOfAnotherAndMakesWayPastAnything) {
+    const std::string path = Folder + "/internal/analytics.jsonl";
+    Plant(Outside + "/elsewhere", "not the game's\n");
+    fs::create_hard_link(Outside + "/elsewhere", path);
+    Files::Append(path, "one\n", 8);
+    EXPECT_EQ(Content(Outside + "/elsewhere"), "not the game's\n");
+    EXPECT_EQ(Content(path), "one\n");
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
+
+    fs::create_directories(path + ".old/inside");
+    Files::Append(path, "two\n", 8);
+    Files::Append(path, "three\n", 8);
+    EXPECT_EQ(Content(path + ".old"), "one\ntwo\n");
+    EXPECT_EQ(Content(path), "three\n");
+    EXPECT_TRUE(fs::is_directory(path + ".old.damaged/inside"));
+}
+
+// An addition that failed is added again, as a write is, and the cause of a failure is the real one.
+TEST_F(Writing, AFailedAdditionIsMadeLaterAndItsCauseTold) {
+    const std::string path = Folder + "/internal/analytics.jsonl";
+    {
+        const RefusedWrites refused;
+        EXPECT_THROW(Files::Append(path, "lost?\n", 1 << 20), std::system_error);
+    }
+    EXPECT_EQ(Files::RetryFailedWrites(), 0u);
+    Files::Append(path, "next\n", 1 << 20);
+    EXPECT_EQ(Content(path), "lost?\nnext\n");
+
+    try {
+        Files::Append(Folder + "/internal/" + std::string(300, 'a'), "x\n", 1 << 20);
+        ADD_FAILURE() << "a name that long cannot be made";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), ENAMETOOLONG) << error.what();
+    }
+}
+
+// The data folder is known by the names on the way, whatever the text: with a closing slash, a link in it is still
+// never followed, and a folder beside it whose name begins alike is no part of it.
+TEST_F(Reading, TheDataFolderIsKnownByTheNamesOnItsPath) {
+    DeviceInfo device;
+    device.PersistentFolder = Folder + "/";
+    device.InternalFolder = Folder + "/internal/";
+    Device::Configure(device);
+    Plant(Outside + "/kept.json", "{}");
+    fs::create_symlink(Outside + "/kept.json", Folder + "/GD.json.damaged");
+    fs::create_symlink(Outside + "/kept.json", Folder + "/internal/store_orders.json");
+    EXPECT_EQ(Files::Read(Folder + "/internal/store_orders.json"), std::nullopt);
+    EXPECT_EQ(Files::Read(Folder + "//./GD.json.damaged"), std::nullopt);
+    EXPECT_TRUE(Files::List(Folder + "/").empty());
+
+    const std::string beside = Folder + "2";
+    fs::create_directories(beside);
+    fs::create_symlink(Outside + "/kept.json", beside + "/kept.json");
+    EXPECT_EQ(Files::Read(beside + "/kept.json"), "{}");
+    fs::remove_all(beside);
+}
+
+// The files that come with the game have the assets' bound, far past what a record may hold.
+TEST_F(Reading, AShippedFileLargerThanARecordIsRead) {
+    const std::string path = Outside + "/table.json";
+    Plant(path, std::string(Files::LargestRecord * 2, 'x'));
+    EXPECT_EQ(Quorvane::Utils::MD5::GetHashFromFile(path, 1),
+              Quorvane::Utils::MD5::GetHashFromString(Content(path), 1));
 }
 
 // Kept, a value nested that deep would overflow the stack at the next write of the preferences.

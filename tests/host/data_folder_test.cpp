@@ -3,11 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "drive/driver.h"
+#include "drive/options.h"
+#include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "host/data_folder.h"
+#include "host/launch_options.h"
+#include "support/obstacles.h"
 #include "support/restart_test.h"
 
 using namespace Engine;
@@ -46,9 +53,11 @@ protected:
             case fs::file_type::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
             case fs::file_type::symlink: fs::create_symlink("/dev/zero", path); break;
             default:
-                Files::Write(path, file == std::string("GD.json")                      ? Enciphered(NestedDeep())
-                                   : file == std::string("internal/store_orders.json") ? "[" + NestedDeep() + "]"
-                                                                                       : NestedDeep());
+                Files::Write(path,
+                             file == std::string("GD.json")                      ? Enciphered(NestedDeep())
+                             : file == std::string("internal/store_orders.json") ? "[" + NestedDeep() + "]"
+                                                                                 : NestedDeep(),
+                             std::string::npos);
         }
     }
 };
@@ -155,4 +164,83 @@ TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
         EXPECT_EQ(Files::Read(path), id);
         EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), planted);
     }
+}
+
+// The driver opens the folder as the game does: it claims it, and reads no id through a link.
+TEST_F(DeviceId, TheDriverOpensTheFolderAsTheGameDoes) {
+    const std::string outside = DataFolder + "-outside";
+    fs::create_directories(outside);
+    Files::Write(outside + "/device-id", "an id from elsewhere");
+    fs::remove(DataFolder + "/device-id");
+    fs::create_symlink(outside + "/device-id", DataFolder + "/device-id");
+    {
+        Drive::Options options;
+        options.Launch.DataFolder = DataFolder;
+        const Drive::Driver driver(options);
+        EXPECT_NE(Device::Info().Id, "an id from elsewhere");
+        EXPECT_TRUE(fs::is_symlink(DataFolder + "/device-id.damaged"));
+        EXPECT_THROW(Host::DataFolder{DataFolder}, std::runtime_error) << "two games would share the saves";
+    }
+    EXPECT_EQ(Content(outside + "/device-id"), "an id from elsewhere");
+    fs::remove_all(outside);
+}
+
+// A relative XDG_DATA_HOME counts as unset, as the rule for it says: it would move with the working folder.
+TEST(DataFolderDefault, IgnoresARelativeDataHome) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    const std::string home = std::getenv("HOME");
+    EXPECT_EQ(Host::DataFolder::Default(), home + "/.local/share/tessimar");
+    setenv("XDG_DATA_HOME", "/absolute/data", 1);
+    EXPECT_EQ(Host::DataFolder::Default(), "/absolute/data/tessimar");
+    if (kept)
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+// Whatever holds the id's name, its temporary's or its copy's, a first start makes the id and keeps it; nothing
+// elsewhere is written through a link.
+TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
+    const std::string path = DataFolder + "/device-id", outside = DataFolder + "-outside/id";
+    // As the game has it before it opens the folder.
+    DeviceInfo device;
+    device.PersistentFolder = DataFolder;
+    device.InternalFolder = DataFolder + "/internal";
+    Device::Configure(device);
+    for (const char* place : {"", ".tmp", ".damaged"})
+        for (const Obstacle obstacle : Obstacles) {
+            SCOPED_TRACE(fmt::format("{} at device-id{}", NameOf(obstacle), place));
+            fs::remove_all(DataFolder);
+            fs::create_directories(DataFolder);
+            Plant(obstacle, path + place, outside);
+            if (place == std::string(".damaged")) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            }
+            std::string id;
+            {
+                const Host::DataFolder folder(DataFolder);
+                id = folder.DeviceId();
+            }
+            EXPECT_EQ(Content(outside), NotTheGames);
+            EXPECT_EQ(Files::Read(path), id);
+            // A file of the game's that has a second name too, as in a backup made of links, is read as it is;
+            // only what is written replaces it.
+            if (place == std::string() && obstacle == Obstacle::SecondLink) continue;
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_EQ(fs::hard_link_count(path), 1u);
+        }
+    fs::remove_all(fs::path(outside).parent_path());
+    Files::Write(path, "restart-test-device");
+    EXPECT_EQ(Play("step 2")["ok"], true);
+}
+
+// "--data-dir saves/" names the same folder as "saves": the device keeps it without "." or a closing slash.
+TEST(DataFolderDefault, IsKeptWithoutAClosingSlash) {
+    Host::LaunchOptions launch;
+    launch.DataFolder = "/tmp/one/./saves/";
+    const DeviceInfo device = launch.ToDeviceInfo();
+    EXPECT_EQ(device.PersistentFolder, "/tmp/one/saves");
+    EXPECT_EQ(device.InternalFolder, "/tmp/one/saves/internal");
 }

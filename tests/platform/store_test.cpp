@@ -13,6 +13,7 @@
 #include "platform/store/star_store_ctrl.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/obstacles.h"
 #include "support/restart_test.h"
 
 using namespace Tessimar;
@@ -49,6 +50,7 @@ std::vector<std::string> CallsOf(const std::string& operation) {
 }
 
 using Purchases = RestartTest;
+using StoreOrders = RestartTest;
 using AnalyticsFile = RestartTest;
 
 }  // namespace
@@ -69,10 +71,31 @@ TEST_F(AnalyticsFile, AreAddedUpAndAFullFileMakesWay) {
     EXPECT_FALSE(Files::Exists(path + ".old"));
 
     const std::string full = std::string(1 << 20, '{') + "\n";
-    Files::Write(path, full);
+    Files::Write(path, full, std::string::npos);
     Play();
     EXPECT_EQ(Files::Read(path + ".old", 2 << 20), full);
     EXPECT_EQ(lines(path), once);
+}
+
+// Whatever holds the name of the orders' file, of its temporary or of its set-aside copy, an order is written, and
+// reads back whole; nothing elsewhere is written through a link.
+TEST_F(StoreOrders, AreWrittenWhateverHoldsTheirNames) {
+    namespace fs = std::filesystem;
+    const std::string path = DataFolder + "/internal/store_orders.json", elsewhere = DataFolder + "-elsewhere";
+    for (const char* place : {"", ".tmp", ".damaged"})
+        for (const Obstacle obstacle : Obstacles) {
+            SCOPED_TRACE(fmt::format("{} at store_orders.json{}", NameOf(obstacle), place));
+            fs::remove_all(DataFolder + "/internal");
+            Plant(obstacle, path + place, elsewhere + "/orders");
+            // A pipe in the file's place can't be read, so the file is set aside.
+            if (place == std::string(".damaged")) Plant(Obstacle::Pipe, path, elsewhere + "/unused");
+            Play(GoHome + OpenShop + BuyWith("BuyStar1Button"));
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_EQ(fs::hard_link_count(path), 1u);
+            EXPECT_TRUE(Json::parse(Files::Read(path).value_or("null")).is_array());
+            EXPECT_EQ(Files::Read(elsewhere + "/orders"), NotTheGames);
+        }
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(Purchases, EachIsGrantedOnceAndSurvivesARestart) {

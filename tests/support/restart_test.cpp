@@ -97,5 +97,6 @@ std::string RestartTest::Enciphered(const std::string& json) const {
 }
 
 void RestartTest::Overwrite(const std::string& file, const std::string& bytes) const {
-    Files::Write(PathOf(file), bytes);
+    // Whatever it holds, past the bound of the game's own writes too.
+    Files::Write(PathOf(file), bytes, std::string::npos);
 }

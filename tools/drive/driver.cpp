@@ -11,6 +11,7 @@
 #include "engine/device/time.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
+#include "host/data_folder.h"
 #include "host/desktop_host.h"
 #include "host/touch_point.h"
 
@@ -31,13 +32,6 @@ std::string MakeTemporaryFolder() {
     return path;
 }
 
-// A folder that the real game has used brings its own id. Its saves can be read with no other.
-std::string DeviceIdIn(const std::string& folder) {
-    const std::string path = folder + "/device-id";
-    if (const auto kept = Files::Read(path); kept && !kept->empty()) return *kept;
-    return DeviceId;
-}
-
 }  // namespace
 
 Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log::ErrorCount()) {
@@ -45,11 +39,13 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
     const std::int64_t clock = ParseClock(options.Clock, zone);
     Host::LaunchOptions launch = options.Launch;
     if (launch.DataFolder.empty()) launch.DataFolder = _temporaryFolder = MakeTemporaryFolder();
-    if (!Files::CreateFolders(launch.DataFolder))
-        throw std::runtime_error("cannot keep the saves in " + launch.DataFolder);
 
     Host::DesktopHost::Options host{{launch.ToDeviceInfo(), options.Seed, true}, launch.Language, options.Accounts};
-    host.Runtime.Device.Id = DeviceIdIn(launch.DataFolder);
+    // The folder is opened as the game opens it. One that the real game has used brings its own id, and its saves can
+    // be read with no other; a new folder keeps the driver's own, unwritten.
+    Device::Configure(host.Runtime.Device);
+    _folder = std::make_unique<Host::DataFolder>(launch.DataFolder);
+    host.Runtime.Device.Id = _folder->KeptDeviceId().value_or(DeviceId);
     Time::Reset();
     WallClock::SetVirtual(clock, zone);
     _host = std::make_unique<Host::DesktopHost>(host);
@@ -72,6 +68,7 @@ Driver::Driver(const Options& options) : Dice(~options.Seed), _allowedErrors(Log
 
 Driver::~Driver() {
     _host.reset();
+    _folder.reset();
     Application::UrlRequested().Remove(_urlListener);
     Application::QuitRequested().Remove(_quitListener);
     std::error_code ignored;

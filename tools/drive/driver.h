@@ -20,8 +20,9 @@ class Display;
 }
 
 namespace Host {
+class DataFolder;
 class DesktopHost;
-}
+}  // namespace Host
 
 namespace Drive {
 
@@ -78,6 +79,8 @@ private:
     std::map<std::string, Command> _commands;
     std::string _temporaryFolder;
     std::unique_ptr<Engine::Display> _display;
+    // Claimed as the game claims it, for as long as the driver runs.
+    std::unique_ptr<Host::DataFolder> _folder;
     std::unique_ptr<Host::DesktopHost> _host;
     Engine::ListenerId _quitListener, _urlListener;
     int _allowedErrors = 0;

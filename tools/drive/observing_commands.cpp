@@ -183,7 +183,7 @@ void Until(Driver& driver, Arguments& arguments, Json&) {
 
 void Shoot(Driver& driver, Arguments& arguments, Json& answer) {
     const std::string path = arguments.Word("the file's name");
-    Files::Write(path, driver.Screen().Capture().EncodePng());
+    Files::Write(path, driver.Screen().Capture().EncodePng(), Files::LargestAsset);
     answer["draw_calls"] = driver.LastDrawCalls();
 }
 

@@ -25,7 +25,8 @@ const BuildSettings& BuildSettings::Current() {
     // Of the profile, which a test program changes between games.
     static Engine::ProcessState::Lazy<const BuildSettings> current;
     return current.Get([] {
-        return new BuildSettings(Engine::Files::Read(Engine::Device::ProfileFolder() + "/settings.json").value_or(""));
+        return new BuildSettings(
+            Engine::Files::ReadShipped(Engine::Device::ProfileFolder() + "/settings.json").value_or(""));
     });
 }
 

@@ -19,7 +19,7 @@ Bytes Repeat(Bytes (*digest)(ByteSpan), ByteSpan input, int times) {
 }
 
 std::string HashFile(std::string (*hash)(std::string_view, int), const std::string& path, int times) {
-    const auto content = Engine::Files::Read(path);
+    const auto content = Engine::Files::ReadShipped(path);
     return content ? hash(*content, times) : "";
 }
 

@@ -49,7 +49,7 @@ void ConcreteDataFileAgent::DeleteData() {
 }
 
 void ConcreteDataFileAgent::WriteFile(const std::string& path, const std::string& contents) {
-    if (path.starts_with(Device::Info().AssetFolder)) {
+    if (Files::IsWithin(path, Device::Info().AssetFolder)) {
         Log::Error("无法在非编辑器平台中向streamingAssetsPath写入数据");
         return;
     }
@@ -57,7 +57,7 @@ void ConcreteDataFileAgent::WriteFile(const std::string& path, const std::string
 }
 
 void ConcreteDataFileAgent::WriteByte(const std::string& path, Quorvane::ByteSpan contents) {
-    if (!path.starts_with(Device::Info().PersistentFolder)) {
+    if (!Files::IsWithin(path, Device::Info().PersistentFolder)) {
         Log::Error("无法在非编辑器平台中向persistentDataPath以外的路径写入数据");
         return;
     }
@@ -72,7 +72,7 @@ std::string ConcreteDataFileAgent::InternalPersistentPath() {
 }
 
 std::string ConcreteDataFileAgent::ReadFile(const std::string& path) {
-    auto contents = Files::Read(path);
+    auto contents = Files::IsWithin(path, Device::Info().AssetFolder) ? Files::ReadShipped(path) : Files::Read(path);
     if (!contents) throw std::runtime_error("cannot read " + path);
     return std::move(*contents);
 }

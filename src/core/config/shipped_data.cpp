@@ -32,7 +32,7 @@ template <> constexpr const char* Resource<IrregularScreenConfig> = "_a_config/I
 
 std::string ReadText(std::string_view resource) {
     const std::string file = std::string(resource.substr(resource.rfind('/') + 1)) + ".json";
-    if (auto text = Engine::Files::Read(Engine::Device::ProfileFolder() + "/" + file)) return *text;
+    if (auto text = Engine::Files::ReadShipped(Engine::Device::ProfileFolder() + "/" + file)) return *text;
     if (auto text = Engine::Files::ReadAsset("tables/" + file)) return *text;
     throw std::runtime_error(fmt::format("the shipped file tables/{} is missing", file));
 }

@@ -13,8 +13,9 @@ inline std::string persistentDataPath() {
     return Engine::Device::Info().PersistentFolder;
 }
 
-inline void WriteAllText(const std::string& path, std::string_view contents) {
-    WriteFile(path, contents);
+inline void WriteAllText(const std::string& path, std::string_view contents,
+                         std::size_t limit = Engine::Files::LargestRecord) {
+    WriteFile(path, contents, limit);
 }
 
 inline std::string ReadAllText(const std::string& path, std::size_t limit = std::string::npos) {

@@ -1,7 +1,6 @@
 #include "core/save/save_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "core/config/game_config_manager.h"
@@ -16,23 +15,6 @@ namespace Tessimar {
 
 using namespace Engine;
 using namespace SwitchUtil;
-
-namespace {
-
-// Which set-aside copy of the file a name is, counted as they were made: "GD.json.damaged" is 1, then
-// "GD.json.damaged2" and on. None for any other name.
-std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
-    const std::string prefix = std::string(file) + ".damaged";
-    if (!name.starts_with(prefix)) return std::nullopt;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.empty()) return 1;
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0') return std::nullopt;
-    return number;
-}
-
-}  // namespace
 
 template <>
 bool HoldsOnlyDefaults(const GameSetRootobject& settings) {
@@ -89,7 +71,7 @@ template <class Root>
 std::optional<Root> SaveFile<Root>::TakeBackNewestCopy() {
     std::vector<std::pair<int, std::string>> copies;
     for (const std::string& path : Files::List(FileUtil::persistentDataPath()))
-        if (const auto number = CopyNumber(std::filesystem::path(path).filename().native(), _name))
+        if (const auto number = Files::CopyNumber(std::filesystem::path(path).filename().native(), _name))
             copies.emplace_back(*number, path);
     std::ranges::sort(copies, std::greater());
 
@@ -153,7 +135,7 @@ template <class Root>
 void SaveFile<Root>::WriteText(const std::string& text) {
     bool isSaved = true;
     try {
-        FileUtil::WriteAllText(Path(), text);
+        FileUtil::WriteAllText(Path(), text, LargestSave);
     } catch (const std::exception& error) {
         Log::Error("{} could not be saved: {}", _name, error.what());
         isSaved = false;

@@ -3,6 +3,7 @@
 // read again (as it can when the device's id comes back).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -56,8 +57,11 @@ private:
     const char* _default;
 };
 
-inline SaveFile<GameSetRootobject> SettingsFile{"GS.json", "GameDataJson/GS"};
-inline SaveFile<GameDataJsonRootobject> ProgressFile{"GD.json", "GameDataJson/DGD"};
-inline SaveFile<MonetizeJsonData> PurchaseFile{"MD.json", "GameDataJson/DMD"};
+// The names of the three files in the persistent folder: the settings, the progress and the purchases.
+inline constexpr std::array<const char*, 3> SaveNames{"GS.json", "GD.json", "MD.json"};
+
+inline SaveFile<GameSetRootobject> SettingsFile{SaveNames[0], "GameDataJson/GS"};
+inline SaveFile<GameDataJsonRootobject> ProgressFile{SaveNames[1], "GameDataJson/DGD"};
+inline SaveFile<MonetizeJsonData> PurchaseFile{SaveNames[2], "GameDataJson/DMD"};
 
 }  // namespace Tessimar

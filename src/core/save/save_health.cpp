@@ -4,14 +4,12 @@
 #include <array>
 #include <set>
 
+#include "core/save/save_file.h"
 #include "engine/device/files.h"
 #include "engine/process_state.h"
 
 namespace Tessimar::SaveHealth {
 namespace {
-
-// The files that a start may lose, each with a bit of its own.
-constexpr std::array<const char*, 3> SaveNames{"GS.json", "GD.json", "MD.json"};
 
 // The text for each set of lost files, by their bits; the last is all three.
 constexpr std::array<const char*, 8> LostTerms{
@@ -26,7 +24,7 @@ constexpr std::array<const char*, 8> LostTerms{
 };
 
 struct State {
-    unsigned Lost = 0;  // a bit for each of SaveNames
+    unsigned Lost = 0;  // a bit for each of SaveNames, in their order
     bool IsAnyBroughtBack = false;
     bool IsFailureDue = false;
     std::set<std::string> Behind;  // the paths whose last write failed

@@ -108,11 +108,37 @@ Descriptor OpenAt(int folder, const std::string& name, int flags) {
     return Descriptor(openat(folder, name.c_str(), flags | O_CLOEXEC, FileMode));
 }
 
-// The data folder that holds a path, if one does: the outermost, as the internal folder lies in the persistent one.
-std::optional<std::string> DataFolderOf(const std::string& path) {
-    std::optional<std::string> found;
+// The names on a path, without the empty ones and ".": "a//b/./c/" and "a/b/c" are the same. ".." is kept, as a
+// link on the way would make it lead elsewhere than the text says.
+std::vector<std::string> PartsOf(const std::string& path) {
+    std::vector<std::string> parts;
+    for (const fs::path& part : fs::path(path))
+        if (const std::string name = part; !name.empty() && name != ".") parts.push_back(name);
+    return parts;
+}
+
+// The data folder that holds a path, if one does (the outermost, as the internal folder lies in the persistent one),
+// with the names that lead from it to the path.
+struct InDataFolder {
+    std::string Folder;
+    std::vector<std::string> Rest;
+};
+
+// The names that lead from the folder to the path, or none when it lies elsewhere.
+std::optional<std::vector<std::string>> PartsWithin(const std::string& path, const std::string& folder) {
+    if (folder.empty() || fs::path(path).is_absolute() != fs::path(folder).is_absolute()) return std::nullopt;
+    std::vector<std::string> parts = PartsOf(path);
+    const std::vector<std::string> folderParts = PartsOf(folder);
+    if (parts.size() < folderParts.size() || !std::equal(folderParts.begin(), folderParts.end(), parts.begin()))
+        return std::nullopt;
+    parts.erase(parts.begin(), parts.begin() + std::ssize(folderParts));
+    return parts;
+}
+
+std::optional<InDataFolder> DataFolderOf(const std::string& path) {
+    std::optional<InDataFolder> found;
     for (const std::string* folder : {&Device::Info().InternalFolder, &Device::Info().PersistentFolder})
-        if (!folder->empty() && (path == *folder || path.starts_with(*folder + "/"))) found = *folder;
+        if (auto rest = PartsWithin(path, *folder)) found = InDataFolder{*folder, std::move(*rest)};
     return found;
 }
 
@@ -141,17 +167,20 @@ std::optional<Entry> EntryOf(const std::string& path, bool makeMissing = false) 
     return entry;
 }
 
-// The number of a set-aside copy of `file`: "X.damaged" is 1, "X.damaged2" is 2 and on.
+}  // namespace
+
 std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
     if (!name.starts_with(file) || !name.substr(file.size()).starts_with(CopyMark)) return std::nullopt;
     const std::string_view digits = name.substr(file.size() + CopyMark.size());
     if (digits.empty()) return 1;
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || number < 2)
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || number < 1)
         return std::nullopt;
     return number;
 }
+
+namespace {
 
 std::vector<std::string> NamesIn(int folder) {
     std::vector<std::string> names;
@@ -177,27 +206,92 @@ std::vector<std::pair<int, std::string>> CopiesOf(const std::vector<std::string>
     return copies;
 }
 
+// How deep a set-aside folder is emptied before it is removed; one nested deeper stays.
+constexpr int DeepestRemoved = 32;
+
+// Removes whatever has the name, a folder with all it holds included. A link is removed, never followed.
+bool RemoveEntry(int folder, const std::string& name, int depth = 0) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) return true;
+    if (depth >= DeepestRemoved) return false;
+    const Descriptor inner = OpenAt(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!inner.IsOpen()) return false;
+    for (const std::string& held : NamesIn(inner.Get())) RemoveEntry(inner.Get(), held, depth + 1);
+    return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 void RemoveOlderCopies(int folder, const std::vector<std::pair<int, std::string>>& copies) {
-    for (std::size_t older = KeptCopies; older < copies.size(); ++older)
-        unlinkat(folder, copies[older].second.c_str(), 0);
+    for (std::size_t older = KeptCopies; older < copies.size(); ++older) RemoveEntry(folder, copies[older].second);
+}
+
+std::string CopyName(const std::string& name, int number) {
+    return number == 1 ? name + std::string(CopyMark) : fmt::format("{}{}{}", name, CopyMark, number);
+}
+
+// Moves an entry to a name that nothing has, never in place of anything.
+bool RenameToFree(int folder, const std::string& from, const std::string& to) {
+    return renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+// Once the numbers run out, the copies that are kept are numbered again from 1, in the order they were made.
+std::vector<std::pair<int, std::string>> Renumbered(int folder, const std::string& file,
+                                                    std::vector<std::pair<int, std::string>> copies) {
+    RemoveOlderCopies(folder, copies);
+    copies.resize(std::min<std::size_t>(copies.size(), KeptCopies));
+    std::ranges::reverse(copies);
+    std::vector<std::pair<int, std::string>> renumbered;
+    for (const auto& [number, name] : copies) {
+        const int next = static_cast<int>(renumbered.size()) + 1;
+        const std::string to = CopyName(file, next);
+        if (to == name || RenameToFree(folder, name, to))
+            renumbered.emplace_back(next, to);
+        else
+            renumbered.emplace_back(number, name);
+    }
+    std::ranges::sort(renumbered, std::greater());
+    return renumbered;
 }
 
 std::optional<std::string> SetAsideIn(int folder, const std::string& name) {
-    const std::vector<std::pair<int, std::string>> copies = CopiesOf(NamesIn(folder), name);
-    if (!copies.empty() && copies.front().first == std::numeric_limits<int>::max()) return std::nullopt;
-    const int number = copies.empty() ? 1 : copies.front().first + 1;
-    std::string aside = name + std::string(CopyMark);
-    if (number > 1) aside += std::to_string(number);
-    if (renameat(folder, name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
-    std::vector<std::pair<int, std::string>> kept{{number, aside}};
-    kept.insert(kept.end(), copies.begin(), copies.end());
-    RemoveOlderCopies(folder, kept);
-    return aside;
+    std::vector<std::pair<int, std::string>> copies = CopiesOf(NamesIn(folder), name);
+    if (!copies.empty() && copies.front().first > std::numeric_limits<int>::max() - KeptCopies)
+        copies = Renumbered(folder, name, std::move(copies));
+    int number = copies.empty() ? 1 : copies.front().first + 1;
+    // Should anything take the name meanwhile, the next number will do.
+    for (int tries = 0; number < std::numeric_limits<int>::max() && tries < KeptCopies; ++number, ++tries) {
+        const std::string aside = CopyName(name, number);
+        if (RenameToFree(folder, name, aside)) {
+            std::vector<std::pair<int, std::string>> kept{{number, aside}};
+            kept.insert(kept.end(), copies.begin(), copies.end());
+            RemoveOlderCopies(folder, kept);
+            return aside;
+        }
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
+}
+
+// Frees a name for the game to make anew: a file or a link there is removed, and whatever cannot be (a folder) is
+// set aside.
+bool MakeRoom(int folder, const std::string& name) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    const std::optional<std::string> aside = SetAsideIn(folder, name);
+    if (aside) Log::Warning("{} could not be removed; it is kept as {}", name, *aside);
+    return aside.has_value();
+}
+
+// Whatever holds the name is set aside unless it is a regular file of the game's own: a file with another link
+// belongs elsewhere too.
+bool IsOwnFile(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink == 1;
 }
 
 Descriptor OpenFolder(const std::string& path, bool makeMissing) {
     constexpr int Flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const std::optional<std::string> dataFolder = DataFolderOf(path);
+    const std::optional<InDataFolder> dataFolder = DataFolderOf(path);
     if (!dataFolder) {
         if (makeMissing) {
             std::error_code error;
@@ -209,14 +303,12 @@ Descriptor OpenFolder(const std::string& path, bool makeMissing) {
     // The data folder itself is where the player chose to keep the saves, and may well be reached through a link.
     if (makeMissing) {
         std::error_code error;
-        fs::create_directories(*dataFolder, error);
+        fs::create_directories(dataFolder->Folder, error);
     }
-    Descriptor folder(open(dataFolder->c_str(), Flags));
-    fs::path reached = *dataFolder;
-    for (const fs::path& part : fs::path(path.substr(dataFolder->size()))) {
-        const std::string name = part;
+    Descriptor folder(open(dataFolder->Folder.c_str(), Flags));
+    fs::path reached = dataFolder->Folder;
+    for (const std::string& name : dataFolder->Rest) {
         if (!folder.IsOpen() || name == "..") return Descriptor();
-        if (name.empty() || name == "/" || name == ".") continue;
         if (makeMissing) mkdirat(folder.Get(), name.c_str(), FolderMode);
         Descriptor next = OpenAt(folder.Get(), name, Flags | O_NOFOLLOW);
         if (!next.IsOpen() && makeMissing && (errno == ELOOP || errno == ENOTDIR)) {
@@ -238,6 +330,10 @@ void SyncFolder(const Entry& entry) {
 
 }  // namespace
 
+bool IsWithin(const std::string& path, const std::string& folder) {
+    return PartsWithin(path, folder).has_value();
+}
+
 bool Exists(const std::string& path) {
     const std::optional<Entry> entry = EntryOf(path);
     struct stat status {};
@@ -254,22 +350,39 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit) {
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
-    return Read(fmt::format("{}/{}", Device::Info().AssetFolder, path), LargestAsset);
+    return ReadShipped(fmt::format("{}/{}", Device::Info().AssetFolder, path));
+}
+
+std::optional<std::string> ReadShipped(const std::string& path) {
+    std::optional<std::string> content = Read(path, LargestAsset);
+    if (!content && Exists(path))
+        Log::Error("the shipped file {} cannot be read, or holds more than {} bytes", path, LargestAsset);
+    return content;
 }
 
 // Writes at once, and only once.
-static void WriteNow(const std::string& path, std::string_view content) {
+static void WriteNow(const std::string& path, std::string_view content, std::size_t limit) {
     const WritingClock clock;
+    if (content.size() > limit)
+        throw std::system_error(EFBIG, std::generic_category(),
+                                fmt::format("cannot write {}: its {} bytes are more than the {} it may hold to be read "
+                                            "again; the file is kept as it was",
+                                            path, content.size(), limit));
     const std::optional<Entry> entry = EntryOf(path);
     if (!entry) Fail("write", path);
     const int folder = entry->Folder.Get();
     const std::string temporary = entry->Name + ".tmp";
     // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
-    unlinkat(folder, temporary.c_str(), 0);
+    if (!MakeRoom(folder, temporary)) Fail("write", path);
     const Descriptor file = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen()) Fail("write", path);
-    if (!file.WriteAll(content) || !file.Sync() ||
-        renameat(folder, temporary.c_str(), folder, entry->Name.c_str()) != 0) {
+    bool isWritten = file.WriteAll(content) && file.Sync();
+    if (isWritten && renameat(folder, temporary.c_str(), folder, entry->Name.c_str()) != 0) {
+        // A folder has the file's name.
+        isWritten = (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && MakeRoom(folder, entry->Name) &&
+                    renameat(folder, temporary.c_str(), folder, entry->Name.c_str()) == 0;
+    }
+    if (!isWritten) {
         const int cause = errno;
         unlinkat(folder, temporary.c_str(), 0);
         Fail("write", path, cause);
@@ -277,7 +390,7 @@ static void WriteNow(const std::string& path, std::string_view content) {
     SyncFolder(*entry);
 }
 
-void Append(const std::string& path, std::string_view content, std::size_t limit) {
+static void AppendNow(const std::string& path, std::string_view content, std::size_t limit) {
     const WritingClock clock;
     const std::optional<Entry> entry = EntryOf(path);
     if (!entry) Fail("add to", path);
@@ -286,46 +399,84 @@ void Append(const std::string& path, std::string_view content, std::size_t limit
     constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW;
 
     Descriptor file = OpenAt(folder, name, Flags);
-    // A link, a pipe, a folder or a device; a file that can't be written for another reason stays where it is.
-    const bool isNoFile = file.IsOpen() ? !file.IsRegularFile()
-                                        : errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EWOULDBLOCK;
+    int cause = errno;
+    // A link, a pipe, a folder, a device or a file with other links; a file that can't be written for another reason
+    // stays where it is.
+    const bool isNoFile = file.IsOpen() ? !IsOwnFile(folder, name)
+                                        : cause == ELOOP || cause == ENXIO || cause == EISDIR || cause == EWOULDBLOCK;
     if (isNoFile) {
+        file = Descriptor();
         const std::optional<std::string> aside = SetAsideIn(folder, name);
-        Log::Warning("{} is no regular file; it is kept as {}", path, aside.value_or(path));
+        Log::Warning("{} is no regular file of the game's own; it is kept as {}", path, aside.value_or(path));
         file = OpenAt(folder, name, Flags | O_EXCL);
+        cause = errno;
     } else if (const auto size = file.Size(); size && *size > 0 && *size + content.size() > limit) {
         const std::string older = entry->Name + ".old";
+        if (!IsOwnFile(folder, older) && !MakeRoom(folder, older)) Fail("make way in", path);
         if (renameat(folder, name, folder, older.c_str()) != 0) Fail("make way in", path);
         file = OpenAt(folder, name, Flags | O_EXCL);
+        cause = errno;
     }
-    if (!file.IsOpen() || !file.IsRegularFile() || !file.WriteAll(content)) Fail("add to", path);
+    if (!file.IsOpen()) Fail("add to", path, cause);
+    const std::optional<std::uintmax_t> before = file.Size();
+    if (!file.IsRegularFile() || !before || !file.WriteAll(content)) {
+        cause = errno;
+        // What part of the lines went in comes out, so that the retry adds them whole, once.
+        if (before && ftruncate(file.Get(), static_cast<off_t>(*before)) != 0)
+            Log::Warning("{} keeps a part line", path);
+        Fail("add to", path, cause);
+    }
 }
 
 namespace {
 
-// The writes that failed, by path, with what each was to write. Every write is made under the lock, so that a retry
-// can't put older content over a newer write made meanwhile on another thread.
+// The writes that failed, by path, with what each was to write, and the lines that could not be added, with the
+// bound of their file. Every write is made under the lock, so that a retry can't put older content over a newer
+// write made meanwhile on another thread.
 struct Pending {
     std::mutex Lock;
-    std::map<std::string, std::string> Writes;
+    std::map<std::string, std::pair<std::string, std::size_t>> Writes, Appends;
 };
 
 Pending pending;
-const ProcessState::Resets resets([] { pending.Writes.clear(); });
+const ProcessState::Resets resets([] {
+    pending.Writes.clear();
+    pending.Appends.clear();
+});
+
+// Lines waiting to be added are kept within their file's bound: the oldest give way.
+void KeepWaitingLines(const std::string& path, std::string lines, std::size_t limit) {
+    if (lines.size() > limit) {
+        const std::size_t cut = lines.find('\n', lines.size() - limit);
+        lines.erase(0, cut == std::string::npos ? lines.size() : cut + 1);
+    }
+    if (lines.empty())
+        pending.Appends.erase(path);
+    else
+        pending.Appends.insert_or_assign(path, std::pair{std::move(lines), limit});
+}
 
 // Makes again the writes that failed, and gives the paths of those that went through.
 std::vector<std::string> RetryLocked() {
     std::vector<std::string> written;
-    std::erase_if(pending.Writes, [&](const auto& write) {
-        try {
-            WriteNow(write.first, write.second);
-            written.push_back(write.first);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    });
+    for (auto* waiting : {&pending.Writes, &pending.Appends})
+        std::erase_if(*waiting, [&](const auto& write) {
+            try {
+                if (waiting == &pending.Writes)
+                    WriteNow(write.first, write.second.first, write.second.second);
+                else
+                    AppendNow(write.first, write.second.first, write.second.second);
+                written.push_back(write.first);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
     return written;
+}
+
+bool IsAnyPending() {
+    return !pending.Writes.empty() || !pending.Appends.empty();
 }
 
 // Told outside the lock, whatever the log does with it.
@@ -335,26 +486,47 @@ void TellRetried(const std::vector<std::string>& written) {
 
 }  // namespace
 
-void Write(const std::string& path, std::string_view content) {
+void Write(const std::string& path, std::string_view content, std::size_t limit) {
     std::vector<std::string> retried;
     {
         const std::scoped_lock lock(pending.Lock);
         try {
-            WriteNow(path, content);
-        } catch (const std::exception&) {
-            pending.Writes.insert_or_assign(path, std::string(content));
+            WriteNow(path, content, limit);
+        } catch (const std::exception& error) {
+            if (content.size() > limit) Log::Error("{}", error.what());
+            pending.Writes.insert_or_assign(path, std::pair{std::string(content), limit});
             throw;
         }
         pending.Writes.erase(path);
         // The disk takes writes again, it seems.
-        if (!pending.Writes.empty()) retried = RetryLocked();
+        if (IsAnyPending()) retried = RetryLocked();
+    }
+    TellRetried(retried);
+}
+
+void Append(const std::string& path, std::string_view content, std::size_t limit) {
+    std::vector<std::string> retried;
+    {
+        const std::scoped_lock lock(pending.Lock);
+        std::string lines;
+        if (const auto waiting = pending.Appends.find(path); waiting != pending.Appends.end())
+            lines = std::move(waiting->second.first);
+        lines += content;
+        try {
+            AppendNow(path, lines, limit);
+        } catch (const std::exception&) {
+            KeepWaitingLines(path, std::move(lines), limit);
+            throw;
+        }
+        pending.Appends.erase(path);
+        if (IsAnyPending()) retried = RetryLocked();
     }
     TellRetried(retried);
 }
 
 bool IsWritePending(const std::string& path) {
     const std::scoped_lock lock(pending.Lock);
-    return pending.Writes.contains(path);
+    return pending.Writes.contains(path) || pending.Appends.contains(path);
 }
 
 std::size_t RetryFailedWrites() {
@@ -362,8 +534,8 @@ std::size_t RetryFailedWrites() {
     std::size_t left = 0;
     {
         const std::scoped_lock lock(pending.Lock);
-        if (!pending.Writes.empty()) retried = RetryLocked();
-        left = pending.Writes.size();
+        if (IsAnyPending()) retried = RetryLocked();
+        left = pending.Writes.size() + pending.Appends.size();
     }
     TellRetried(retried);
     return left;
@@ -412,6 +584,7 @@ bool Rename(const std::string& from, const std::string& to) {
 bool Remove(const std::string& path) {
     const std::scoped_lock lock(pending.Lock);
     pending.Writes.erase(path);
+    pending.Appends.erase(path);
     const std::optional<Entry> entry = EntryOf(path);
     return entry && unlinkat(entry->Folder.Get(), entry->Name.c_str(), 0) == 0;
 }

@@ -17,13 +17,18 @@ namespace Files {
 
 // Bounds on what a file may hold before it counts as damaged: far beyond what the game writes, far below what would
 // strain memory once parsed, which takes many times a file's size. A record is the preferences, the store's orders or
-// an identity record, each a few kilobytes at most; a save has a bound of its own.
+// an identity record, each a few kilobytes at most; a save has a bound of its own. Each file is written with the bound
+// it is read with, so that nothing is written that would not be read again. The shipped files, which the game only
+// reads, have the assets' bound.
 inline constexpr std::size_t LargestLine = 4 << 10;
 inline constexpr std::size_t LargestRecord = 256 << 10;
 inline constexpr std::size_t LargestAsset = 256 << 20;
 
 // How many set-aside copies of one file are kept: the newest.
 inline constexpr int KeptCopies = 5;
+
+// Whether the path names the folder or lies in it, by the names on the way: "a/b/" is "a/b", and "a/bc" is not in it.
+bool IsWithin(const std::string& path, const std::string& folder);
 
 // Whether anything has that name, a link to nothing included.
 bool Exists(const std::string& path);
@@ -36,35 +41,47 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit = Lar
 // A baked asset, such as "tables/ItemConfig.json".
 std::optional<std::string> ReadAsset(std::string_view path);
 
+// A file that comes with the game, wherever it lies, read within the assets' bound. One that is there but cannot be
+// read is logged as an error.
+std::optional<std::string> ReadShipped(const std::string& path);
+
 // By temporary file, fsync and rename, so the old content stays until the new is whole. The temporary file is made
-// afresh: whatever has its name is removed first and never followed, so a link left there redirects nothing. The
-// folder must exist. Throws std::system_error.
+// afresh: whatever has its name is removed first and never followed, so a link left there redirects nothing, and what
+// cannot be removed (a folder) is set aside; so is a folder in the file's own place. Content longer than `limit`, the
+// bound the file is read with, is refused before anything is touched, and logged as an error. The folder must exist.
+// Throws std::system_error (EFBIG for content past its bound).
 //
 // A write that fails is not forgotten: its content is kept, and written again after the next write of any file that
 // goes through, and at each RetryFailedWrites, until it goes through. A later write or removal of that file, or a
 // rename onto it, takes its place.
-void Write(const std::string& path, std::string_view content);
+void Write(const std::string& path, std::string_view content, std::size_t limit = LargestRecord);
 
 // Whether the last write of the file failed and is still to be made.
 bool IsWritePending(const std::string& path);
 
-// Tries again each write that failed, and gives how many are still to be made. A failure that has been thrown once
-// is not logged again.
+// Tries again each write and each addition that failed, and gives how many are still to be made. A failure that has
+// been thrown once is not logged again.
 std::size_t RetryFailedWrites();
 
-// Adds to the end of a file through one descriptor, without reading it or syncing. Whatever is no regular file is set
-// aside first. Once the file would pass `limit`, it becomes path + ".old", in place of the one before, and a new file
-// begins. Throws std::system_error.
+// Adds to the end of a file through one descriptor, without reading it or syncing. Whatever is no regular file of the
+// game's own (a file with other links belongs elsewhere too) is set aside first. Once the file would pass `limit`, it
+// becomes path + ".old", in place of the one before, and a new file begins. Throws std::system_error. Like a write,
+// an addition that fails is kept, within `limit`, and added before the next one, or at the next retry.
 void Append(const std::string& path, std::string_view content, std::size_t limit);
 
 // How long every Write and Append so far has taken, syncs included: a measure of the disk rather than of the game.
 double MillisecondsWriting();
 
 // Renames a damaged file to the next name beside it ("GD.json.damaged", then "GD.json.damaged2"...: the highest number
-// is the newest), which it returns. Copies older than the newest KeptCopies are removed.
+// is the newest), which it returns; it never takes the place of anything. Copies older than the newest KeptCopies are
+// removed, folders with what they hold. Once the numbers run out, the copies kept are numbered again from 1.
 std::optional<std::string> SetAside(const std::string& path);
 
-// Removes the set-aside copies of every file in the folder but the newest KeptCopies of each.
+// Which set-aside copy of `file` a name is, counted as they were made: "X.damaged" (or "X.damaged1") is 1, then
+// "X.damaged2" and on. None for any other name.
+std::optional<int> CopyNumber(std::string_view name, std::string_view file);
+
+// Removes the set-aside copies of every file in the folder but the newest KeptCopies of each, whatever they are.
 void KeepNewestCopies(const std::string& folder);
 
 // Moves a file to another name in the same folder, in place of whatever had that name.

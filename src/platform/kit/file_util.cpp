@@ -12,10 +12,6 @@ using namespace Engine;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsInside(const std::string& path, const std::string& folder) {
-    return path.starts_with(folder + "/");
-}
-
 }  // namespace
 
 std::string InternalPersistentPath() {
@@ -31,11 +27,11 @@ bool Exists(const std::string& path) {
     return exists;
 }
 
-void WriteFile(const std::string& path, std::string_view contents) {
-    if (IsInside(path, Device::Info().AssetFolder))
+void WriteFile(const std::string& path, std::string_view contents, std::size_t limit) {
+    if (Files::IsWithin(path, Device::Info().AssetFolder))
         Log::Error("无法在非编辑器平台中向streamingAssetsPath写入数据");
     else
-        Files::Write(path, contents);
+        Files::Write(path, contents, limit);
 }
 
 std::string ReadFile(const std::string& path, std::size_t limit) {
@@ -43,9 +39,9 @@ std::string ReadFile(const std::string& path, std::size_t limit) {
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
-void WriteByte(const std::string& path, std::string_view bytes) {
-    if (IsInside(path, Device::Info().PersistentFolder))
-        Files::Write(path, bytes);
+void WriteByte(const std::string& path, std::string_view bytes, std::size_t limit) {
+    if (Files::IsWithin(path, Device::Info().PersistentFolder))
+        Files::Write(path, bytes, limit);
     else
         Log::Error("无法在非编辑器平台中向persistentDataPath以外的路径写入数据");
 }

@@ -12,12 +12,12 @@ namespace Yrm::FileUtil {
 std::string InternalPersistentPath();
 bool Exists(const std::string& path);
 
-// Refuses the folder of the shipped files.
-void WriteFile(const std::string& path, std::string_view contents);
+// Refuses the folder of the shipped files, and contents past the bound that the file is read with.
+void WriteFile(const std::string& path, std::string_view contents, std::size_t limit = Engine::Files::LargestRecord);
 std::string ReadFile(const std::string& path, std::size_t limit = Engine::Files::LargestRecord);
 
 // Refuses everything outside the persistent folder.
-void WriteByte(const std::string& path, std::string_view bytes);
+void WriteByte(const std::string& path, std::string_view bytes, std::size_t limit = Engine::Files::LargestRecord);
 std::string ReadByte(const std::string& path, std::size_t limit = Engine::Files::LargestRecord);
 
 }  // namespace Yrm::FileUtil

@@ -19,7 +19,8 @@ int ReadRestoreCounter() {
 
 // The counter is not worth losing an order for.
 void WriteRestoreCounter(int count) {
-    Guarded("order_restore_times", [&] { Yrm::FileUtil::WriteFile(RestoreCounterPath(), std::to_string(count)); });
+    Guarded("order_restore_times",
+            [&] { Yrm::FileUtil::WriteFile(RestoreCounterPath(), std::to_string(count), Files::LargestLine); });
 }
 
 }  // namespace

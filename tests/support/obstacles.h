@@ -1,0 +1,24 @@
+// What may already hold a name the game writes to, planted before the game writes it.
+#pragma once
+
+#include <array>
+#include <string>
+
+enum class Obstacle {
+    Folder,
+    Link,  // to a file elsewhere
+    Pipe,
+    SecondLink,   // a file elsewhere, under a second name
+    Unremovable,  // a folder that holds a file, which no unlink or rmdir takes away
+};
+
+inline constexpr std::array Obstacles{Obstacle::Folder, Obstacle::Link, Obstacle::Pipe, Obstacle::SecondLink,
+                                      Obstacle::Unremovable};
+
+// What the file elsewhere holds, and must still hold once the game has written.
+inline constexpr const char* NotTheGames = "not the game's";
+
+const char* NameOf(Obstacle obstacle);
+
+// Plants the obstacle at `at`. The file elsewhere that a link leads to is made first, at `elsewhere`.
+void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewhere);
