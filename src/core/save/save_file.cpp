@@ -122,10 +122,8 @@ std::string SaveFile<Root>::ReadJson() const {
 
 template <class Root>
 Root SaveFile<Root>::Decrypted(const std::string& text) const {
-    Root root = RecordJson::Parse<Root>(
-        SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text) : text);
-    SaveRanges::KeepInRange(root);
-    return root;
+    return SaveRanges::Parsed<Root>(SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text)
+                                                                   : text);
 }
 
 template <class Root>
