@@ -126,7 +126,7 @@ struct ListCut {
     std::function<bool(const Json& row)> Takes;
 };
 
-// By the key that holds the list, wherever it lies.
+// By the key that holds the list, wherever it lies; "" for the whole text.
 using Cuts = std::map<std::string, ListCut, std::less<>>;
 
 // What a type reads: a plain value, a list or keyed map of elements, or a record with its members.
@@ -215,10 +215,12 @@ private:
 
     bool OnStart(int depth, Frame* parent, bool isList) {
         const Shape* shape = &_root;
-        const ListCut* cut = nullptr;
+        const auto rootCut = _cuts.find("");
+        const ListCut* cut = rootCut == _cuts.end() ? nullptr : &rootCut->second;
         bool isTaken = true;
         if (parent && IsList(*parent)) {
             shape = parent->Expected->Element;
+            cut = nullptr;
             isTaken = Counts(*parent);
         } else if (parent) {
             shape = parent->Next;
