@@ -265,6 +265,37 @@ TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameL
     EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
 }
 
+// A player who goes back to an older build keeps the newer progress aside, whole, and is told; a product bought in
+// the newer one stays bought even where this one doesn't sell it.
+TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
+    Play();
+    Json progress = Saved("GD"), purchases = Saved("MD");
+    progress["Version"] = "1.10.0";
+    progress["HighLevel"] = 5;
+    progress["JsonItem"].push_back({{"Id", "futureSword"}, {"LockState", 1}});
+    purchases["JsonIapProduct"].push_back({{"Id", "qb_future_pack"}, {"IsBuy", true}});
+    purchases["JsonIapProduct"].push_back({{"Id", "qb_future_unbought"}, {"IsBuy", false}});
+    Overwrite("GD", Enciphered(progress.dump()));
+    Overwrite("MD", Enciphered(purchases.dump()));
+
+    EXPECT_EQ(Play(AwaitNotice)["text"],
+              "Your progress was saved by a newer version of the game. A copy of it is kept, and this version plays on "
+              "with what it knows. Your purchases stay yours.");
+    const std::string keptText = Files::Read(PathOf("GD") + ".damaged").value_or("");
+    const Json kept = Json::parse(SecurityTool("restart-test-device").RijndaelDecrypt(keptText));
+    EXPECT_EQ(kept["Version"], "1.10.0");
+    EXPECT_EQ(RowOf(kept["JsonItem"], "futureSword")["LockState"], 1);
+    EXPECT_EQ(Saved("GD")["Version"], "1.0.0");
+    EXPECT_EQ(Saved("GD")["HighLevel"], 5);
+    EXPECT_TRUE(RowOf(Saved("GD")["JsonItem"], "futureSword").is_null());
+
+    Play();
+    EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_pack")["IsBuy"], true);
+    EXPECT_TRUE(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_unbought").is_null());
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 12u);
+    EXPECT_FALSE(Files::Exists(PathOf("GD") + ".damaged2")) << "a later start set the same progress aside again";
+}
+
 TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
     MakeProgress();
     std::map<std::string, std::string> good;
