@@ -459,6 +459,58 @@ TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
     }
 }
 
+// A file inside its bound may be padded with rows: what is read keeps only what play can make of each list (the five
+// colour slots, the seven places of each layout, a row for each row of a table), so that neither memory nor the file
+// written back grows with the padding; and a control stays where the layout editor could have put it.
+TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
+    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(file.ReadJson());
+        edit(json);
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+    };
+    constexpr int Padding = 20000;
+    rewrite(SettingsFile, [](Json& json) {
+        for (int row = 0; row < Padding; ++row) json["AllColor"].push_back(Json::object());
+        for (const char* layout : {"WholeModeCtrlData", "ScatterModeCtrlData"})
+            for (int row = 0; row < Padding; ++row) json[layout].push_back(Json::object());
+        json["WholeModeCtrlData"][0] = {{"Index", 0}, {"X", -1e30}, {"Y", 1e9}, {"Scale", 3e38}};
+        json["WholeModeCtrlData"][6] = {{"Index", 6}, {"X", 250}, {"Y", -40}, {"Scale", 0}};
+        json["WholeModeCtrlData"][1] = {{"Index", 1}, {"X", 20}, {"Y", 20}, {"Scale", 1}};
+        json["Unknown"] = Json::array();
+        for (int row = 0; row < Padding; ++row) json["Unknown"].push_back(Json::object());
+    });
+    const std::size_t items = Data().GameDataJsonRootobject.JsonItem.size();
+    rewrite(ProgressFile, [](Json& json) {
+        Json& list = json["JsonItem"];
+        const Json first = list[0];
+        list.insert(list.begin(), Json::object({{"Id", first["Id"]}, {"UnlockTimes", 2}}));
+        for (int row = 0; row < Padding; ++row) list.push_back(Json::object());
+        list.push_back({{"Id", first["Id"]}, {"UnlockTimes", 9}});
+    });
+
+    Game().GameSetManager->ReadJsonData();
+    Data().ReadJsonDataToObj();
+    const GameSetRootobject& settings = Game().Settings();
+    EXPECT_EQ(settings.AllColor.size(), 5u);
+    EXPECT_EQ(settings.WholeModeCtrlData.size(), 7u);
+    EXPECT_EQ(settings.ScatterModeCtrlData.size(), 7u);
+    const CtrlData& pad = settings.WholeModeCtrlData[0];
+    EXPECT_EQ(std::tuple(pad.X, pad.Y, pad.Scale), std::tuple(-180.0f, 172.0f, 1.3f));
+    const CtrlData& skill = settings.WholeModeCtrlData[6];
+    EXPECT_EQ(std::tuple(skill.X, skill.Y, skill.Scale), std::tuple(180.0f, 0.0f, 0.7f));
+    // The one-hand layout keeps its up button out of sight, where the editor can't reach it.
+    EXPECT_EQ(settings.WholeModeCtrlData[1].X, -600);
+
+    const auto& progress = Game().Progress();
+    EXPECT_EQ(progress.JsonItem.size(), items);
+    EXPECT_EQ(progress.JsonItem.front()->UnlockTimes, 2) << "the first row of an item is the one that counts";
+
+    Game().GameSetManager->SaveSetToJson();
+    Data().SaveSetToJson();
+    EXPECT_LT(Files::Read(SettingsFile.Path())->size(), 4096u);
+    EXPECT_LT(Files::Read(ProgressFile.Path())->size(), 32768u);
+}
+
 // A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.
 TEST_F(Progress, AResetHoldsAfterACopyWasTakenBack) {
     Game().SetLevelNum(6);
