@@ -4,6 +4,7 @@
 
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
+#include "core/json/record_json.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
 #include "core/save/save_bootstrap.h"
@@ -22,6 +23,60 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using Json = nlohmann::json;
+
+namespace {
+
+struct Pet {
+    std::string Name;
+    std::vector<int> Marks;
+};
+
+struct Yard {
+    std::vector<Pet> Pets;
+    std::map<std::string, int> Tags;
+};
+
+void Fields(auto& field, Pet& pet) {
+    field("Name", pet.Name);
+    field("Marks", pet.Marks);
+}
+
+void Fields(auto& field, Yard& yard) {
+    field("Pets", yard.Pets);
+    field("Tags", yard.Tags);
+}
+
+}  // namespace
+
+// A parse keeps what the record reads and its cuts allow, and drops the rest as it goes; a value of the wrong kind is
+// refused as reading it would be.
+TEST(RecordCuts, KeepWhatIsReadWithinEachCut) {
+    std::vector<std::string> seen;
+    const RecordJson::Cuts cuts{{"Pets",
+                                 {2,
+                                  [&](const RecordJson::Json& row) {
+                                      seen.push_back(row.value("Name", ""));
+                                      return row.value("Name", "") != "stray";
+                                  }}},
+                                {"Marks", {1}},
+                                {"Tags", {1}}};
+    const auto yard = RecordJson::Parse<Yard>(
+        R"({"Pets":[{"Name":"stray"},{"Name":"a","Marks":[1,2,3],"Fur":[[1],{"x":2}]},{"Name":"b"},{"Name":"c"}],
+            "Tags":{"x":1,"y":2},"Unknown":[{},{}]})",
+        cuts);
+    ASSERT_EQ(yard.Pets.size(), 2u);
+    EXPECT_EQ(yard.Pets[0].Name, "a");
+    EXPECT_EQ(yard.Pets[0].Marks, std::vector<int>{1});
+    EXPECT_EQ(yard.Pets[1].Name, "b");
+    EXPECT_EQ(seen, (std::vector<std::string>{"stray", "a", "b"})) << "a row past the cut was still parsed whole";
+    EXPECT_EQ(yard.Tags.size(), 1u);
+
+    for (const char* wrong : {R"({"Pets":{}})", R"({"Pets":[[]]})", R"({"Pets":[{"Name":[1]}]})", R"([])"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_THROW(RecordJson::Parse<Yard>(wrong), std::exception);
+    }
+    EXPECT_TRUE(RecordJson::Parse<Yard>(R"({"Pets":null,"Tags":null})").Pets.empty());
+}
 
 TEST(SaveCipher, IsStandardAesUnderADeviceBoundKey) {
     // From `openssl enc -aes-256-ecb -base64` with the key "0123456789012345abc0123456789012".
@@ -294,6 +349,36 @@ TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
     EXPECT_TRUE(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_unbought").is_null());
     EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 12u);
     EXPECT_FALSE(Files::Exists(PathOf("GD") + ".damaged2")) << "a later start set the same progress aside again";
+}
+
+// Each save file filled to the most that its lists keep, with the largest counts, is written back and read whole at
+// the next start: nothing is set aside, and nothing is cut.
+TEST_F(SaveFiles, FilesAtTheMostTheirListsHoldAreReadBackWhole) {
+    Play();
+    constexpr int Largest = SaveRanges::LargestCount;
+    Json progress = Saved("GD"), purchases = Saved("MD"), settings = Saved("GS");
+    progress["NormalCoin"] = progress["HighLevel"] = Largest;
+    for (const char* list : {"JsonAchievement", "JsonMonster", "JsonItem"})
+        for (Json& row : progress[list]) row["UnlockTimes"] = Largest;
+    for (Json& row : progress["JsonRole"]) row["AdTimes"] = Largest;
+    purchases["StarNum"] = purchases["PurchasedNum"] = Largest;
+    for (int product = 0; product < 64; ++product)
+        purchases["JsonIapProduct"].push_back({{"Index", 0}, {"Id", fmt::format("{:0>64}", product)}, {"IsBuy", true}});
+    for (Json& slot : settings["AllColor"]) slot["ChangeHueValue"] = slot["DisplayHueValue"] = 358;
+    settings["TodayGameTimeMinute"] = settings["DurationMinute"] = Largest;
+    Overwrite("GD", Enciphered(progress.dump()));
+    Overwrite("MD", Enciphered(purchases.dump()));
+    Overwrite("GS", Enciphered(settings.dump()));
+    Play("tap BeginButton\nuntil /scene == Home");
+    const Json written[] = {Saved("GD"), Saved("MD"), Saved("GS")};
+    EXPECT_EQ(written[1]["JsonIapProduct"].size(), 11u + 64u);
+
+    Play("tap BeginButton\nuntil /scene == Home");
+    EXPECT_EQ(Saved("GD"), written[0]);
+    EXPECT_EQ(Saved("MD"), written[1]);
+    EXPECT_EQ(Saved("GS")["AllColor"], written[2]["AllColor"]);
+    EXPECT_EQ(Saved("GD")["JsonItem"][0]["UnlockTimes"], Largest);
+    for (const char* file : {"GD", "MD", "GS"}) EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged")) << file;
 }
 
 TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {

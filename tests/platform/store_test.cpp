@@ -165,6 +165,34 @@ TEST_F(Purchases, AFullListOfOrdersMakesWayForNewOnesAndIsReadBackWhole) {
     Play("wait 2\nexpect /stars == 1000");
 }
 
+// A full list of the longest orders the store makes is read back whole after the store has written it again.
+TEST_F(Purchases, AFullListOfTheLongestOrdersIsReadBackWhole) {
+    Play();
+    Json orders = Json::array();
+    for (int order = 1; order <= 800; ++order) {
+        Json row = {{"id", fmt::format("order-1767000000-{}", order)},
+                    {"product", "1002"},
+                    {"name", ""},
+                    {"price", "6"},
+                    {"extra", "qb_star_coin_1"},
+                    {"paid_at", "2026/12/30 02:00:00"},
+                    {"confirmed", true}};
+        row["name"] = std::string(320 - row.dump().size(), 'n');
+        orders.push_back(row);
+    }
+    const std::string ordersPath = DataFolder + "/internal/store_orders.json";
+    Files::Write(ordersPath, orders.dump());
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    const std::string written = *Files::Read(ordersPath);
+    EXPECT_EQ(Json::parse(written).size(), 800u);
+
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    EXPECT_FALSE(Files::Exists(ordersPath + ".damaged"));
+    const Json read = Json::parse(*Files::Read(ordersPath));
+    EXPECT_EQ(read.size(), 800u);
+    EXPECT_EQ(read[798], Json::parse(written).back()) << "the order of the start before was lost";
+}
+
 TEST_F(Purchases, TheHistoryBringsBackWhatALostFileHeld) {
     Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + BuyWith("BuyReliveCardButton"));
     Files::Remove(PathOf("MD"));

@@ -73,8 +73,9 @@ bool IsKeptUnknown(const auto&) {
     return false;
 }
 
-// However many a file holds, no more than this many products unknown to the table are kept.
-constexpr std::size_t MostUnknownProducts = 64;
+// However many a file holds, no more than this many products unknown to the table are kept, each with an id no longer
+// than any product's: so a file full of them stays well within what is read back.
+constexpr std::size_t MostUnknownProducts = 64, LongestUnknownId = 64;
 
 template <class Saved>
 constexpr bool MayKeepUnknown = std::is_same_v<Saved, JsonIapProduct>;
@@ -143,7 +144,7 @@ Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
                        auto isWanted = [known](const RecordJson::Json& row, const std::optional<std::string>& id) {
                            if (!id) return true;
                            if (known->contains(*id)) return true;
-                           return keepsUnknown && row.is_object() && row.value("IsBuy", false) == true;
+                           return keepsUnknown && id->size() <= LongestUnknownId && row.value("IsBuy", false) == true;
                        };
                        survey[key] = {0, {}};
                        if (keep == Keep::Last) {
