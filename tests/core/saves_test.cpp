@@ -267,6 +267,24 @@ TEST_F(SaveFiles, AFileFarLargerThanAnySaveIsSetAsideUnread) {
     EXPECT_EQ(std::filesystem::file_size(PathOf("MD") + ".damaged"), size);
 }
 
+// A file inside its bound but padded with empty rows costs a start no more memory than an ordinary one, give or
+// take a few megabytes, and is written back no larger than play makes it.
+TEST_F(SaveFiles, APaddedFileInsideItsBoundCostsNoMoreMemoryThanItsRows) {
+    Play();
+    for (const auto& [file, list] : {std::pair{"GS", "AllColor"}, {"GD", "JsonItem"}, {"MD", "JsonIapProduct"}}) {
+        SCOPED_TRACE(file);
+        std::string padded = Saved(file).dump();
+        padded.pop_back();
+        padded += fmt::format(R"(,"{}":[)", list);
+        while (padded.size() < 700'000) padded += "{},";
+        padded += "{}]}";
+        Overwrite(file, Enciphered(padded));
+        Play("perf 80");
+        EXPECT_LT(std::filesystem::file_size(PathOf(file)), 32u << 10);
+        EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged"));
+    }
+}
+
 TEST_F(SaveFiles, AnOlderFileIsReconciledWithItsCountersKept) {
     Overwrite("GD", Enciphered(R"({"Version":"0.9","HighLevel":7,"Unknown":1,
         "JsonItem":[{"Id":"retired","LockState":2},{"Index":40,"Id":"saw","LockState":1,"UnlockTimes":3}],
