@@ -15,6 +15,7 @@
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
 #include "player/roles/role_face.h"
+#include "scenes/home/home_gate.h"
 #include "support/game_test.h"
 #include "support/restart_test.h"
 
@@ -612,6 +613,21 @@ TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
     Data().SaveSetToJson();
     EXPECT_LT(Files::Read(SettingsFile.Path())->size(), 4096u);
     EXPECT_LT(Files::Read(ProgressFile.Path())->size(), 32768u);
+}
+
+// Coins bought at home and ad trials given add within the range that reading keeps, so neither passes it.
+TEST_F(Progress, CoinsAndTrialsAddWithinTheLargestCount) {
+    constexpr int Largest = SaveRanges::LargestCount;
+    Game().Progress().NormalCoin = Largest - 5;
+    Game().HomeGate->BuyStar(100);
+    EXPECT_EQ(Game().Progress().NormalCoin, Largest);
+
+    const std::string role = Game().Progress().JsonRole.front()->Id;
+    Game().Progress().JsonRole.front()->AdTimes = Largest;
+    MonetizeManager::GetInstance().RoleAdTimeChange(role, 3);
+    EXPECT_EQ(Game().Progress().JsonRole.front()->AdTimes, Largest);
+    MonetizeManager::GetInstance().RoleAdTimeChange(role, -Largest - 7);
+    EXPECT_EQ(Game().Progress().JsonRole.front()->AdTimes, 0);
 }
 
 // A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.
