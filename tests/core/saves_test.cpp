@@ -611,8 +611,8 @@ TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
 
     Game().GameSetManager->SaveSetToJson();
     Data().SaveSetToJson();
-    EXPECT_LT(Files::Read(SettingsFile.Path())->size(), 4096u);
-    EXPECT_LT(Files::Read(ProgressFile.Path())->size(), 32768u);
+    EXPECT_LT(std::filesystem::file_size(SettingsFile.Path()), 4096u);
+    EXPECT_LT(std::filesystem::file_size(ProgressFile.Path()), 32768u);
 }
 
 // Coins bought at home and ad trials given add within the range that reading keeps, so neither passes it.

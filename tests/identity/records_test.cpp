@@ -188,7 +188,7 @@ TEST_F(PaddedRecords, AreCutToWhatADeviceMakesAndWrittenBackWithinTheBound) {
     EXPECT_GE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 300);
     EXPECT_LE(PlayTimePurchaseData::Data()->PlayedTime.size(), 250u);
     PlayTimePurchaseData::Save();
-    EXPECT_LT(Read(PlayFile())->size(), 64u << 10);
+    EXPECT_LT(std::filesystem::file_size(PlayFile()), 64u << 10);
 }
 
 // The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in

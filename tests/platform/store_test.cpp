@@ -132,7 +132,8 @@ TEST_F(Purchases, ManyWaitingOrdersAreGrantedWithOneWriteOfEachFile) {
     EXPECT_EQ(writes["store_orders.json"], 1);
     EXPECT_LE(writes["MD.json"], 2);
     EXPECT_LE(writes["GD.json"], 2);
-    EXPECT_EQ(Json::parse(*Files::Read(ordersPath)).dump().find(R"("confirmed":false)"), std::string::npos);
+    EXPECT_EQ(Json::parse(Files::Read(ordersPath).value_or("null")).dump().find(R"("confirmed":false)"),
+              std::string::npos);
     Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500));
 }
 
@@ -154,7 +155,7 @@ TEST_F(Purchases, AFullListOfOrdersMakesWayForNewOnesAndIsReadBackWhole) {
     Files::Write(ordersPath, orders.dump());
     Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
 
-    const std::string written = *Files::Read(ordersPath);
+    const std::string written = Files::Read(ordersPath).value_or("null");
     EXPECT_LE(written.size(), Files::LargestRecord);
     EXPECT_EQ(written.find('\n'), std::string::npos);
     const Json kept = Json::parse(written);
@@ -183,12 +184,12 @@ TEST_F(Purchases, AFullListOfTheLongestOrdersIsReadBackWhole) {
     const std::string ordersPath = DataFolder + "/internal/store_orders.json";
     Files::Write(ordersPath, orders.dump());
     Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
-    const std::string written = *Files::Read(ordersPath);
+    const std::string written = Files::Read(ordersPath).value_or("null");
     EXPECT_EQ(Json::parse(written).size(), 800u);
 
     Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
     EXPECT_FALSE(Files::Exists(ordersPath + ".damaged"));
-    const Json read = Json::parse(*Files::Read(ordersPath));
+    const Json read = Json::parse(Files::Read(ordersPath).value_or("null"));
     EXPECT_EQ(read.size(), 800u);
     EXPECT_EQ(read[798], Json::parse(written).back()) << "the order of the start before was lost";
 }
