@@ -45,9 +45,11 @@ std::vector<Waiting> waiting;
 const Engine::ProcessState::Resets resets([] { waiting.clear(); });
 
 // A payment can be reported while the game is still loading. It can be granted only once the menu has started, since
-// that reads the saves and opens the spending record. What waited is then delivered at once, and saved once.
+// that reads the saves and opens the spending record. Whichever message's routine comes first then delivers all that
+// waited, in order, with the saves written once for them all; the others find nothing left.
 Routine DeliverWhenReady(Handle<AgentBase> agent) {
     while (!Game().IsInitJsonData) co_await NextFrame();
+    if (waiting.empty()) co_return;
     const HeldSaves saves;
     while (!waiting.empty())
         for (const Waiting& message : std::exchange(waiting, {})) message.Deliver(*agent, message.Text);
@@ -77,7 +79,7 @@ bool HostBridge::Send(std::string_view operation, const std::string& text) {
         return true;
     }
     waiting.push_back({message->second, text});
-    if (waiting.size() == 1) agent->StartRoutine(DeliverWhenReady(agent));
+    agent->StartRoutine(DeliverWhenReady(agent));
     return true;
 }
 
