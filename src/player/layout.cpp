@@ -1,6 +1,7 @@
 #include "player/layout.h"
 
 #include "common/style/widgets.h"
+#include "core/save/settings_data.h"
 #include "player/controls/cross_ctrl.h"
 #include "player/controls/ctrl_setting.h"
 #include "player/movement/camera.h"
@@ -111,15 +112,15 @@ void BuildSettingsTools(ObjectRef panel) {
     Style::AddIconButton(panel, "MinusSliderButton", AtBottom({-140, 222}, {44, 44}), "ctrl_smaller");
     Style::AddIconButton(panel, "AddSliderButton", AtBottom({46, 222}, {44, 44}), "ctrl_larger");
     const auto slider = Style::AddSlider(panel, "ScaleSlider", AtBottom({-47, 222}, {128, 44}));
-    slider->MinValue = 0.7f;
-    slider->MaxValue = 1.3f;
+    slider->MinValue = ControlReach::SmallestScale;
+    slider->MaxValue = ControlReach::LargestScale;
     slider->SetValue(1);
     AddLabel(panel, "Hint", Place::Row(186, 20, 0), "ctrl_drag_hint", Style::Note);
 }
 
 // Open, it lies on the screen's bottom edge, so that each preview is exactly where its control will be.
 void BuildSettingsPanel(ObjectRef canvas) {
-    constexpr float Height = CtrlSetting::PanelHeight, LimitY = 172;
+    constexpr float Height = CtrlSetting::PanelHeight, LimitY = ControlReach::HighestY;
     const ObjectRef panel = AddRect(canvas, "CtrlSettingPanel", Place::Row(-Height / 2, Height, 0));
     AddImage(panel, "Blocker", Place::Fill(-2 * InterfaceHeight), {}, Colors::Clear)->CatchesPointer = true;
     AddImage(panel, "Face", Place::Fill(), {}, Palette::Night);

@@ -4,6 +4,7 @@
 
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
+#include "core/json/record_json.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
 #include "core/save/save_bootstrap.h"
@@ -14,6 +15,7 @@
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
 #include "player/roles/role_face.h"
+#include "scenes/home/home_gate.h"
 #include "support/game_test.h"
 #include "support/refused_writes.h"
 #include "support/restart_test.h"
@@ -23,6 +25,60 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using Json = nlohmann::json;
+
+namespace {
+
+struct Pet {
+    std::string Name;
+    std::vector<int> Marks;
+};
+
+struct Yard {
+    std::vector<Pet> Pets;
+    std::map<std::string, int> Tags;
+};
+
+void Fields(auto& field, Pet& pet) {
+    field("Name", pet.Name);
+    field("Marks", pet.Marks);
+}
+
+void Fields(auto& field, Yard& yard) {
+    field("Pets", yard.Pets);
+    field("Tags", yard.Tags);
+}
+
+}  // namespace
+
+// A parse keeps what the record reads and its cuts allow, and drops the rest as it goes; a value of the wrong kind is
+// refused as reading it would be.
+TEST(RecordCuts, KeepWhatIsReadWithinEachCut) {
+    std::vector<std::string> seen;
+    const RecordJson::Cuts cuts{{"Pets",
+                                 {2,
+                                  [&](const RecordJson::Json& row) {
+                                      seen.push_back(row.value("Name", ""));
+                                      return row.value("Name", "") != "stray";
+                                  }}},
+                                {"Marks", {1}},
+                                {"Tags", {1}}};
+    const auto yard = RecordJson::Parse<Yard>(
+        R"({"Pets":[{"Name":"stray"},{"Name":"a","Marks":[1,2,3],"Fur":[[1],{"x":2}]},{"Name":"b"},{"Name":"c"}],
+            "Tags":{"x":1,"y":2},"Unknown":[{},{}]})",
+        cuts);
+    ASSERT_EQ(yard.Pets.size(), 2u);
+    EXPECT_EQ(yard.Pets[0].Name, "a");
+    EXPECT_EQ(yard.Pets[0].Marks, std::vector<int>{1});
+    EXPECT_EQ(yard.Pets[1].Name, "b");
+    EXPECT_EQ(seen, (std::vector<std::string>{"stray", "a", "b"})) << "a row past the cut was still parsed whole";
+    EXPECT_EQ(yard.Tags.size(), 1u);
+
+    for (const char* wrong : {R"({"Pets":{}})", R"({"Pets":[[]]})", R"({"Pets":[{"Name":[1]}]})", R"([])"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_THROW(RecordJson::Parse<Yard>(wrong), std::exception);
+    }
+    EXPECT_TRUE(RecordJson::Parse<Yard>(R"({"Pets":null,"Tags":null})").Pets.empty());
+}
 
 TEST(SaveCipher, IsStandardAesUnderADeviceBoundKey) {
     // From `openssl enc -aes-256-ecb -base64` with the key "0123456789012345abc0123456789012".
@@ -213,6 +269,24 @@ TEST_F(SaveFiles, AFileFarLargerThanAnySaveIsSetAsideUnread) {
     EXPECT_EQ(std::filesystem::file_size(PathOf("MD") + ".damaged"), size);
 }
 
+// A file inside its bound but padded with empty rows costs a start no more memory than an ordinary one, give or
+// take a few megabytes, and is written back no larger than play makes it.
+TEST_F(SaveFiles, APaddedFileInsideItsBoundCostsNoMoreMemoryThanItsRows) {
+    Play();
+    for (const auto& [file, list] : {std::pair{"GS", "AllColor"}, {"GD", "JsonItem"}, {"MD", "JsonIapProduct"}}) {
+        SCOPED_TRACE(file);
+        std::string padded = Saved(file).dump();
+        padded.pop_back();
+        padded += fmt::format(R"(,"{}":[)", list);
+        while (padded.size() < 700'000) padded += "{},";
+        padded += "{}]}";
+        Overwrite(file, Enciphered(padded));
+        Play("perf 80");
+        EXPECT_LT(std::filesystem::file_size(PathOf(file)), 32u << 10);
+        EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged"));
+    }
+}
+
 TEST_F(SaveFiles, AnOlderFileIsReconciledWithItsCountersKept) {
     Overwrite("GD", Enciphered(R"({"Version":"0.9","HighLevel":7,"Unknown":1,
         "JsonItem":[{"Id":"retired","LockState":2},{"Index":40,"Id":"saw","LockState":1,"UnlockTimes":3}],
@@ -264,6 +338,67 @@ TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameL
     Play("tap BeginButton\nuntil /scene == Home");
     EXPECT_TRUE(RowOf(Saved("GD")["JsonItem"], "retired").is_null());
     EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
+}
+
+// A player who goes back to an older build keeps the newer progress aside, whole, and is told; a product bought in
+// the newer one stays bought even where this one doesn't sell it.
+TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
+    Play();
+    Json progress = Saved("GD"), purchases = Saved("MD");
+    progress["Version"] = "1.10.0";
+    progress["HighLevel"] = 5;
+    progress["JsonItem"].push_back({{"Id", "futureSword"}, {"LockState", 1}});
+    purchases["JsonIapProduct"].push_back({{"Id", "qb_future_pack"}, {"IsBuy", true}});
+    purchases["JsonIapProduct"].push_back({{"Id", "qb_future_unbought"}, {"IsBuy", false}});
+    Overwrite("GD", Enciphered(progress.dump()));
+    Overwrite("MD", Enciphered(purchases.dump()));
+
+    EXPECT_EQ(Play(AwaitNotice)["text"],
+              "Your progress was saved by a newer version of the game. A copy of it is kept, and this version plays on "
+              "with what it knows. Your purchases stay yours.");
+    const std::string keptText = Files::Read(PathOf("GD") + ".damaged").value_or("");
+    const Json kept = Json::parse(SecurityTool("restart-test-device").RijndaelDecrypt(keptText));
+    EXPECT_EQ(kept["Version"], "1.10.0");
+    EXPECT_EQ(RowOf(kept["JsonItem"], "futureSword")["LockState"], 1);
+    EXPECT_EQ(Saved("GD")["Version"], "1.0.0");
+    EXPECT_EQ(Saved("GD")["HighLevel"], 5);
+    EXPECT_TRUE(RowOf(Saved("GD")["JsonItem"], "futureSword").is_null());
+
+    Play();
+    EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_pack")["IsBuy"], true);
+    EXPECT_TRUE(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_unbought").is_null());
+    EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 12u);
+    EXPECT_FALSE(Files::Exists(PathOf("GD") + ".damaged2")) << "a later start set the same progress aside again";
+}
+
+// Each save file filled to the most that its lists keep, with the largest counts, is written back and read whole at
+// the next start: nothing is set aside, and nothing is cut.
+TEST_F(SaveFiles, FilesAtTheMostTheirListsHoldAreReadBackWhole) {
+    Play();
+    constexpr int Largest = SaveRanges::LargestCount;
+    Json progress = Saved("GD"), purchases = Saved("MD"), settings = Saved("GS");
+    progress["NormalCoin"] = progress["HighLevel"] = Largest;
+    for (const char* list : {"JsonAchievement", "JsonMonster", "JsonItem"})
+        for (Json& row : progress[list]) row["UnlockTimes"] = Largest;
+    for (Json& row : progress["JsonRole"]) row["AdTimes"] = Largest;
+    purchases["StarNum"] = purchases["PurchasedNum"] = Largest;
+    for (int product = 0; product < 64; ++product)
+        purchases["JsonIapProduct"].push_back({{"Index", 0}, {"Id", fmt::format("{:0>64}", product)}, {"IsBuy", true}});
+    for (Json& slot : settings["AllColor"]) slot["ChangeHueValue"] = slot["DisplayHueValue"] = 358;
+    settings["TodayGameTimeMinute"] = settings["DurationMinute"] = Largest;
+    Overwrite("GD", Enciphered(progress.dump()));
+    Overwrite("MD", Enciphered(purchases.dump()));
+    Overwrite("GS", Enciphered(settings.dump()));
+    Play("tap BeginButton\nuntil /scene == Home");
+    const Json written[] = {Saved("GD"), Saved("MD"), Saved("GS")};
+    EXPECT_EQ(written[1]["JsonIapProduct"].size(), 11u + 64u);
+
+    Play("tap BeginButton\nuntil /scene == Home");
+    EXPECT_EQ(Saved("GD"), written[0]);
+    EXPECT_EQ(Saved("MD"), written[1]);
+    EXPECT_EQ(Saved("GS")["AllColor"], written[2]["AllColor"]);
+    EXPECT_EQ(Saved("GD")["JsonItem"][0]["UnlockTimes"], Largest);
+    for (const char* file : {"GD", "MD", "GS"}) EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged")) << file;
 }
 
 TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
@@ -423,6 +558,73 @@ TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
         Game().CountCoinNum();
         EXPECT_EQ(purchases.StarNum, std::min(test.Stars + 50, Largest));
     }
+}
+
+// A file inside its bound may be padded with rows: what is read keeps only what play can make of each list (the five
+// colour slots, the seven places of each layout, a row for each row of a table), so that neither memory nor the file
+// written back grows with the padding; and a control stays where the layout editor could have put it.
+TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
+    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(file.ReadJson());
+        edit(json);
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+    };
+    constexpr int Padding = 20000;
+    rewrite(SettingsFile, [](Json& json) {
+        for (int row = 0; row < Padding; ++row) json["AllColor"].push_back(Json::object());
+        for (const char* layout : {"WholeModeCtrlData", "ScatterModeCtrlData"})
+            for (int row = 0; row < Padding; ++row) json[layout].push_back(Json::object());
+        json["WholeModeCtrlData"][0] = {{"Index", 0}, {"X", -1e30}, {"Y", 1e9}, {"Scale", 3e38}};
+        json["WholeModeCtrlData"][6] = {{"Index", 6}, {"X", 250}, {"Y", -40}, {"Scale", 0}};
+        json["WholeModeCtrlData"][1] = {{"Index", 1}, {"X", 20}, {"Y", 20}, {"Scale", 1}};
+        json["Unknown"] = Json::array();
+        for (int row = 0; row < Padding; ++row) json["Unknown"].push_back(Json::object());
+    });
+    const std::size_t items = Data().GameDataJsonRootobject.JsonItem.size();
+    rewrite(ProgressFile, [](Json& json) {
+        Json& list = json["JsonItem"];
+        const Json first = list[0];
+        list.insert(list.begin(), Json::object({{"Id", first["Id"]}, {"UnlockTimes", 2}}));
+        for (int row = 0; row < Padding; ++row) list.push_back(Json::object());
+        list.push_back({{"Id", first["Id"]}, {"UnlockTimes", 9}});
+    });
+
+    Game().GameSetManager->ReadJsonData();
+    Data().ReadJsonDataToObj();
+    const GameSetRootobject& settings = Game().Settings();
+    EXPECT_EQ(settings.AllColor.size(), 5u);
+    EXPECT_EQ(settings.WholeModeCtrlData.size(), 7u);
+    EXPECT_EQ(settings.ScatterModeCtrlData.size(), 7u);
+    const CtrlData& pad = settings.WholeModeCtrlData[0];
+    EXPECT_EQ(std::tuple(pad.X, pad.Y, pad.Scale), std::tuple(-180.0f, 172.0f, 1.3f));
+    const CtrlData& skill = settings.WholeModeCtrlData[6];
+    EXPECT_EQ(std::tuple(skill.X, skill.Y, skill.Scale), std::tuple(180.0f, 0.0f, 0.7f));
+    // The one-hand layout keeps its up button out of sight, where the editor can't reach it.
+    EXPECT_EQ(settings.WholeModeCtrlData[1].X, -600);
+
+    const auto& progress = Game().Progress();
+    EXPECT_EQ(progress.JsonItem.size(), items);
+    EXPECT_EQ(progress.JsonItem.front()->UnlockTimes, 2) << "the first row of an item is the one that counts";
+
+    Game().GameSetManager->SaveSetToJson();
+    Data().SaveSetToJson();
+    EXPECT_LT(std::filesystem::file_size(SettingsFile.Path()), 4096u);
+    EXPECT_LT(std::filesystem::file_size(ProgressFile.Path()), 32768u);
+}
+
+// Coins bought at home and ad trials given add within the range that reading keeps, so neither passes it.
+TEST_F(Progress, CoinsAndTrialsAddWithinTheLargestCount) {
+    constexpr int Largest = SaveRanges::LargestCount;
+    Game().Progress().NormalCoin = Largest - 5;
+    Game().HomeGate->BuyStar(100);
+    EXPECT_EQ(Game().Progress().NormalCoin, Largest);
+
+    const std::string role = Game().Progress().JsonRole.front()->Id;
+    Game().Progress().JsonRole.front()->AdTimes = Largest;
+    MonetizeManager::GetInstance().RoleAdTimeChange(role, 3);
+    EXPECT_EQ(Game().Progress().JsonRole.front()->AdTimes, Largest);
+    MonetizeManager::GetInstance().RoleAdTimeChange(role, -Largest - 7);
+    EXPECT_EQ(Game().Progress().JsonRole.front()->AdTimes, 0);
 }
 
 // A copy that a read takes back leaves its place, so a reset right after it isn't undone by the reset's own read.

@@ -164,6 +164,33 @@ TEST_F(SoundRecords, AreReadBack) {
     EXPECT_TRUE(PlayerBirthNameData::AllData().contains("someone"));
 }
 
+// A file padded with thousands of records inside its bound keeps only as many as a device makes, always the ones in
+// use, and is written back compact and within that bound; so are the periods of a record padded the same way.
+class PaddedRecords : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        std::string records = "{";
+        for (int record = 0; record < 20000; ++record) records += fmt::format(R"("{}":{{}},)", record);
+        std::string periods;
+        for (int period = 0; period < 5000; ++period) periods += "{},";
+        const std::string played = "[" + periods + Period(Evening, Evening + 300, false) + "]";
+        records += fmt::format(R"("DefaultPlayTimePurchaseData":{{"PlayedTime":{},"PurchaseDatas":[]}}}})", played);
+        FilesBeforeStart[PlayPath] = records;
+        IdentityGame::Configure(options);
+    }
+};
+
+TEST_F(PaddedRecords, AreCutToWhatADeviceMakesAndWrittenBackWithinTheBound) {
+    Run("until /scene == Menu\nwait 6");
+    EXPECT_FALSE(Engine::Files::Exists(PlayFile() + ".damaged"));
+    EXPECT_LE(PlayTimePurchaseData::AllData().size(), 6u);
+    ASSERT_TRUE(PlayTimePurchaseData::AllData().contains("DefaultPlayTimePurchaseData"));
+    EXPECT_GE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 300);
+    EXPECT_LE(PlayTimePurchaseData::Data()->PlayedTime.size(), 250u);
+    PlayTimePurchaseData::Save();
+    EXPECT_LT(std::filesystem::file_size(PlayFile()), 64u << 10);
+}
+
 // The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in
 // China. A period just after China's midnight, and a payment just after the first of March began in China, are stored
 // as plain Unix seconds.

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
@@ -117,6 +119,102 @@ TEST_F(Purchases, AnOrderPaidAsTheGameEndsIsGrantedAtTheNextStartOnly) {
     Play(GoHome + OpenShop + OrderWith("BuyStar1Button") + "tap HostPayButton\nexpect /stars == 0");
     Play("wait 1\nexpect /stars == 500");
     Play("wait 1\nexpect /stars == 500");
+}
+
+// Many orders paid and never confirmed, as a store may hold after a long time offline, are all granted at the next
+// start, and each file is written once for the lot, not once an order. The writes are counted as the files are put in
+// place.
+TEST_F(Purchases, ManyWaitingOrdersAreGrantedWithOneWriteOfEachFile) {
+    Play();
+    constexpr int Waiting = 300;
+    Json orders = Json::array();
+    for (int order = 1; order <= Waiting; ++order)
+        orders.push_back({{"id", fmt::format("order-1-{}", order)},
+                          {"product", "1002"},
+                          {"price", "6"},
+                          {"extra", "qb_star_coin_1"},
+                          {"confirmed", false}});
+    const std::string ordersPath = DataFolder + "/internal/store_orders.json";
+    Files::Write(ordersPath, orders.dump());
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, DataFolder.c_str(), IN_MOVED_TO), 0);
+    ASSERT_GE(inotify_add_watch(watch, (DataFolder + "/internal").c_str(), IN_MOVED_TO), 0);
+    Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500));
+    std::map<std::string, int> writes;
+    alignas(inotify_event) char events[1 << 16];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) ++writes[event->name];
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+
+    EXPECT_EQ(writes["store_orders.json"], 1);
+    EXPECT_LE(writes["MD.json"], 2);
+    EXPECT_LE(writes["GD.json"], 2);
+    EXPECT_EQ(Json::parse(Files::Read(ordersPath).value_or("null")).dump().find(R"("confirmed":false)"),
+              std::string::npos);
+    Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500));
+}
+
+// The list of orders stays within what is read back: written compact, and kept to its length by letting the oldest
+// confirmed orders go, never one that is owed.
+TEST_F(Purchases, AFullListOfOrdersMakesWayForNewOnesAndIsReadBackWhole) {
+    Play();
+    Json orders = Json::array();
+    for (int order = 1; order <= 1500; ++order)
+        orders.push_back({{"id", fmt::format("order-1767000000-{}", order)},
+                          {"product", "1002"},
+                          {"name", "500颗星星"},
+                          {"price", "6"},
+                          {"extra", "qb_star_coin_1"},
+                          {"paid_at", "2026/12/30 02:00:00"},
+                          {"confirmed", order != 3}});
+    const std::string ordersPath = DataFolder + "/internal/store_orders.json";
+    // As an earlier version wrote them, longer than a list may now be and past the bound once printed with indents.
+    Files::Write(ordersPath, orders.dump());
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+
+    const std::string written = Files::Read(ordersPath).value_or("null");
+    EXPECT_LE(written.size(), Files::LargestRecord);
+    EXPECT_EQ(written.find('\n'), std::string::npos);
+    const Json kept = Json::parse(written);
+    EXPECT_LT(kept.size(), 1500u);
+    EXPECT_EQ(kept.back()["product"], "1002") << kept.back().dump();
+    EXPECT_NE(written.find("order-1767000000-3\""), std::string::npos) << "the order still owed was let go";
+    EXPECT_EQ(written.find("order-1767000000-1\""), std::string::npos);
+    Play("wait 2\nexpect /stars == 1000");
+}
+
+// A full list of the longest orders the store makes is read back whole after the store has written it again.
+TEST_F(Purchases, AFullListOfTheLongestOrdersIsReadBackWhole) {
+    Play();
+    Json orders = Json::array();
+    for (int order = 1; order <= 800; ++order) {
+        Json row = {{"id", fmt::format("order-1767000000-{}", order)},
+                    {"product", "1002"},
+                    {"name", ""},
+                    {"price", "6"},
+                    {"extra", "qb_star_coin_1"},
+                    {"paid_at", "2026/12/30 02:00:00"},
+                    {"confirmed", true}};
+        row["name"] = std::string(320 - row.dump().size(), 'n');
+        orders.push_back(row);
+    }
+    const std::string ordersPath = DataFolder + "/internal/store_orders.json";
+    Files::Write(ordersPath, orders.dump());
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    const std::string written = Files::Read(ordersPath).value_or("null");
+    EXPECT_EQ(Json::parse(written).size(), 800u);
+
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    EXPECT_FALSE(Files::Exists(ordersPath + ".damaged"));
+    const Json read = Json::parse(Files::Read(ordersPath).value_or("null"));
+    EXPECT_EQ(read.size(), 800u);
+    EXPECT_EQ(read[798], Json::parse(written).back()) << "the order of the start before was lost";
 }
 
 TEST_F(Purchases, TheHistoryBringsBackWhatALostFileHeld) {

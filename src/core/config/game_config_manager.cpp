@@ -63,11 +63,30 @@ void Start(auto& saved, const auto& row) {
     saved.LockState = row.LOCKSTATE;
 }
 
+// A row that stays although its table doesn't know it: a product that was bought, which a later version may sell (the
+// player who goes back to an older one keeps it). Those follow the table's rows, by id.
+bool IsKeptUnknown(const JsonIapProduct& saved) {
+    return saved.IsBuy;
+}
+
+bool IsKeptUnknown(const auto&) {
+    return false;
+}
+
+// However many a file holds, no more than this many products unknown to the table are kept, each with an id no longer
+// than any product's: so a file full of them stays well within what is read back.
+constexpr std::size_t MostUnknownProducts = 64, LongestUnknownId = 64;
+
+template <class Saved>
+constexpr bool MayKeepUnknown = std::is_same_v<Saved, JsonIapProduct>;
+
 // The list as the table wants it: the saved row of each id where there is one, otherwise a new one.
 template <class Saved, class Row>
 SaveRows<Saved> Reconciled(const ConfigTable<Row>& table, const SaveRowsById<Saved>& savedRows) {
     SaveRows<Saved> list;
+    std::set<std::string> known;
     for (const Row& row : table.dataArray) {
+        known.insert(row.Id);
         if (row.LIFESTATE == LifeState::Dead) continue;
         const auto* kept = FindRow(savedRows, row.Id);
         list.push_back(kept ? *kept : std::make_shared<Saved>());
@@ -75,21 +94,81 @@ SaveRows<Saved> Reconciled(const ConfigTable<Row>& table, const SaveRowsById<Sav
         list.back()->Id = row.Id;
         Start(*list.back(), row);
     }
+    for (const auto& [id, saved] : savedRows)
+        if (!known.contains(id) && IsKeptUnknown(*saved)) list.push_back(saved);
     return list;
 }
 
-// Calls visit(saved list, its table, its index, which duplicate counts) for each of the six saved lists.
+// Calls visit(saved list, its table, its index, which duplicate counts, its key in the file) for each of the six
+// saved lists.
 void VisitSaveLists(auto& config, GameDataJsonRootobject& progress, MonetizeJsonData& purchases, const auto& visit) {
-    visit(progress.JsonSkin, config.SkinConfig, config.JsonSkinDic, Keep::First);
-    visit(purchases.JsonIapProduct, config.IapProductConfig, config.JsonIapProductDic, Keep::Last);
-    visit(progress.JsonRole, config.RoleConfig, config.JsonRoleDic, Keep::Last);
-    visit(progress.JsonMonster, config.MonsterConfig, config.JsonMonsterDic, Keep::First);
-    visit(progress.JsonAchievement, config.AchievementConfig, config.JsonAchievementDic, Keep::First);
-    visit(progress.JsonItem, config.ItemConfig, config.JsonItemDic, Keep::First);
+    visit(progress.JsonSkin, config.SkinConfig, config.JsonSkinDic, Keep::First, "JsonSkin");
+    visit(purchases.JsonIapProduct, config.IapProductConfig, config.JsonIapProductDic, Keep::Last, "JsonIapProduct");
+    visit(progress.JsonRole, config.RoleConfig, config.JsonRoleDic, Keep::Last, "JsonRole");
+    visit(progress.JsonMonster, config.MonsterConfig, config.JsonMonsterDic, Keep::First, "JsonMonster");
+    visit(progress.JsonAchievement, config.AchievementConfig, config.JsonAchievementDic, Keep::First,
+          "JsonAchievement");
+    visit(progress.JsonItem, config.ItemConfig, config.JsonItemDic, Keep::First, "JsonItem");
 }
 
 void VisitSaveLists(auto& config, const auto& visit) {
     VisitSaveLists(config, Game().Progress(), MonetizeManager::GetInstance().MonetizeJsonData, visit);
+}
+
+// The id of a saved row as reading would give it; none when reading would refuse it.
+std::optional<std::string> IdOf(const RecordJson::Json& row) {
+    const auto id = row.find("Id");
+    if (id == row.end() || id->is_null()) return "";
+    if (!id->is_string()) return std::nullopt;
+    return id->get<std::string>();
+}
+
+// Reads a record whose lists are cut, while they are read, to the rows that reconciling them would keep: one for each
+// id that the table knows, the first or the last of them as the lookups find, and products bought that it doesn't.
+// Where the last row of an id counts, a first pass finds which that is.
+template <class Root>
+Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
+    RecordJson::Cuts survey, cuts;
+    std::map<std::string, std::map<std::string, std::size_t>> lastOf;  // by list, then by id: the ordinal of its last
+    std::map<std::string, std::size_t> ordinals;                       // rows seen so far, by list
+    GameDataJsonRootobject progress;
+    MonetizeJsonData purchases;
+    VisitSaveLists(config, progress, purchases,
+                   [&](auto& list, const auto& table, const auto&, Keep keep, const char* key) {
+                       using Saved = typename std::remove_cvref_t<decltype(list)>::value_type::element_type;
+                       auto known = std::make_shared<std::set<std::string>>();
+                       for (const auto& row : table.dataArray) known->insert(row.Id);
+                       constexpr bool keepsUnknown = MayKeepUnknown<Saved>;
+                       const std::size_t most = known->size() + (keepsUnknown ? MostUnknownProducts : 0);
+                       // Whether reading would keep the row, were it the only one of its id.
+                       auto isWanted = [known](const RecordJson::Json& row, const std::optional<std::string>& id) {
+                           if (!id) return true;
+                           if (known->contains(*id)) return true;
+                           return keepsUnknown && id->size() <= LongestUnknownId && row.value("IsBuy", false) == true;
+                       };
+                       survey[key] = {0, {}};
+                       if (keep == Keep::Last) {
+                           survey[key] = {std::numeric_limits<std::size_t>::max(),
+                                          [&, key, isWanted](const RecordJson::Json& row) {
+                                              const std::size_t ordinal = ordinals[key]++;
+                                              if (const auto id = IdOf(row); id && isWanted(row, id))
+                                                  lastOf[key][*id] = ordinal;
+                                              return false;
+                                          }};
+                       }
+                       auto seen = std::make_shared<std::set<std::string>>();
+                       cuts[key] = {most, [&, key, keep, seen, isWanted](const RecordJson::Json& row) {
+                                        const std::size_t ordinal = ordinals[key]++;
+                                        const std::optional<std::string> id = IdOf(row);
+                                        if (!isWanted(row, id)) return false;
+                                        if (!id) return true;
+                                        if (keep == Keep::Last) return lastOf[key].at(*id) == ordinal;
+                                        return seen->insert(*id).second;
+                                    }};
+                   });
+    RecordJson::Parse<Root>(json, survey);
+    ordinals.clear();
+    return RecordJson::Parse<Root>(json, cuts);
 }
 
 // The two records as they stand once in line with the tables, without the numbering and the version stamp. They are
@@ -98,7 +177,7 @@ std::string InLineText(const GameConfigManager& config, const GameDataJsonRootob
                        const MonetizeJsonData& savedPurchases) {
     auto progress = RecordJson::Parse<GameDataJsonRootobject>(RecordJson::Print(savedProgress));
     auto purchases = RecordJson::Parse<MonetizeJsonData>(RecordJson::Print(savedPurchases));
-    VisitSaveLists(config, progress, purchases, [](auto& list, const auto& table, const auto&, Keep keep) {
+    VisitSaveLists(config, progress, purchases, [](auto& list, const auto& table, const auto&, Keep keep, auto) {
         list = Reconciled(table, IndexOf(list, keep));
         for (const auto& row : list) row->Index = 0;
     });
@@ -174,15 +253,18 @@ const std::string& GameConfigManager::GetClientVersion() const {
 }
 
 void GameConfigManager::IndexSaveRows() {
-    VisitSaveLists(*this, [](const auto& list, const auto&, auto& index, Keep keep) { index = IndexOf(list, keep); });
+    VisitSaveLists(*this,
+                   [](const auto& list, const auto&, auto& index, Keep keep, auto) { index = IndexOf(list, keep); });
 }
 
 bool GameConfigManager::AreSavesComplete() const {
     bool areComplete = true;
-    VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep) {
+    VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep, auto) {
         std::set<std::string> saved, known;
-        for (const auto& row : list)
+        for (const auto& row : list) {
             if (!saved.insert(row->Id).second) areComplete = false;
+            if (IsKeptUnknown(*row)) saved.erase(row->Id);
+        }
         for (const auto& row : table.dataArray) {
             known.insert(row.Id);
             if (row.LIFESTATE != LifeState::Dead && !saved.contains(row.Id)) areComplete = false;
@@ -200,8 +282,16 @@ bool GameConfigManager::IsAsShipped(const MonetizeJsonData& purchases) const {
     return InLineText(*this, {}, purchases) == InLineText(*this, {}, PurchaseFile.Default());
 }
 
+GameDataJsonRootobject GameConfigManager::ParseProgress(std::string_view json) const {
+    return ParsedInLine<GameDataJsonRootobject>(*this, json);
+}
+
+MonetizeJsonData GameConfigManager::ParsePurchases(std::string_view json) const {
+    return ParsedInLine<MonetizeJsonData>(*this, json);
+}
+
 void GameConfigManager::CheckConfig() {
-    VisitSaveLists(*this, [](auto& list, const auto& table, const auto&, Keep keep) {
+    VisitSaveLists(*this, [](auto& list, const auto& table, const auto&, Keep keep, auto) {
         list = Reconciled(table, IndexOf(list, keep));
         for (int position = 0; const auto& row : list) row->Index = position++;
     });

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/config_rows.h"
@@ -51,6 +52,11 @@ public:
     // Whether a record, once brought in line with the tables, is what a first start makes of the shipped one.
     bool IsAsShipped(const GameDataJsonRootobject& progress) const;
     bool IsAsShipped(const MonetizeJsonData& purchases) const;
+
+    // Parse the JSON of the progress or purchase file. Each list is cut as it is read to the rows that bringing it in
+    // line with the tables keeps, so that no padding of a file inside its bound takes more memory than its rows.
+    GameDataJsonRootobject ParseProgress(std::string_view json) const;
+    MonetizeJsonData ParsePurchases(std::string_view json) const;
 
     // Points the Json...Dic indexes at the rows now in memory. Every read of a save file ends with this.
     void IndexSaveRows();

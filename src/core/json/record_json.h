@@ -2,14 +2,19 @@
 //
 //     void Fields(auto& field, Pet& pet) { field("Name", pet.Name); field("Age", pet.Age); }
 //
-// Reading ignores unknown keys, leaves absent ones at their defaults and throws on a value of the wrong kind.
+// Reading ignores unknown keys, leaves absent ones at their defaults and throws on a value of the wrong kind. Parsing
+// a text drops what reading would ignore as it goes, and can cut lists short (see Cuts), so that a file padded with
+// rows or keys costs no more memory than what is kept of it.
 // This header is costly to compile: include it from source files and from other *_fields.h headers only.
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -114,12 +119,154 @@ Json Write(const T& value) {
     }
 }
 
+// How much of a list a parse keeps: at most `Most` elements, and of those only the rows that `Takes` accepts (each
+// seen whole, in order, until `Most` are kept). A row that is not kept is dropped as soon as it has been parsed.
+struct ListCut {
+    std::size_t Most = std::numeric_limits<std::size_t>::max();
+    std::function<bool(const Json& row)> Takes;
+};
+
+// By the key that holds the list, wherever it lies; "" for the whole text.
+using Cuts = std::map<std::string, ListCut, std::less<>>;
+
+// What a type reads: a plain value, a list or keyed map of elements, or a record with its members.
+struct Shape {
+    enum class Kind { Value, List, Keyed, Record };
+    Kind Is = Kind::Value;
+    const Shape* Element = nullptr;
+    std::map<std::string, const Shape*, std::less<>> Members;
+};
+
+template <class T>
+const Shape& ShapeOf() {
+    if constexpr (IsA<T, std::optional>) {
+        return ShapeOf<typename T::value_type>();
+    } else if constexpr (IsA<T, std::shared_ptr>) {
+        return ShapeOf<typename T::element_type>();
+    } else {
+        static const Shape shape = [] {
+            Shape made;
+            if constexpr (IsA<T, std::basic_string> || std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            } else if constexpr (Keyed<T>) {
+                made.Is = Shape::Kind::Keyed;
+                made.Element = &ShapeOf<typename T::value_type::second_type>();
+            } else if constexpr (IsA<T, std::vector>) {
+                made.Is = Shape::Kind::List;
+                made.Element = &ShapeOf<typename T::value_type>();
+            } else {
+                made.Is = Shape::Kind::Record;
+                T record{};
+                auto field = [&](const char* key, auto& member) {
+                    made.Members[key] = &ShapeOf<std::remove_cvref_t<decltype(member)>>();
+                };
+                Fields(field, record);
+            }
+            return made;
+        }();
+        return shape;
+    }
+}
+
+// Follows the parser through the text, and tells it what to drop: the keys that the shape lacks, the elements beyond
+// a list's cut and the rows that the cut does not take. A container where the shape wants another kind of value is
+// refused at once, as reading it would be.
+class Pruner {
+public:
+    Pruner(const Shape& root, const Cuts& cuts) : _root(root), _cuts(cuts) {}
+
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        Frame* parent = depth > 0 && std::cmp_less_equal(depth, _frames.size()) ? &_frames[depth - 1] : nullptr;
+        switch (event) {
+            case Event::key: return parent ? OnKey(*parent, parsed.get_ref<const std::string&>()) : true;
+            case Event::value: return !parent || !IsList(*parent) || Counts(*parent);
+            case Event::object_start:
+            case Event::array_start: return OnStart(depth, parent, event == Event::array_start);
+            case Event::object_end: return OnObjectEnd(parent, parsed);
+            case Event::array_end: return true;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        const Shape* Expected = nullptr;  // null where anything goes, as in what is dropped anyway
+        const ListCut* Cut = nullptr;
+        std::size_t Taken = 0;
+        const Shape* Next = nullptr;  // the shape of the member whose key came last
+        const ListCut* NextCut = nullptr;
+    };
+
+    bool OnKey(Frame& frame, const std::string& key) {
+        frame.Next = nullptr;
+        frame.NextCut = nullptr;
+        if (!frame.Expected) return true;
+        if (frame.Expected->Is == Shape::Kind::Keyed) {
+            frame.Next = frame.Expected->Element;
+            return Counts(frame);
+        }
+        const auto member = frame.Expected->Members.find(key);
+        if (member == frame.Expected->Members.end()) return false;
+        frame.Next = member->second;
+        const auto cut = _cuts.find(key);
+        frame.NextCut = cut == _cuts.end() ? nullptr : &cut->second;
+        return true;
+    }
+
+    bool OnStart(int depth, Frame* parent, bool isList) {
+        const Shape* shape = &_root;
+        const auto rootCut = _cuts.find("");
+        const ListCut* cut = rootCut == _cuts.end() ? nullptr : &rootCut->second;
+        bool isTaken = true;
+        if (parent && IsList(*parent)) {
+            shape = parent->Expected->Element;
+            cut = nullptr;
+            isTaken = Counts(*parent);
+        } else if (parent) {
+            shape = parent->Next;
+            cut = parent->NextCut;
+        }
+        _frames.resize(depth);
+        _frames.push_back({isTaken ? shape : nullptr, isTaken ? cut : nullptr});
+        if (!isTaken || !shape) return isTaken;
+        const bool wantsList = shape->Is == Shape::Kind::List;
+        const bool wantsObject = shape->Is == Shape::Kind::Record || shape->Is == Shape::Kind::Keyed;
+        if (isList ? !wantsList : !wantsObject) {
+            const char* wanted = wantsList ? "a list" : wantsObject ? "an object" : "a value";
+            throw std::runtime_error(fmt::format("expected {}, found {}", wanted, isList ? "a list" : "an object"));
+        }
+        return true;
+    }
+
+    bool OnObjectEnd(Frame* parent, const Json& parsed) {
+        if (!parent || !IsList(*parent) || !parent->Cut || !parent->Cut->Takes) return true;
+        if (parent->Cut->Takes(parsed)) return true;
+        --parent->Taken;
+        return false;
+    }
+
+    static bool IsList(const Frame& frame) { return frame.Expected && frame.Expected->Is == Shape::Kind::List; }
+
+    // Counts one more element of a list or keyed map, unless its cut is full.
+    static bool Counts(Frame& frame) {
+        if (!frame.Cut) return true;
+        if (frame.Taken >= frame.Cut->Most) return false;
+        ++frame.Taken;
+        return true;
+    }
+
+    const Shape& _root;
+    const Cuts& _cuts;
+    std::vector<Frame> _frames;
+};
+
 // Throws for a text that nests deeper than any record.
 template <class T>
-T Parse(std::string_view text) {
+T Parse(std::string_view text, const Cuts& cuts = {}) {
     Engine::JsonNesting::Require(text);
     T value{};
-    Read(Json::parse(text), value);
+    Pruner pruner(ShapeOf<T>(), cuts);
+    Read(Json::parse(text, std::ref(pruner)), value);
     return value;
 }
 

@@ -14,6 +14,9 @@ namespace Tessimar {
 template <class Row>
 using SaveRows = std::vector<std::shared_ptr<Row>>;
 
+// The home scene asks for a rating once this many runs have ended; the counter then goes one past it, and stops.
+inline constexpr int RunsBeforeRating = 3;
+
 struct JsonAchievement {
     // Counts one step towards the achievement, and awards it when the table's count is reached.
     static void AddUnlockTimes(const std::string& id);

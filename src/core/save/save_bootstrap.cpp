@@ -1,14 +1,53 @@
 #include "core/save/save_bootstrap.h"
 
+#include <optional>
+#include <vector>
+
+#include "common/text.h"
+
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
 #include "core/save/save_file.h"
+#include "core/save/save_health.h"
 #include "core/tools/my_tools.h"
+#include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
 
 namespace Tessimar {
+namespace {
+
+// The numbers of a version such as "1.0.2"; none for a text that is not one.
+std::optional<std::vector<int>> VersionNumbers(const std::string& version) {
+    std::vector<int> numbers;
+    for (const std::string& part : Quorvane::Split(version, '.')) {
+        const std::optional<int> number = Quorvane::ParseNumber<int>(part);
+        if (!number || *number < 0) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    if (numbers.empty()) return std::nullopt;
+    return numbers;
+}
+
+bool IsNewerVersion(const std::string& stored, const std::string& client) {
+    const auto storedNumbers = VersionNumbers(stored), clientNumbers = VersionNumbers(client);
+    return storedNumbers && clientNumbers && *storedNumbers > *clientNumbers;
+}
+
+// A newer version's progress would lose what this one doesn't know when it is brought in line, so the file is first
+// set aside as it is, beside the saves, and the player is told. The record in memory is then written in its place.
+void KeepNewerProgress(const std::string& storedVersion) {
+    const std::optional<std::string> keptAs = Files::SetAside(ProgressFile.Path());
+    if (!keptAs) {
+        Log::Error("progress of version {} could not be kept aside", storedVersion);
+        return;
+    }
+    Log::Warning("progress of version {} is kept as {}", storedVersion, *keptAs);
+    SaveHealth::NoteKeptNewer();
+}
+
+}  // namespace
 
 void BootstrapSaves() {
     DataManager& game = Game();
@@ -25,6 +64,7 @@ void BootstrapSaves() {
     const std::string storedVersion = game.GameDataManager->GetLocalVersion();
     if (storedVersion == config.GetClientVersion() && config.AreSavesComplete()) return;
     MyTools::LogInEditorMode("from " + storedVersion + " to " + config.GetClientVersion());
+    if (IsNewerVersion(storedVersion, config.GetClientVersion())) KeepNewerProgress(storedVersion);
     game.Progress().Version = config.GetClientVersion();
     config.CheckConfig();
 }

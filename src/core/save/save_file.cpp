@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "core/config/game_config_manager.h"
 #include "core/config/shipped_json.h"
@@ -10,11 +12,33 @@
 #include "core/save/save_health.h"
 #include "core/save/save_ranges.h"
 #include "core/save/security_tool.h"
+#include "engine/process_state.h"
 
 namespace Tessimar {
 
 using namespace Engine;
 using namespace SwitchUtil;
+
+namespace {
+
+struct Held {
+    int Depth = 0;
+    std::map<const void*, std::function<void()>> Writes;  // by file, its latest write
+};
+
+Held held;
+const ProcessState::Resets heldResets([] { held = {}; });
+
+}  // namespace
+
+HeldSaves::HeldSaves() {
+    ++held.Depth;
+}
+
+HeldSaves::~HeldSaves() {
+    if (--held.Depth > 0) return;
+    for (auto& [file, write] : std::exchange(held.Writes, {})) write();
+}
 
 template <>
 bool HoldsOnlyDefaults(const GameSetRootobject& settings) {
@@ -104,10 +128,8 @@ std::string SaveFile<Root>::ReadJson() const {
 
 template <class Root>
 Root SaveFile<Root>::Decrypted(const std::string& text) const {
-    Root root = RecordJson::Parse<Root>(
-        SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text) : text);
-    SaveRanges::KeepInRange(root);
-    return root;
+    return SaveRanges::Parsed<Root>(SecurityTool::IsDecryptOnStart ? SecurityTool::GetInstance().RijndaelDecrypt(text)
+                                                                   : text);
 }
 
 template <class Root>
@@ -128,11 +150,17 @@ void SaveFile<Root>::WriteDefault() {
 
 template <class Root>
 bool SaveFile<Root>::IsBehind() const {
-    return Files::IsWritePending(Path());
+    return held.Writes.contains(this) || Files::IsWritePending(Path());
 }
 
 template <class Root>
 void SaveFile<Root>::WriteText(const std::string& text) {
+    if (held.Depth == 0) return WriteTextNow(text);
+    held.Writes[this] = [this, text] { WriteTextNow(text); };
+}
+
+template <class Root>
+void SaveFile<Root>::WriteTextNow(const std::string& text) {
     bool isSaved = true;
     try {
         FileUtil::WriteAllText(Path(), text, LargestSave);

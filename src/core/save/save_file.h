@@ -22,6 +22,17 @@ bool HoldsOnlyDefaults(const Root& root);
 // set aside without being read.
 constexpr std::size_t LargestSave = 1 << 20;
 
+// While one is alive, the save files are not written: each keeps what it was last given, and is written once when the
+// last one ends. For a burst of changes, such as many orders restored at once, that would otherwise each write and
+// sync the same files.
+class HeldSaves {
+public:
+    HeldSaves();
+    ~HeldSaves();
+    HeldSaves(const HeldSaves&) = delete;
+    HeldSaves& operator=(const HeldSaves&) = delete;
+};
+
 template <class Root>
 class SaveFile {
 public:
@@ -45,13 +56,15 @@ public:
     Root Default() const;
     void WriteDefault();
 
-    // True after a failed write that has not been made since: the file is then older than the record in memory.
+    // True after a failed write that has not been made since, or one that is held: the file is then older than the
+    // record in memory.
     bool IsBehind() const;
 
 private:
     Root Decrypted(const std::string& text) const;
     std::optional<Root> TakeBackNewestCopy();
     void WriteText(const std::string& text);
+    void WriteTextNow(const std::string& text);
 
     const char* _name;
     const char* _default;

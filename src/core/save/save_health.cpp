@@ -26,6 +26,7 @@ constexpr std::array<const char*, 8> LostTerms{
 struct State {
     unsigned Lost = 0;  // a bit for each of SaveNames, in their order
     bool IsAnyBroughtBack = false;
+    bool IsNewerKept = false;
     bool IsFailureDue = false;
     std::set<std::string> Behind;  // the paths whose last write failed
 };
@@ -48,6 +49,7 @@ Notice PendingNotice() {
     // and the player has lost nothing.
     if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
     if (state.Lost != 0) return Notice::SavesLost;
+    if (state.IsNewerKept) return Notice::SavesKeptNewer;
     return state.IsFailureDue ? Notice::NotSaving : Notice::None;
 }
 
@@ -57,6 +59,7 @@ Told TakeNotice() {
     switch (notice) {
         case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
         case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
+        case Notice::SavesKeptNewer: told.Term = "saves_kept_newer"; break;
         case Notice::NotSaving: told.Term = "saves_failing"; break;
         case Notice::None: break;
     }
@@ -65,6 +68,7 @@ Told TakeNotice() {
     } else {
         state.Lost = 0;
         state.IsAnyBroughtBack = false;
+        state.IsNewerKept = state.IsNewerKept && notice != Notice::SavesKeptNewer;
     }
     return told;
 }
@@ -77,6 +81,10 @@ void NoteLost(const std::string& file) {
 
 void NoteBroughtBack() {
     state.IsAnyBroughtBack = true;
+}
+
+void NoteKeptNewer() {
+    state.IsNewerKept = true;
 }
 
 void NoteWrite(const std::string& path, bool isSaved) {

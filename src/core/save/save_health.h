@@ -10,6 +10,7 @@ enum class Notice {
     None,
     SavesLost,         // files could not be read and start afresh; the unreadable ones are kept beside them
     SavesBroughtBack,  // a file could not be read, or held nothing, and an earlier readable copy took its place
+    SavesKeptNewer,    // the progress came from a newer version: it was kept aside before this one brought it in line
     NotSaving,         // writes are failing, so progress made now is kept in memory only
 };
 
@@ -29,6 +30,7 @@ Notice PendingNotice();
 // For the save files, by their names ("GD.json"), and for their writes, by their paths.
 void NoteLost(const std::string& file);
 void NoteBroughtBack();
+void NoteKeptNewer();
 void NoteWrite(const std::string& path, bool isSaved);
 
 }  // namespace Tessimar::SaveHealth

@@ -1,20 +1,24 @@
 #include "core/save/save_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
-#include "core/save/progress_data.h"
-#include "core/save/purchase_data.h"
-#include "core/save/settings_data.h"
+#include "core/save/save_fields.h"
+#include "core/save/save_file.h"
+#include "player/controls/control_layout.h"
+#include "scenes/start/menu_gate.h"
 
 namespace Tessimar::SaveRanges {
 namespace {
 
-// The rate-app counter stops at this, once the prompt has been asked for.
-constexpr int RateAppAsked = 4;
-constexpr int LastHue = 359;
-constexpr int LoudestStep = 2;
+// The rate-app counter stops one past the runs before rating, once the prompt has been asked for.
+constexpr int RateAppAsked = RunsBeforeRating + 1;
+// The hue slider and the slots' own hues never reach the range itself.
+constexpr int LastHue = ColorPalette::HueRange - 1;
+constexpr int LoudestStep = MenuGate::DefaultAudioNum;
 
 void Clamp(int& value, int lowest, int highest) {
     value = std::clamp(value, lowest, highest);
@@ -24,7 +28,47 @@ void ClampCount(int& count) {
     Clamp(count, 0, LargestCount);
 }
 
+// Where the layout editor can put a control. One that the shipped layout keeps out of sight, the editor never shows,
+// so it stays where the shipped layout has it.
+void KeepInReach(std::vector<CtrlData>& layout, const std::vector<CtrlData>& shipped) {
+    for (std::size_t place = 0; place < layout.size(); ++place) {
+        CtrlData& control = layout[place];
+        if (place < shipped.size() && std::abs(shipped[place].X) > ControlReach::HalfWidth) {
+            control = {control.Index, shipped[place].X, shipped[place].Y, shipped[place].Scale};
+            continue;
+        }
+        control.X = std::clamp(control.X, -ControlReach::HalfWidth, ControlReach::HalfWidth);
+        control.Y = std::clamp(control.Y, 0.0f, ControlReach::HighestY);
+        control.Scale = std::clamp(control.Scale, ControlReach::SmallestScale, ControlReach::LargestScale);
+    }
+}
+
 }  // namespace
+
+template <>
+GameSetRootobject Parsed(std::string_view json) {
+    const RecordJson::ListCut layout{ControlCount};
+    auto settings = RecordJson::Parse<GameSetRootobject>(json, {{"AllColor", {ColorPalette::ColorCount}},
+                                                                {"WholeModeCtrlData", layout},
+                                                                {"ScatterModeCtrlData", layout},
+                                                                {"SlideModeCtrlData", layout}});
+    KeepInRange(settings);
+    return settings;
+}
+
+template <>
+GameDataJsonRootobject Parsed(std::string_view json) {
+    auto progress = GameConfigManager::GetInstance().ParseProgress(json);
+    KeepInRange(progress);
+    return progress;
+}
+
+template <>
+MonetizeJsonData Parsed(std::string_view json) {
+    auto purchases = GameConfigManager::GetInstance().ParsePurchases(json);
+    KeepInRange(purchases);
+    return purchases;
+}
 
 int Added(int count, int change) {
     const std::int64_t sum = std::int64_t{count} + change;
@@ -50,6 +94,10 @@ void KeepInRange(GameSetRootobject& settings) {
         Clamp(slot.ChangeHueValue, 0, LastHue);
         Clamp(slot.DisplayHueValue, 0, LastHue);
     }
+    const GameSetRootobject shipped = SettingsFile.Default();
+    KeepInReach(settings.WholeModeCtrlData, shipped.WholeModeCtrlData);
+    KeepInReach(settings.ScatterModeCtrlData, shipped.ScatterModeCtrlData);
+    KeepInReach(settings.SlideModeCtrlData, shipped.SlideModeCtrlData);
 }
 
 void KeepInRange(MonetizeJsonData& purchases) {

@@ -3,6 +3,8 @@
 // it overflows.
 #pragma once
 
+#include <string_view>
+
 namespace Tessimar {
 
 struct GameDataJsonRootobject;
@@ -16,6 +18,12 @@ inline constexpr int LargestCount = 999'999'999;
 
 // The sum, kept within 0 to LargestCount.
 int Added(int count, int change);
+
+// Reads the JSON of a save file, keeping of each list only what play can make (the five colour slots, a control for
+// each place of a layout, a row for each row of a table) while it is read, and brings what is kept into range.
+// Throws for a text that is not such a record.
+template <class Root>
+Root Parsed(std::string_view json);
 
 void KeepInRange(GameDataJsonRootobject& progress);
 void KeepInRange(GameSetRootobject& settings);

@@ -22,6 +22,14 @@ struct CtrlData {
     float Scale = 0;
 };
 
+// Where the layout editor can put a control, measured from the middle of the screen's bottom edge: its slider sizes a
+// control within these scales, it keeps a control under its limit line, and a finger drags one no further than the
+// sides of the widest screen the game takes, 9:16.
+namespace ControlReach {
+inline constexpr float SmallestScale = 0.7f, LargestScale = 1.3f;
+inline constexpr float HighestY = 172, HalfWidth = 180;
+}  // namespace ControlReach
+
 using WholeModeCtrlData = CtrlData;
 using ScatterModeCtrlData = CtrlData;
 using SlideModeCtrlData = CtrlData;

@@ -29,9 +29,33 @@ namespace {
 
 constexpr float ReplyDelay = 0.1f;
 
-// More than a full file of real orders holds. A file of that many empty ones is small, but each order read costs far
-// more in memory than its few bytes, and every save writes them all again.
-constexpr std::size_t MostOrders = 2000;
+// No order that the game places prints longer than this (one holds a product's id, name and price, and a date), and
+// a full list of the longest orders still lies within the bound of what is read back. Once the list is full, a new
+// order makes way for the oldest confirmed one: those are history, while one that is not confirmed is still owed.
+constexpr std::size_t LargestOrder = 320;
+constexpr std::size_t MostOrders = 800;
+static_assert(MostOrders * (LargestOrder + 1) + 2 <= Files::LargestRecord);
+
+// An order that the store could have made: padding, or a row the store would not know again, is dropped as it is read.
+bool IsOrder(const Tessimar::RecordJson::Json& row) {
+    const auto id = row.find("id"), product = row.find("product");
+    return id != row.end() && id->is_string() && !id->get_ref<const std::string&>().empty() && product != row.end() &&
+           product->is_string();
+}
+
+std::size_t PrintedSize(const DesktopStore::Order& order) {
+    return Tessimar::RecordJson::Print(order).size();
+}
+
+// Makes room for one more order, if the list is full and holds a confirmed one.
+bool MakeRoom(std::vector<DesktopStore::Order>& orders) {
+    while (orders.size() >= MostOrders) {
+        const auto oldest = std::ranges::find(orders, true, &DesktopStore::Order::IsConfirmed);
+        if (oldest == orders.end()) return false;
+        orders.erase(oldest);
+    }
+    return true;
+}
 constexpr Vec2 ButtonSize{116, 48};
 constexpr Place LeftButton{{-63, 46}, ButtonSize, Anchor::Bottom}, RightButton{{63, 46}, ButtonSize, Anchor::Bottom};
 
@@ -69,11 +93,10 @@ void DesktopStore::Start() {
     const std::optional<std::string> text = Files::Read(OrdersPath());
     try {
         if (text) {
-            JsonNesting::Require(*text);
-            const auto stored = Tessimar::RecordJson::Json::parse(*text);
-            if (stored.is_array() && stored.size() > MostOrders) throw std::runtime_error("it holds too many orders");
-            std::vector<Order> orders;
-            Tessimar::RecordJson::Read(stored, orders);
+            auto orders = Tessimar::RecordJson::Parse<std::vector<Order>>(*text, {{"", {.Takes = IsOrder}}});
+            // A list written by an earlier version may be longer; what is owed stays.
+            while (orders.size() > MostOrders && MakeRoom(orders)) {
+            }
             _orders = std::move(orders);
         } else if (Files::Exists(OrdersPath())) {
             throw std::runtime_error("it is no file, or too large");
@@ -103,6 +126,10 @@ void DesktopStore::Request(Order order) {
 void DesktopStore::Pay(Order order) {
     order.Id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), _orders.size() + 1);
     order.PaidAt = Tessimar::LocalTimeText();
+    if (PrintedSize(order) > LargestOrder || !MakeRoom(_orders)) {
+        Log::Error("the store cannot keep the order for {}", order.ProductId);
+        return SendSoon("onPayFail", order.ProductId);
+    }
     _orders.push_back(order);
     if (Save()) return Report("onPayCheckSuccess", order);
     _orders.pop_back();
@@ -114,7 +141,13 @@ void DesktopStore::Pay(Order order) {
 void DesktopStore::Confirm(const std::string& orderId) {
     _beingReported.erase(orderId);
     const auto order = std::ranges::find(_orders, orderId, &Order::Id);
-    if (order != _orders.end() && !std::exchange(order->IsConfirmed, true)) Save();
+    if (order == _orders.end() || std::exchange(order->IsConfirmed, true)) return;
+    // The confirmations of one frame, as of many orders restored at once, are saved together on the next.
+    if (std::exchange(_isSaveDue, true)) return;
+    Delay(0).Then([this, life = std::weak_ptr(_life)] {
+        if (life.expired() || !std::exchange(_isSaveDue, false)) return;
+        Save();
+    });
 }
 
 void DesktopStore::RestoreUnconfirmed() {
@@ -161,9 +194,10 @@ void DesktopStore::RestoreOwned() {
                          : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found));
 }
 
-bool DesktopStore::Save() const {
+bool DesktopStore::Save() {
+    _isSaveDue = false;
     try {
-        Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders, true));
+        Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders));
         return true;
     } catch (const std::exception& error) {
         Log::Error("the store's orders could not be saved: {}", error.what());

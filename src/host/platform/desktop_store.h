@@ -2,6 +2,7 @@
 // until the game has confirmed it.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,13 +38,17 @@ private:
     void Pay(Order order);
     void RestoreOwned();
     void Report(const char* operation, const Order& order);
-    bool Save() const;
+    bool Save();
 
     std::vector<Order> _orders;
     std::set<std::string> _unrepeatable;
 
     // Orders whose report is on its way; a second one would be granted twice.
     std::set<std::string> _beingReported;
+
+    // A confirmation waits for the next frame to be saved, with any others of its frame.
+    bool _isSaveDue = false;
+    std::shared_ptr<int> _life = std::make_shared<int>();
 };
 
 }  // namespace Host

@@ -59,9 +59,24 @@ static void to_json(Json& json, const PlayTimePurchaseData& record) {
             {"CurrectPlayTime", current ? Json(*current) : Json()}};
 }
 
+// Far more than the limits look at within the days they keep, and few enough that a full store of records, each
+// holding this many of the longest periods and payments, stays within what is read back.
+constexpr std::size_t MostPeriods = 250, MostPayments = 100;
+constexpr std::size_t LongestPeriod = 97, LongestPayment = 129, LongestRest = 300;
+static_assert(MostRecords * (MostPeriods * LongestPeriod + MostPayments * LongestPayment + LongestRest) <=
+              Engine::Files::LargestRecord);
+
+// The newest are the ones that count.
+template <class T>
+void KeepNewest(std::vector<T>& list, std::size_t most) {
+    if (list.size() > most) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(most));
+}
+
 static void from_json(const Json& json, PlayTimePurchaseData& record) {
     ReadMember(json, "PlayedTime", record.PlayedTime);
     ReadMember(json, "PurchaseDatas", record.PurchaseDatas);
+    KeepNewest(record.PlayedTime, MostPeriods);
+    KeepNewest(record.PurchaseDatas, MostPayments);
 
     // A period that is still current was cut short by the end of the process. It ends where it was last extended to:
     // going on with it would count the time away as play.
@@ -181,6 +196,7 @@ void PlayTimePurchaseData::AddPay(float payTotalMount, DateTime now) {
 
 void PlayTimePurchaseData::AddPayWithExtra(float payTotalMount, std::string extraData, DateTime now) {
     LogInfo("PlayTimePurchaseData AddPay {0},{1}", TimeUtil::Unix(now), payTotalMount);
+    KeepNewest(Data()->PurchaseDatas, MostPayments - 1);
     Data()->PurchaseDatas.push_back({payTotalMount, TimeUtil::Unix(now), std::move(extraData)});
     Save();
 }
@@ -229,6 +245,7 @@ void PlayTimePurchaseData::RemoveMaxSavePurchaseData(PlayTimePurchaseData& data,
 
 void PlayTimePurchaseData::BeginPeriod(std::int64_t startUnix, std::int64_t endUnix) {
     if (PlayedTimeData::ThisTimeLaunchUnix == 0) PlayedTimeData::ThisTimeLaunchUnix = endUnix;
+    KeepNewest(PlayedTime, MostPeriods - 1);
     PlayedTime.push_back({true, startUnix, endUnix, PlayedTimeData::ThisTimeLaunchUnix});
     isPlaying = true;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Quorvane::RealName {
@@ -53,6 +54,8 @@ protected:
     static void SetRecord(const std::string& key, std::shared_ptr<Record> record);
 
 private:
+    // The keys of the records in use, which a read keeps whatever else the file holds.
+    static std::set<std::string> KeysInUse();
     static std::unique_ptr<Map> Load();
     static void Remember(std::unique_ptr<Map> records);
 

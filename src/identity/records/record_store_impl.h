@@ -1,8 +1,11 @@
 // The bodies of RecordStore, for the one source file of each record class that instantiates them.
 #pragma once
 
+#include <set>
+
 #include "common/data/json.h"
 #include "engine/device/files.h"
+#include "engine/device/json_nesting.h"
 #include "engine/process_state.h"
 #include "identity/prelude.h"
 #include "identity/records/record_store.h"
@@ -12,6 +15,28 @@ namespace Quorvane::RealName {
 // For `from_json`: a time that no clock can have shown makes the file unreadable.
 inline void RequirePossibleTime(std::int64_t unixSeconds) {
     if (!TimeUtil::TryToDateTime(unixSeconds)) throw std::invalid_argument("a time is outside the calendar");
+}
+
+// No device makes more records than this in a file: one for the device and one for each account that plays on it.
+// The records of the current account and device are always among those kept.
+inline constexpr std::size_t MostRecords = 6;
+
+template <class Record>
+std::set<std::string> RecordStore<Record>::KeysInUse() {
+    std::set<std::string> keys{Record::DataKey(), Record::SeedKey()};
+    if constexpr (requires { Record::DeviceRealNameDataKey(); }) keys.insert(Record::DeviceRealNameDataKey());
+    return keys;
+}
+
+// Parses a file of records, keeping at most MostRecords of them as it goes: those in use, then the first others.
+template <class Record>
+Json ParsedRecords(const std::string& text, const std::set<std::string>& inUse) {
+    std::size_t others = 0;
+    const std::size_t roomForOthers = MostRecords > inUse.size() ? MostRecords - inUse.size() : 0;
+    return Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth != 1 || event != Json::parse_event_t::key) return true;
+        return inUse.contains(parsed.get_ref<const std::string&>()) || others++ < roomForOthers;
+    });
 }
 
 template <class Record>
@@ -48,7 +73,8 @@ template <class Record>
 void RecordStore<Record>::Save() {
     Json records = Json::object();
     for (const auto& [key, record] : AllData()) records[key] = *record;
-    Storage().WriteObject(records, AllDataPath());
+    // Compact, so that a full store of the longest records stays within what is read back.
+    Storage().WriteFile(AllDataPath(), Utils::JsonHelper::Instance().ToJson(records, false));
 }
 
 template <class Record>
@@ -77,10 +103,13 @@ std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
         return nullptr;
     }
     try {
-        const auto stored = Storage().ReadObject<std::map<std::string, Record>>(path);
-        if (!stored) throw std::invalid_argument("it holds nothing");
+        const std::string text = Storage().ReadFile(path);
+        Engine::JsonNesting::Require(text);
+        const Json tree = text.empty() ? Json() : ParsedRecords<Record>(text, KeysInUse());
+        if (tree.is_null()) throw std::invalid_argument("it holds nothing");
+        const auto stored = tree.get<std::map<std::string, Record>>();
         auto records = std::make_unique<Map>();
-        for (const auto& [key, record] : *stored) records->emplace(key, std::make_shared<Record>(record));
+        for (const auto& [key, record] : stored) records->emplace(key, std::make_shared<Record>(record));
         return records;
     } catch (const std::exception& failure) {
         LogError("cannot read {}: {}", path, failure.what());

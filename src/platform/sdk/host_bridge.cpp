@@ -3,6 +3,8 @@
 #include <map>
 
 #include "core/data_manager.h"
+#include "core/save/save_file.h"
+#include "engine/process_state.h"
 #include "platform/sdk/agent_base.h"
 
 namespace Tessimar {
@@ -33,11 +35,24 @@ const std::map<std::string_view, Message> Messages{
 
 HostBridge* CurrentHost = nullptr;
 
+struct Waiting {
+    Message Deliver;
+    std::string Text;
+};
+
+// The messages that came before the game was ready, in order.
+std::vector<Waiting> waiting;
+const Engine::ProcessState::Resets resets([] { waiting.clear(); });
+
 // A payment can be reported while the game is still loading. It can be granted only once the menu has started, since
-// that reads the saves and opens the spending record.
-Routine DeliverWhenReady(Handle<AgentBase> agent, Message message, std::string text) {
+// that reads the saves and opens the spending record. Whichever message's routine comes first then delivers all that
+// waited, in order, with the saves written once for them all; the others find nothing left.
+Routine DeliverWhenReady(Handle<AgentBase> agent) {
     while (!Game().IsInitJsonData) co_await NextFrame();
-    message(*agent, text);
+    if (waiting.empty()) co_return;
+    const HeldSaves saves;
+    while (!waiting.empty())
+        for (const Waiting& message : std::exchange(waiting, {})) message.Deliver(*agent, message.Text);
 }
 
 }  // namespace
@@ -59,7 +74,12 @@ bool HostBridge::Send(std::string_view operation, const std::string& text) {
     const auto message = Messages.find(operation);
     const Handle<AgentBase> agent = AgentGetter::agent;
     if (message == Messages.end() || !agent) return false;
-    agent->StartRoutine(DeliverWhenReady(agent, message->second, text));
+    if (waiting.empty() && Game().IsInitJsonData) {
+        message->second(*agent, text);
+        return true;
+    }
+    waiting.push_back({message->second, text});
+    agent->StartRoutine(DeliverWhenReady(agent));
     return true;
 }
 

@@ -168,7 +168,7 @@ void MonetizeManager::BuyRole(const std::string& roleDataName) {
 void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap) {
     if (!IsMoneyIap(iap) || IsOwned(iap)) return;
     const int price = GetChinaPriceNumViaIap(iap);
-    MonetizeJsonData.PurchasedNum += price;
+    MonetizeJsonData.PurchasedNum = SaveRanges::Added(MonetizeJsonData.PurchasedNum, price);
     RecordSpending(price);
 }
 
@@ -191,7 +191,7 @@ int MonetizeManager::GetRoleAdTime(const std::string& roleName) const {
 void MonetizeManager::RoleAdTimeChange(const std::string& roleName, int change) {
     const auto role = Game().GameDataManager->GetJsonRoleViaDataName(roleName);
     if (!role) return;
-    role->AdTimes = std::max(role->AdTimes + change, 0);
+    role->AdTimes = SaveRanges::Added(role->AdTimes, change);
     Game().GameDataManager->SaveSetToJson();
 }
 

@@ -37,8 +37,6 @@ constexpr float GodTime = 3, FlashTime = 0.2f;
 constexpr Color FlashColor{0.7f, 0, 0, 1};
 constexpr float DeathWaitTime = 2, TombRiseTime = 0.4f;
 constexpr int FungusUnits = 3;
-// The home scene asks for a rating when this many runs have ended.
-constexpr int RunsBeforeRating = 3;
 
 float ConfiguredTime(const char* id, float fallback) {
     return GameConfigManager::GetInstance().GetFloatConfigDataViaId(id, fallback);

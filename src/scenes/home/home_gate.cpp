@@ -5,6 +5,7 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "core/save/save_ranges.h"
 #include "core/tools/my_scene_manager.h"
 #include "core/tools/my_static_tools.h"
 #include "items/last_item_manager.h"
@@ -33,7 +34,6 @@ constexpr int RingTilt = 75, RingPathPoints = 5;
 constexpr float RingRadius = 90;
 
 constexpr float UnlockSoundLife = 3, UnlockRevealDelay = 0.8f;
-constexpr int RunsBeforeRating = 3;
 constexpr float RatingDelay = 0.5f;
 
 struct Tab {
@@ -325,7 +325,7 @@ void HomeGate::UnlockRoleEf() {
 }
 
 void HomeGate::BuyStar(int num) {
-    Game().Progress().NormalCoin += num;
+    Game().Progress().NormalCoin = SaveRanges::Added(Game().Progress().NormalCoin, num);
     Game().GameDataManager->SaveSetToJson();
     FreshStarNumByStarStoreCtrl();
 }
