@@ -522,7 +522,7 @@ TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
     const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
         Json json = Json::parse(file.ReadJson());
         edit(json);
-        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()), LargestSave);
     };
     constexpr int Largest = SaveRanges::LargestCount;
     struct Case {
@@ -567,7 +567,7 @@ TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
     const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
         Json json = Json::parse(file.ReadJson());
         edit(json);
-        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()));
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()), LargestSave);
     };
     constexpr int Padding = 20000;
     rewrite(SettingsFile, [](Json& json) {
