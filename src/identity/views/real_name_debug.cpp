@@ -6,6 +6,7 @@
 #include "common/config/common_wrapper.h"
 #include "common/net/base_api.h"
 #include "common/text.h"
+#include "engine/device/back_key.h"
 #include "identity/records/play_time_purchase_data.h"
 #include "identity/views/addition_info_view.h"
 
@@ -81,6 +82,16 @@ Handle<Image> AddEdgeButton(ObjectRef canvas, std::string name, float top, const
     return button->Object->Get<Image>();
 }
 
+constexpr auto ToolAreaName = "DebugArea";
+
+// The back key shuts the tool area while it is open, and is left to the game otherwise.
+bool ShutToolsOnBack() {
+    const ObjectRef tools = GameObject::Find(ToolAreaName);
+    if (!tools) return false;
+    tools->SetActive(false);
+    return true;
+}
+
 int NumberIn(Handle<TextField> field) {
     return ParseNumber<int>(field->Content()).value_or(0);
 }
@@ -129,10 +140,13 @@ std::string IdentityText() {
 void RealNameDebug::OnCreate() {
     if (!Settings().OpenDebugWindow) return;
     // Over every window, since it is there to try them out.
-    Object->Add<Canvas>(Canvas::OverlayOrder)->IsFiltered = false;
+    const auto canvas = Object->Add<Canvas>(Canvas::OverlayOrder);
+    canvas->IsFiltered = false;
+    // As wide as the identity windows' canvas, so that the tabs keep beside their text on any screen.
+    canvas->SetScaling(Canvas::Scaling::KeepsWhole);
     BuildEdgeButtons();
 
-    toolArea = Style::AddBlocker(Object, "DebugArea", Palette::Night)->Object;
+    toolArea = Style::AddBlocker(Object, ToolAreaName, Palette::Night)->Object;
     toolArea->Rect()->SetPlacement({{0, 0}, {304, -120}, Anchor::BottomRight, Anchor::Right, {0, 1}});
     rows = Style::AddScrollView(toolArea, "DebugScroll", Place::Fill(6))->Content;
     rows->Add<VerticalLayout>(5.0f)->FitsHeight = true;
@@ -144,6 +158,7 @@ void RealNameDebug::OnCreate() {
     AddReadout("DebugPlayFile",
                [] { return "游戏时间和购买数据：\n" + FileText(PlayTimePurchaseData::AllDataPath()); });
     toolArea->SetActive(false);
+    Input::AddBackKeyTaker(ShutToolsOnBack);
 }
 
 void RealNameDebug::OnUpdate() {

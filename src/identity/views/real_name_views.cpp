@@ -3,7 +3,10 @@
 namespace OstraRealName::UI {
 
 void OstraRealNameUiUtil::BuildCanvasTemplate(ObjectRef root) {
-    root->Add<Canvas>(CanvasSortOrder)->IsFiltered = false;
+    const auto canvas = root->Add<Canvas>(CanvasSortOrder);
+    canvas->IsFiltered = false;
+    // The windows are laid out for the reference width, which a tall phone's screen would otherwise cut.
+    canvas->SetScaling(Canvas::Scaling::KeepsWhole);
 }
 
 ObjectRef OstraRealNameUiUtil::GetRealNameCanvas() {
