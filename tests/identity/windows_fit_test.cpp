@@ -16,18 +16,26 @@ using testing::IsEmpty;
 
 const std::string Form = "VerifyRealNameView/panel/content/";
 
-std::string ShapeName(const testing::TestParamInfo<Vec2>& shape) {
-    return fmt::format("{:.0f}x{:.0f}", shape.param.x, shape.param.y);
+using Shape = std::tuple<Vec2, const char*>;  // the screen, and the language
+
+std::string ShapeName(const testing::TestParamInfo<Shape>& shape) {
+    const auto [screen, language] = shape.param;
+    std::string name = fmt::format("{:.0f}x{:.0f}_{}", screen.x, screen.y, language);
+    std::erase(name, '-');
+    return name;
 }
 
-const auto Shapes = testing::Values(Vec2{540, 960}, Vec2{720, 1280}, Vec2{1080, 1920}, Vec2{1080, 2160},
-                                    Vec2{1080, 2400}, Vec2{1242, 2688});
+const auto Shapes = testing::Combine(testing::Values(Vec2{540, 960}, Vec2{720, 1280}, Vec2{1080, 1920},
+                                                     Vec2{1080, 2160}, Vec2{1080, 2400}, Vec2{1242, 2688}),
+                                     testing::Values("en", "zh-Hans"));
 
-class ChinaFits : public IdentityGame, public testing::WithParamInterface<Vec2> {
+class ChinaFits : public IdentityGame, public testing::WithParamInterface<Shape> {
 protected:
+    ChinaFits() { Language = std::get<1>(GetParam()); }
+
     void Configure(Drive::Options& options) override {
         IdentityGame::Configure(options);
-        options.Launch.Window = GetParam();
+        options.Launch.Window = std::get<0>(GetParam());
     }
 
     // What is on screen of the identity feature now, the testers' panel included where there is one.
