@@ -187,7 +187,7 @@ Task<> RealNameDebug::SetLoginSvrFetchSdkSvr(std::string address) {
 void RealNameDebug::BuildEdgeButtons() {
     const auto tools = AddEdgeButton(Object, "RealNameDebugButton", DebugTabTop, "identity_debug_tools",
                                      [this] { toolArea->SetActive(!toolArea->IsActive()); });
-    const auto status = AddEdgeButton(Object, "RealNameStatusButton", StatusTabTop, "identity_status_title",
+    const auto status = AddEdgeButton(Object, "RealNameStatusButton", StatusTabTop, "identity_debug_status",
                                       [] { AdditionInfoView::ToggleInfo(""); });
     // A badge inside the status button's corner, so that it reads as the button's own and not as a stray pixel.
     const auto mark = Style::AddImage(status->Object, "UnverifiedMark",
