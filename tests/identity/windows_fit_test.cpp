@@ -91,6 +91,12 @@ TEST_P(ChinaFits, EveryIdentityWindowAndToast) {
 TEST_P(DevFits, TheTestersPanelAndTheWindowsUnderIt) {
     Run("until /scene == Menu\nwait 3");
     ExpectFits("RealNameGuideView");
+    // The tabs stand beside the rules, not over their first letters.
+    const double rulesLeft = Object("RealNameGuideView/panel/info/desc/Text")["screen"][0];
+    for (const char* tab : {"RealNameStatusButton", "RealNameDebugButton"}) {
+        const auto box = Object(tab)["screen"];
+        EXPECT_LE(box[0].get<double>() + box[2].get<double>(), rulesLeft) << tab;
+    }
     Run("tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap RealNameDebugButton\nwait 0.5");
     ExpectFits("DebugArea");
     // Its own button closes the tool area, as the back key does, which the game then does not hear.
