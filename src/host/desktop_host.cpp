@@ -38,7 +38,7 @@ DesktopHost::DesktopHost(const Options& options) {
     if (!options.Language.empty()) Localization::SetLanguage(options.Language);
     Accounts.emplace(options.Accounts);
     Focus::SetFrame("ui_focus");
-    Input::BackKeyInterceptor = Sheet::DismissAny;
+    Input::AddBackKeyTaker(Sheet::DismissAny);
     RegisterAllTemplates();
     Scenes::FirstSceneCreated().Add(SdkManager::CreateAgent);
     Scenes::Load(SceneName::Loading);

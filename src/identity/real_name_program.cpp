@@ -34,7 +34,7 @@ void EventShowRealNameWindow(const std::string& calledFrom) {
     if (Settings().IsFromOwnForm()) {
         VerifyRealNameView::ShowRealNameView(calledFrom);
     } else if (!Settings().CanChannelPullRealNameWindow) {
-        EasyRealNameAgent::Toast("请前往对应渠道账号进行实名登记后再进入游戏");
+        EasyRealNameAgent::Toast(Translate("identity_register_at_channel"));
     }
 }
 

@@ -73,6 +73,7 @@ IdentityGame::~IdentityGame() {
 
 void IdentityGame::Configure(Drive::Options& options) {
     options.Launch.Profile = Profile;
+    options.Launch.Language = Language;
     options.Launch.DataFolder = Folder;
     options.Clock = Clock;
     options.Zone = Zone;

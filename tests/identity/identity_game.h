@@ -78,6 +78,7 @@ protected:
     std::shared_ptr<RecordingLog> Logs = std::make_shared<RecordingLog>();
     std::string Folder;
     std::string Profile = "china";
+    std::string Language = "zh-Hans";                     // in which the texts of the feature are quoted
     std::string Clock = "2026-03-06T20:30:00";            // a Friday, inside the minors' hour
     std::string Zone = "+08:00";                          // the device's, in which `Clock` is read
     std::map<std::string, std::string> FilesBeforeStart;  // by path under the folder

@@ -1,6 +1,7 @@
 #include "common/data/localization.h"
 
 #include "common/text.h"
+#include "engine/device/localization.h"
 
 namespace Quorvane::Localize {
 
@@ -31,6 +32,10 @@ ServerLanguage Localization::ClientLanguage2ServerLanguage(std::string_view clie
 
 ServerLanguage Localization::ClientLanguage2ServerLanguage(ClientLanguage clientLanguage) {
     return static_cast<ServerLanguage>(clientLanguage);
+}
+
+std::string NetText::operator()() const {
+    return Localization::Instance().GetNetLocalization(key, Engine::Localization::Translate(term));
 }
 
 std::string NetText::operator()(std::string_view argument) const {

@@ -1,5 +1,5 @@
 // Texts for server messages and error codes. Every caller brings a default, which is what the player sees unless a
-// host injects a source of translations.
+// host injects a source of translations; a `NetText` takes its default from the game's texts, in the language chosen.
 #pragma once
 
 #include <string>
@@ -59,12 +59,12 @@ private:
     std::shared_ptr<ILocalization> _localization;
 };
 
-// A text's key together with its default.
+// A text's key together with the term of the game's texts that gives its default.
 struct NetText {
     const char* key;
-    const char* defaultStr;
+    const char* term;
 
-    std::string operator()() const { return Localization::Instance().GetNetLocalization(key, defaultStr); }
+    std::string operator()() const;
 
     // The text with the argument in place of "{0}".
     std::string operator()(std::string_view argument) const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/localization.h"
+
 namespace Quorvane::Utils::TimeUtil {
 namespace {
 
@@ -121,11 +123,14 @@ std::string ToReadableString(TimeSpan span) {
     const int secondPart = Whole<seconds>(span % minutes{1});
     const bool roundsUp = span >= minutes{1} && secondPart > 30;
 
+    // Chinese writes the parts together, English with a space between them.
+    const std::string_view gap = Engine::Localization::Language() == Engine::Localization::Chinese ? "" : " ";
     std::string text;
-    if (dayPart != 0) text += fmt::format("{0}天", dayPart);
-    if (hourPart != 0) text += fmt::format("{0}小时", hourPart);
-    if (minutePart != 0) text += fmt::format("{0}分钟", minutePart + roundsUp);
-    return text.empty() ? fmt::format("{0}秒", secondPart) : text;
+    const auto add = [&](std::string part) { text += (text.empty() ? "" : std::string(gap)) + part; };
+    if (dayPart != 0) add(Engine::Localization::TranslateWith("time_days", dayPart));
+    if (hourPart != 0) add(Engine::Localization::TranslateWith("time_hours", hourPart));
+    if (minutePart != 0) add(Engine::Localization::TranslateWith("time_minutes", minutePart + roundsUp));
+    return text.empty() ? Engine::Localization::TranslateWith("time_seconds", secondPart) : text;
 }
 
 std::string ToReadableAgeString(TimeSpan span) {

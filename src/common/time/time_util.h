@@ -41,6 +41,7 @@ UnitCount GetTimeMaxUnitFromDay2Minute(int resetSeconds);
 std::string GetUnitStr(UnitCount unitCount);
 std::string GetTimeMaxUnitFromDay2MinuteStr(std::int64_t resetSeconds);
 
+// Days, hours and minutes, or seconds under a minute, in the language chosen.
 std::string ToReadableString(TimeSpan span);
 std::string ToReadableAgeString(TimeSpan span);
 

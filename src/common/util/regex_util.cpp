@@ -21,10 +21,10 @@ constexpr std::size_t LongestMatch = 320;
 constexpr std::size_t ShortestPassword = 6;
 constexpr std::size_t LongestPassword = 32;
 
-constexpr Localize::NetText HasBlank{"cloudsave/password_cannot_contain_blank", "密码不可包含空格"};
-constexpr Localize::NetText TooPlain{"cloudsave/password_content_rule", "密码请包含数字，字母，符号至少2种以上元素"};
-constexpr Localize::NetText TooShort{"cloudsave/pass_short", "密码长度过短，至少需要6位"};
-constexpr Localize::NetText TooLong{"cloudsave/pass_long", "密码长度过长，不能超过32位"};
+constexpr Localize::NetText HasBlank{"cloudsave/password_cannot_contain_blank", "password_has_blank"};
+constexpr Localize::NetText TooPlain{"cloudsave/password_content_rule", "password_too_plain"};
+constexpr Localize::NetText TooShort{"cloudsave/pass_short", "password_too_short"};
+constexpr Localize::NetText TooLong{"cloudsave/pass_long", "password_too_long"};
 
 bool Matches(const std::string& text, const char* pattern) {
     return text.size() <= LongestMatch && std::regex_search(text, std::regex(pattern));

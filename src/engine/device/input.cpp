@@ -22,10 +22,16 @@ struct State {
     KeySet Held, Pressed;
     Vec2 PointerPosition;
     bool WasSecondaryPressed = false;
+
+    std::vector<BackKeyTaker> BackKeyTakers;  // the latest last
 } state;
 
 const ProcessState::Resets resets([] { state = {}; });
-const ProcessState::Restores restores(BackKeyInterceptor);
+
+bool IsBackKeyTaken() {
+    const auto takers = state.BackKeyTakers;
+    return std::any_of(takers.rbegin(), takers.rend(), [](BackKeyTaker taker) { return taker(); });
+}
 
 bool ApplyTouch(int finger, TouchPhase phase, Vec2 position) {
     auto touch = std::ranges::find(state.Touches, finger, &Touch::Finger);
@@ -60,7 +66,7 @@ bool IsTakenByTextField(Key key) {
 void ApplyKey(Key key, bool down) {
     const int bit = static_cast<int>(key);
     if ((down && IsTakenByTextField(key)) || (!down && !state.Held[bit])) return;
-    if (down && key == Key::Escape && BackKeyInterceptor && BackKeyInterceptor()) return;
+    if (down && key == Key::Escape && IsBackKeyTaken()) return;
     state.Held[bit] = down;
     if (down) state.Pressed[bit] = true;
     KeyChanged().Raise(key, down);
@@ -74,6 +80,11 @@ void Queue(Action change) {
 }
 
 }  // namespace
+
+void AddBackKeyTaker(BackKeyTaker taker) {
+    if (std::ranges::find(state.BackKeyTakers, taker) == state.BackKeyTakers.end())
+        state.BackKeyTakers.push_back(taker);
+}
 
 const std::vector<Touch>& Touches() {
     return state.Touches;

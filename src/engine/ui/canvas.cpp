@@ -127,12 +127,21 @@ void Canvas::DrawAll(Painter& painter) {
     }
 }
 
+void Canvas::SetScaling(Scaling scaling) {
+    _scaling = scaling;
+    Fit();
+}
+
 void Canvas::Fit() {
-    const Vec2 screen = Device::ScreenSize(), size(screen.x / screen.y * _reference.y, _reference.y);
+    const Vec2 screen = Device::ScreenSize();
+    const bool isNarrower = screen.x / screen.y < _reference.x / _reference.y;
+    const Vec2 size = _scaling == Scaling::KeepsWhole && isNarrower
+                          ? Vec2(_reference.x, screen.y / screen.x * _reference.x)
+                          : Vec2(screen.x / screen.y * _reference.y, _reference.y);
     const Handle<RectTransform> rect = Object->Rect() ? Object->Rect() : Object->Add<RectTransform>();
     if (rect->Size() == size) return;
     rect->SetPlacement({.Size = size});
-    Object->SetLocalScale(InterfaceHeight / _reference.y);
+    Object->SetLocalScale(InterfaceHeight / size.y);
 }
 
 // What lies below a canvas is part of the interface.

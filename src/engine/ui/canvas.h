@@ -24,9 +24,20 @@ struct InterfaceLayer {
     bool CatchesPointer = true;
 };
 
-// Covers the screen, and is as many units high as its reference resolution says. Give it a top-level object.
+// Covers the screen, and is as many units high as its reference resolution says, or, when it keeps the whole of
+// its reference resolution, at least as many units high and wide. Give it a top-level object.
 class Canvas final : public Component {
 public:
+    // How the canvas meets a screen of another shape than its reference resolution.
+    enum class Scaling {
+        // As high as the reference; the width follows the screen's shape, and on a screen narrower than the
+        // reference a layout made for the reference width runs past the sides.
+        ByHeight,
+        // The reference fits whole: on a narrower screen the canvas is as wide as the reference and taller, on a
+        // wider one as high and wider. What is laid out within the reference stays on the screen.
+        KeepsWhole,
+    };
+
     // Canvases from this order up lie over the windows too.
     static constexpr int OverlayOrder = 10000;
 
@@ -40,6 +51,9 @@ public:
 
     Vec2 ReferenceResolution() const { return _reference; }
     void SetReferenceResolution(Vec2 resolution);
+
+    Scaling ScalesBy() const { return _scaling; }
+    void SetScaling(Scaling scaling);
 
     // The live canvases, back to front.
     static std::vector<Handle<Canvas>> All();
@@ -63,6 +77,7 @@ public:
 
 private:
     Vec2 _reference{360, InterfaceHeight};
+    Scaling _scaling = Scaling::ByHeight;
 };
 
 // A top-level object with a canvas.

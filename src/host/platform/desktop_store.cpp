@@ -76,7 +76,8 @@ std::string ListedName(const DesktopStore::Order& order) {
 void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orders) {
     std::string lines;
     for (auto order = orders.rbegin(); order != orders.rend(); ++order)
-        lines += fmt::format("{}  {}元\n<color=#B7A9F2>{}</color>\n", ListedName(*order), order->Price, order->PaidAt);
+        lines += fmt::format("{}  {}\n<color=#B7A9F2>{}</color>\n", ListedName(*order),
+                             Localization::TranslateWith("price_in_yuan", order->Price), order->PaidAt);
 
     constexpr Vec2 ListSize{240, 220};
     constexpr float TextWidth = 216;
@@ -116,7 +117,8 @@ void DesktopStore::Request(Order order) {
     const ObjectRef window = sheet->AddWindow(290, "host_pay_title");
     const ObjectRef card = AddCard(window, "HostOrder", Place::Row(-98, 72, 1, 18))->Object;
     AddLabel(card, "HostProduct", Place::Row(16, 24, 0.5f, 8), "")->SetContent(ListedName(order));
-    AddLabel(card, "HostPrice", Place::Row(-14, 30), "", Tinted(Title, Palette::Gold))->SetContent(order.Price + "元");
+    AddLabel(card, "HostPrice", Place::Row(-14, 30), "", Tinted(Title, Palette::Gold))
+        ->SetContent(Localization::TranslateWith("price_in_yuan", order.Price));
     AddLabel(window, "HostNote", Place::Row(-174, 60, 1, 20), "host_pay_note", Note);
     sheet->DismissWith(AddButton(window, "HostCancelButton", LeftButton, "pay_cancel"));
     sheet->CloseWith(AddButton(window, "HostPayButton", RightButton, "host_pay", ButtonKind::Main),

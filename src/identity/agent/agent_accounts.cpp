@@ -63,7 +63,7 @@ void OnFetchChannelRealNameDataSuccess(bool isVerified, const std::string& name,
 
 void OnChannelVisitorAddition() {
     PlayTimePurchaseData::SetPlayTime(VisitorHourUsedUp);
-    UI::RealNameUiUtil::ShowPlayAdditionWindow("游客游玩时间已到，请实名后继续游玩");
+    UI::RealNameUiUtil::ShowPlayAdditionWindow(Translate("identity_visitor_time_up"));
 }
 
 void OnChannelPlayedTime(int playSeconds) {

@@ -14,8 +14,7 @@ namespace {
 constexpr int WholeDaySeconds = 86400;
 constexpr float VisitorToastSeconds = 6;
 
-constexpr NetText VisitorTimeLeft{"realname/visitor_time_remain",
-                                  "游客模式下每15天只能体验游戏1小时，且不能进行充值和付费消费，现在还可以游玩{0}"};
+constexpr NetText VisitorTimeLeft{"realname/visitor_time_remain", "identity_visitor_time_left"};
 
 void TakeOverForMinor(const PlayReport& report, DateTime day, DateTime now) {
     const bool isSameDay = day == now.Date();

@@ -39,12 +39,10 @@ void ReportClockRollback() {
     // The player is to set the device's clock, so the time is told as it reads.
     const std::string lastSeen = TimeUtil::ToDeviceTime(EasyRealNameAgent::LastLocalTime()).ToString();
     if (PlayerBirthNameData::CanChangeRealName()) {
-        EasyRealNameAgent::Toast(
-            fmt::format("检测到时间异常，请输入实名信息或者将系统时间恢复到上个记录时间:{0}", lastSeen));
+        EasyRealNameAgent::Toast(TranslateWith("identity_clock_back_verify", lastSeen));
         RealNameUiUtil::ShowRealNameWindow();
     } else {
-        RealNameUiUtil::ShowPlayAdditionWindow(
-            fmt::format("检测到时间异常，请将系统时间恢复到上个记录时间:{0}", lastSeen));
+        RealNameUiUtil::ShowPlayAdditionWindow(TranslateWith("identity_clock_back", lastSeen));
     }
 }
 
@@ -159,7 +157,7 @@ void EasyRealNameAgent::Remind(std::int64_t secondsLeft) {
     for (const Config::Reminder& reminder : Settings().RemindMinutes) {
         const std::int64_t threshold = std::int64_t{reminder.Minutes} * 60 + ReminderLeadSeconds;
         if (!reminder.IsEnabled || secondsLeft > threshold || lastRemainSecond <= threshold) continue;
-        Toast(fmt::format("还剩余{0}分钟游戏时间，请合理安排游戏时间", secondsLeft / 60), ReminderToastSeconds);
+        Toast(TranslateWith("identity_minutes_left", secondsLeft / 60), ReminderToastSeconds);
         Guard("RemindMinuteEvent", [&] { RemindMinuteEvent.Raise(reminder.Minutes); });
     }
     lastRemainSecond = secondsLeft;

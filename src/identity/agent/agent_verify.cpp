@@ -21,55 +21,43 @@ namespace {
 // How long the server is given to decide before it is first asked again.
 constexpr float PendingGraceSeconds = 4;
 
-constexpr NetText OpeningChannelWindow{"realname/try_open_channel_realname_window", "尝试打开渠道实名界面"};
-constexpr NetText HasChannelIdentity{"realname/already_get_channel_realname", "已经获取渠道实名信息"};
-constexpr NetText FetchingChannelIdentity{"realname/getting_channel_realname", "正在获取渠道实名信息"};
-constexpr NetText NoNetwork{"realname/open_net", "请先连接互联网再进行操作"};
-constexpr NetText NoName{"realname/set_real_name_fail1", "设置实名失败:请填写有效的姓名"};
-constexpr NetText NoDocument{"realname/set_real_name_fail2", "设置实名失败:请填写有效的证件信息"};
-constexpr NetText TypeAgain{"realname/set_real_name_agin", "请重新输入实名信息"};
-constexpr NetText QuerySucceeded{"realname/get_real_name_success", "获取实名成功"};
-constexpr NetText QueryFailed{"realname/get_real_name_fail", "获取实名失败"};
+constexpr NetText OpeningChannelWindow{"realname/try_open_channel_realname_window", "identity_opening_channel"};
+constexpr NetText HasChannelIdentity{"realname/already_get_channel_realname", "identity_channel_known"};
+constexpr NetText FetchingChannelIdentity{"realname/getting_channel_realname", "identity_channel_fetching"};
+constexpr NetText NoNetwork{"realname/open_net", "identity_no_network"};
+constexpr NetText NoName{"realname/set_real_name_fail1", "identity_fail_no_name"};
+constexpr NetText NoDocument{"realname/set_real_name_fail2", "identity_fail_no_document"};
+constexpr NetText TypeAgain{"realname/set_real_name_agin", "identity_type_again"};
+constexpr NetText QuerySucceeded{"realname/get_real_name_success", "identity_query_succeeded"};
+constexpr NetText QueryFailed{"realname/get_real_name_fail", "identity_query_failed"};
 
-constexpr NetText PendingTitle{"cloudsave/tishi", "提示"};
-constexpr NetText PendingQuestion{"cloudsave/confirm_child_info_content",
-                                  "当前正在实名中，建议耐心等待实名结果，确定要重新实名吗？"};
-constexpr NetText StillWaiting{"realname/wait_pending_finish", "等待实名结果返回中"};
-constexpr NetText StillWaitingUnanswered{"realname/wait_pending_finish", "等待实名结果返回中。"};
+constexpr NetText PendingTitle{"cloudsave/tishi", "identity_notice_title"};
+constexpr NetText PendingQuestion{"cloudsave/confirm_child_info_content", "identity_pending_question"};
+constexpr NetText StillWaiting{"realname/wait_pending_finish", "identity_still_waiting"};
+constexpr NetText StillWaitingUnanswered{"realname/wait_pending_finish", "identity_still_waiting_unanswered"};
 
-constexpr NetText WarningTitle{"cloudsave/confirm_child_info", "未成年人将受到如下限制"};
-constexpr NetText WarningWithPayments{
-    "cloudsave/confirm_child_info_content",
-    "\n<color=#fecd1a>只能在周五、周六、周日和法定节假日的20时至21时进行游戏\n其他时段不可进行游戏\n"
-    "未满8周岁的用户不可进行游戏充值\n8-15岁，单次充值限额50元，每月限额200元\n"
-    "16-17岁，单次充值限额100元，每月限额400元</color>\n"};
-constexpr NetText WarningWithoutPayments{
-    "cloudsave/confirm_child_info_content",
-    "\n<color=#fecd1a>只能在周五、周六、周日和法定节假日的20时至21时进行游戏\n其他时段不可进行游戏\n"
-    "不可进行游戏充值</color>\n"};
+constexpr NetText WarningTitle{"cloudsave/confirm_child_info", "identity_minor_warning_title"};
+constexpr NetText WarningWithPayments{"cloudsave/confirm_child_info_content", "identity_minor_warning"};
+constexpr NetText WarningWithoutPayments{"cloudsave/confirm_child_info_content", "identity_minor_warning_no_payments"};
 
 NetText RefusalText(Err code) {
     switch (code) {
-        case Err::Operate_too_often:
-            return {"realname/set_real_name_Operate_too_often", "设置实名失败:操作频繁，请稍后重试"};
-        case Err::Invalid: return {"realname/set_real_name_fail_invalid", "设置实名失败:请使用有效的身份证信息"};
-        case Err::Change_times_max:
-            return {"realname/set_real_name_fail_Change_times_max", "设置实名失败:更改次数已达上限"};
-        case Err::Net_err_try_again: return {"realname/set_real_name_fail_third_party_err", "实名认证中"};
-        case Err::NRIC_not_match:
-            return {"realname/set_real_name_NRIC_not_match", "设置实名失败:请使用有效的身份证信息"};
-        case Err::ThirdParty_err:
-            return {"realname/set_real_name_fail_third_party_err", "设置实名失败:第三方服务异常，请稍后重试"};
+        case Err::Operate_too_often: return {"realname/set_real_name_Operate_too_often", "identity_fail_too_often"};
+        case Err::Invalid: return {"realname/set_real_name_fail_invalid", "identity_fail_invalid_card"};
+        case Err::Change_times_max: return {"realname/set_real_name_fail_Change_times_max", "identity_fail_no_changes"};
+        case Err::Net_err_try_again: return {"realname/set_real_name_fail_third_party_err", "identity_fail_pending"};
+        case Err::NRIC_not_match: return {"realname/set_real_name_NRIC_not_match", "identity_fail_invalid_card"};
+        case Err::ThirdParty_err: return {"realname/set_real_name_fail_third_party_err", "identity_fail_third_party"};
         default: return SetFailed;
     }
 }
 
-// True when the player chooses the confirm button.
+// True when the player chooses the confirm button. The buttons' captions are terms.
 Task<bool> Ask(const NetText& title, const NetText& content, const char* confirm, const char* cancel) {
     const Engine::Completion<bool> answer;
     CommonUiUtil::ShowNewDialogWindow(Agent::ShowLoadingTransformParent, title(), content(),
-                                      {confirm, [=] { answer.TrySetResult(true); }},
-                                      {cancel, [=] { answer.TrySetResult(false); }});
+                                      {Translate(confirm), [=] { answer.TrySetResult(true); }},
+                                      {Translate(cancel), [=] { answer.TrySetResult(false); }});
     return answer.GetTask();
 }
 
@@ -111,7 +99,7 @@ Outcome TakeQueryReply(PlayerBirthNameData& record, const IdentityReply& reply) 
     if (reply.code == Err::Not_found && wasPending) {
         record.ClearData();
         PlayerBirthNameData::Save();
-        Agent::Toast("实名中信息认证失败，请重新进行实名认证");
+        Agent::Toast(Translate("identity_pending_failed"));
     }
     if (reply.code != Err::Success) return {false, QueryFailed()};
 
@@ -120,7 +108,7 @@ Outcome TakeQueryReply(PlayerBirthNameData& record, const IdentityReply& reply) 
     record.PendingData.LastQueryUnix = TimeUtil::Unix(RealNameSundry::Now());
     PlayerBirthNameData::Save();
     if (wasPending && !reply.isPending) {
-        Agent::Toast("实名中信息认证成功");
+        Agent::Toast(Translate("identity_pending_succeeded"));
         Agent::ResumeLogic();
     }
     return {true, QuerySucceeded()};
@@ -157,12 +145,12 @@ Task<Outcome> Agent::VerifyRealNameInfo(std::string name, std::string personId, 
 Task<Outcome> Agent::CheckInput(std::string name, std::string personId, IdentifyType identifyType) {
     if (const auto refusal = RefuseAtOnce(name, personId)) co_return *refusal;
     if (PlayerBirthNameData::IsPending()) {
-        const bool waits = co_await Ask(PendingTitle, PendingQuestion, "等待结果", "重新实名");
+        const bool waits = co_await Ask(PendingTitle, PendingQuestion, "identity_wait_result", "identity_start_again");
         if (waits) co_return co_await WaitForPendingResult();
     }
     if (IsChild(name, personId, identifyType)) {
         const NetText warning = Settings().CanChildrenPay ? WarningWithPayments : WarningWithoutPayments;
-        const bool thinksAgain = co_await Ask(WarningTitle, warning, "再思考一下", "继续实名");
+        const bool thinksAgain = co_await Ask(WarningTitle, warning, "identity_think_again", "identity_go_on");
         if (thinksAgain) co_return Outcome{false, TypeAgain()};
     }
 

@@ -68,7 +68,7 @@ const char* FaultOfShortNumber(const std::string& id) {
 
 bool Judge(const char* fault, std::string& failReason) {
     if (fault) LogInfo("{}", fault);
-    failReason = fault ? "身份证格式错误" : "";
+    failReason = fault ? Translate("identity_card_bad_form") : "";
     return !fault;
 }
 
@@ -80,7 +80,7 @@ bool CheckIdCardForm(const std::string& id, std::string& failReason) {
     if (id.size() == LongLength) return CheckIDCard18(id, failReason);
     if (id.size() == ShortLength) return CheckIDCard15(id, failReason);
     LogInfo("[实名认证]身份证长度错误");
-    failReason = "身份证长度错误";
+    failReason = Translate("identity_card_bad_length");
     return false;
 }
 

@@ -13,15 +13,13 @@ namespace {
 constexpr auto VisitorReportKey = "LastReportPlayTimeUnix";
 constexpr auto ChildrenReportKey = "ChildrenLastReportPlayTimeUnix";
 
-constexpr NetText TimeLeft{"realname/time_not_use_up", "可继续游玩"};
-constexpr NetText OutsideHours{
-    "realname/new_limit", "根据国家新闻出版署规定，未成年人只能在周五、周六、周日和法定节假日的20时至21时进行游戏"};
-constexpr NetText MayPay{"realname/allow_purchase", "可支付"};
-constexpr NetText MinorsCannotPay{"realname/children_cannot_purchase", "未成年人不可进行充值"};
-constexpr NetText OverSingleLimit{"realname/once_purchase_no_more_than", "单次充值不得超过{0}元"};
-constexpr NetText OverMonthlyLimit{"realname/month_purchase_no_more_than", "每月累计充值不得超过{0}元"};
-constexpr NetText TooYoung{"realname/age_not_enough_not_allow_purchase",
-                           "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》，年龄小于{0}岁不可进行充值。"};
+constexpr NetText TimeLeft{"realname/time_not_use_up", "identity_may_play"};
+constexpr NetText OutsideHours{"realname/new_limit", "identity_outside_hours"};
+constexpr NetText MayPay{"realname/allow_purchase", "identity_may_pay"};
+constexpr NetText MinorsCannotPay{"realname/children_cannot_purchase", "identity_minors_cannot_pay"};
+constexpr NetText OverSingleLimit{"realname/once_purchase_no_more_than", "identity_over_single_limit"};
+constexpr NetText OverMonthlyLimit{"realname/month_purchase_no_more_than", "identity_over_monthly_limit"};
+constexpr NetText TooYoung{"realname/age_not_enough_not_allow_purchase", "identity_too_young_to_pay"};
 
 std::int64_t StoredTime(const char* key) {
     return ParseNumber<std::int64_t>(Storage().GetString(key, "0")).value_or(0);

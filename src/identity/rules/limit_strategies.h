@@ -2,6 +2,7 @@
 // pay within the limits of their age. A refusal is an answer, never an error.
 #pragma once
 
+#include "engine/device/localization.h"
 #include "identity/records/player_birth_name_data.h"
 
 namespace Quorvane::RealName {
@@ -36,8 +37,12 @@ public:
 class VisitorStrategy final : public IPlayTimePurchaseStrategy {
 public:
     RealName::PlayerType PlayerType() const override { return PlayerType::Visitor; }
-    PurchaseVerdict CanPurchase(float) const override { return {false, "请先实名再进行充值"}; }
-    PlayVerdict CanPlay(DateTime) const override { return {false, "请先实名再进行游戏"}; }
+    PurchaseVerdict CanPurchase(float) const override {
+        return {false, Engine::Localization::Translate("identity_verify_before_paying")};
+    }
+    PlayVerdict CanPlay(DateTime) const override {
+        return {false, Engine::Localization::Translate("identity_verify_before_playing")};
+    }
 
     // For a host that reports visitors' play time.
     static std::int64_t LastReportPlayTimeUnix();

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int AssumedAdultAge = 25;
 
-constexpr NetText Verified{"realname/verify_success", "验证成功"};
-constexpr NetText BadName{"realname/set_real_name_fail_account_invalid", "设置实名失败:姓名格式错误"};
-constexpr NetText BadNumber{"realname/set_real_name_fail_invalid", "设置实名失败:身份证格式错误"};
-constexpr NetText BadBirthDate{"realname/verify_fail_birth", "设置实名失败:请输入有效的出生日期"};
-constexpr NetText WrongBirthDate{"realname/set_real_name_fail", "设置实名失败:请输入正确的出生日期"};
+constexpr NetText Verified{"realname/verify_success", "identity_verified"};
+constexpr NetText BadName{"realname/set_real_name_fail_account_invalid", "identity_fail_bad_name"};
+constexpr NetText BadNumber{"realname/set_real_name_fail_invalid", "identity_fail_bad_number"};
+constexpr NetText BadBirthDate{"realname/verify_fail_birth", "identity_fail_bad_birth_date"};
+constexpr NetText WrongBirthDate{"realname/set_real_name_fail", "identity_fail_wrong_birth_date"};
 
 enum class CopyMark { Clear, Keep };
 

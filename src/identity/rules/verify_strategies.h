@@ -14,8 +14,8 @@ struct Outcome {
     std::string message;
 };
 
-inline constexpr Localize::NetText SetSucceeded{"realname/set_real_name_success", "设置实名成功"};
-inline constexpr Localize::NetText SetFailed{"realname/set_real_name_fail", "设置实名失败"};
+inline constexpr Localize::NetText SetSucceeded{"realname/set_real_name_success", "identity_set_succeeded"};
+inline constexpr Localize::NetText SetFailed{"realname/set_real_name_fail", "identity_set_failed"};
 
 class IRealNameVerifyStrategy {
 public:

@@ -14,35 +14,36 @@ constexpr FrequentCheckUtil::FrequentCheckConfig RefreshTaps{
     .FreezeTime = 2, .Factorial = 0.1f, .ThrottleMillSeconds = 5000, .CheckLockCount = 10, .CacheCount = 20};
 constexpr float ClearPressSeconds = 10;
 
-constexpr NetText WarningTitle{"cloudsave/I_mul_tip6", "警告"};
+constexpr NetText WarningTitle{"cloudsave/I_mul_tip6", "identity_warning_title"};
 
 // A debug build also shows the age, and the name with all but its first character masked.
 std::string IdentityText() {
-    const std::string standing = PlayerBirthNameData::IsAdult() ? "成年" : "未成年";
+    const std::string standing = Translate(PlayerBirthNameData::IsAdult() ? "identity_adult" : "identity_minor");
     std::u32string name = Quorvane::Utf8::Decode(PlayerBirthNameData::Data()->Name);
     if (!IsDebugBuild || name.empty()) return standing;
     std::fill(name.begin() + 1, name.end(), '*');
-    return fmt::format("内网：{}({}周岁)  外网：{}", Quorvane::Utf8::Encode(name), PlayerBirthNameData::Age(),
-                       standing);
+    return TranslateWith("identity_debug_standing", Quorvane::Utf8::Encode(name), PlayerBirthNameData::Age(), standing);
 }
 
 std::string MinorsText() {
     std::string text;
     if (Settings().IsOpenPlayTimeAddition) {
         const std::chrono::seconds today{PlayTimePurchaseData::GetDailyPlayTime()};
-        text += "今日累计时间：" + TimeUtil::ToReadableString(today) + "\n";
+        text += TranslateWith("identity_played_today", TimeUtil::ToReadableString(today)) + "\n";
     }
-    text += fmt::format("本月累计消费：{}元\n", PlayTimePurchaseData::GetMonthPay());
-    return text + "未成年用户，只能在周五、周六、周日和法定节假日的20时至21时进行游戏";
+    text += TranslateWith("identity_spent_this_month", PlayTimePurchaseData::GetMonthPay()) + "\n";
+    return text + Translate("identity_minor_status");
 }
 
 std::string StatusText() {
-    if (PlayerBirthNameData::IsPending()) return "实名认证中，请耐心等待实名结果。";
+    if (PlayerBirthNameData::IsPending()) return Translate("identity_status_pending");
     if (PlayerBirthNameData::IsVerified()) {
-        return "实名信息：" + IdentityText() + "\n" + (PlayerBirthNameData::IsAdult() ? "正常" : MinorsText());
+        return TranslateWith("identity_status_identity", IdentityText()) + "\n" +
+               (PlayerBirthNameData::IsAdult() ? Translate("identity_status_normal") : MinorsText());
     }
-    const std::string text = "限制内容：您尚未进行实名认证，不能进行游戏体验、充值和付费消费。";
-    return Settings().IsFromChannel() ? text + "\n<color=#ec4646>请前往渠道用户中心进行实名认证</color>" : text;
+    const std::string text = Translate("identity_status_unverified");
+    if (!Settings().IsFromChannel()) return text;
+    return text + "\n<color=#ec4646>" + Translate("identity_verify_at_channel") + "</color>";
 }
 
 void AskStaff(const std::string& question, Action onConfirm) {
@@ -110,18 +111,20 @@ void AdditionInfoView::OnUpdate() {
 }
 
 Task<> AdditionInfoView::FetchIdentity(Handle<AdditionInfoView> view) {
-    constexpr const char* Standings[] = {"未认证", "未成年", "成年人"};  // by PlayerType
+    constexpr const char* Standings[] = {"identity_standing_unverified", "identity_minor",
+                                         "identity_standing_adult"};  // by PlayerType
     const Task<Outcome> query = EasyRealNameAgent::GetRealNameInfo(nullptr, /*isShowMsg=*/true);
     const Outcome outcome = co_await query;
     if (view) view->Refresh();
-    const std::string standing = Standings[static_cast<int>(PlayerBirthNameData::PlayerType())];
-    EasyRealNameAgent::Toast(outcome.success ? "刷新实名成功：" + standing : "刷新实名失败");
+    const std::string standing = Translate(Standings[static_cast<int>(PlayerBirthNameData::PlayerType())]);
+    EasyRealNameAgent::Toast(outcome.success ? TranslateWith("identity_refreshed", standing)
+                                             : Translate("identity_refresh_failed"));
 }
 
 void AdditionInfoView::ClearIdentity(Handle<AdditionInfoView> view) {
     PlayerBirthNameData::Clear();
     PlayerBirthNameData::Save();
-    EasyRealNameAgent::Toast("实名数据清空成功");
+    EasyRealNameAgent::Toast(Translate("identity_cleared"));
     if (view) view->Refresh();
 }
 
@@ -154,12 +157,11 @@ void AdditionInfoView::Verify() {
 void AdditionInfoView::OnTap() {
     if (!FrequentCheckUtil::CheckFrequent(ForceFetchRealNameDataTag).frozen) return;
     FrequentCheckUtil::GetDateCache(ForceFetchRealNameDataTag).clear();
-    AskStaff("是否要刷新实名？", [view = Handle(this)] { FetchIdentity(view); });
+    AskStaff(Translate("identity_ask_refresh"), [view = Handle(this)] { FetchIdentity(view); });
 }
 
 void AdditionInfoView::OnLongPress() {
-    AskStaff("是否要清空本地实名数据？重启游戏后会再次尝试获取实名数据",
-             [view = Handle(this)] { ClearIdentity(view); });
+    AskStaff(Translate("identity_ask_clear"), [view = Handle(this)] { ClearIdentity(view); });
 }
 
 namespace {

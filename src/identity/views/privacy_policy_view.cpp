@@ -26,7 +26,6 @@ static void from_json(const Quorvane::Json& json, PermissionItem& item) {
 namespace {
 
 constexpr auto ConsentKey = "AgreeUserPrivacy";
-constexpr auto QuestionTitle = "提示";
 constexpr float ToastSeconds = 2;
 constexpr int FramesPerScreenCheck = 5;
 
@@ -157,22 +156,22 @@ void PrivacyPolicyView::Agree() {
     }
     PrivacyNoticeBtn->OnClick.Raise();
     const std::string reason = ReadPrivacyToggle->IsOn()
-                                   ? fmt::format("{}为必须权限，请先勾选才能正常提供游戏服务", fmt::join(missing, ","))
-                                   : "请先阅读隐私协议，并勾选已同意按钮";
+                                   ? TranslateWith("consent_required_permissions", fmt::join(missing, ","))
+                                   : Translate("consent_read_first");
     CommonUiUtil::ShowMsg(canvasTransform, reason, ToastSeconds);
 }
 
 void PrivacyPolicyView::Disagree() {
     if (!HasAgreePrivacyPolicy()) {
-        UIWindowDialog::ShowDialog(canvasTransform, QuestionTitle, "确定要拒绝用户协议、隐私条款、儿童隐私保护说明吗?",
+        UIWindowDialog::ShowDialog(canvasTransform, Translate("identity_notice_title"), Translate("consent_ask_refuse"),
                                    Refuse, nullptr);
         return;
     }
     const auto withdraw = [view = Handle(this)] {
         if (view) view->Withdraw();
     };
-    CommonUiUtil::ShowDialogWindow(canvasTransform, QuestionTitle,
-                                   "确定要撤回同意用户协议、隐私条款、儿童隐私保护说明吗?", withdraw, nullptr);
+    CommonUiUtil::ShowDialogWindow(canvasTransform, Translate("identity_notice_title"),
+                                   Translate("consent_ask_withdraw"), withdraw, nullptr);
 }
 
 void PrivacyPolicyView::OnUpdate() {
@@ -237,8 +236,8 @@ void PrivacyPolicyView::ClickShowNotice(Handle<ScrollView> notice) {
 void PrivacyPolicyView::SetPermission(const std::vector<PermissionItem>& items) {
     for (const PermissionItem& item : items) {
         const Handle<Toggle> toggle = AddPermissionRow(permissionContent);
-        toggle->Object->RequireChild("Title")->Get<Text>()->SetContent(item.Title +
-                                                                       (item.isForce ? "(必须)" : "(非必须)"));
+        toggle->Object->RequireChild("Title")->Get<Text>()->SetContent(
+            item.Title + Translate(item.isForce ? "consent_required" : "consent_optional"));
         toggle->Object->RequireChild("Content")->Get<Text>()->SetContent(item.Content);
         toggle->SetOnSilently(HasAgreePrivacyPolicy() ? Preferences::GetInt(item.Key) == 1 : item.isForce);
         if (!HasAgreePrivacyPolicy() && item.isForce) Preferences::SetInt(item.Key, 1);
@@ -253,7 +252,7 @@ void PrivacyPolicyView::SetPermission(const std::vector<PermissionItem>& items) 
 void PrivacyPolicyView::ShowConsentState() {
     const bool hasAgreed = HasAgreePrivacyPolicy();
     ReadPrivacyToggle->Object->Parent()->SetActive(!hasAgreed);
-    UiUtil::CaptionOf(DisAgreeBtn)->SetContent(hasAgreed ? "撤回同意" : "拒绝");
+    UiUtil::CaptionOf(DisAgreeBtn)->SetTerm(hasAgreed ? "consent_withdraw" : "consent_refuse");
     ExitBtn->Object->SetActive(hasAgreed);
     for (const Row& row : permissionItem2Tog) row.toggle->IsInteractable = !hasAgreed;
     DealAgreeBtnState();

@@ -6,6 +6,7 @@
 #include "common/config/common_wrapper.h"
 #include "common/net/base_api.h"
 #include "common/text.h"
+#include "engine/device/back_key.h"
 #include "identity/records/play_time_purchase_data.h"
 #include "identity/views/addition_info_view.h"
 
@@ -43,10 +44,11 @@ Place TabPlace(float top) {
     return {{0, top}, TabSize, Anchor::Left, Anchor::TopLeft};
 }
 
+// Captions are terms.
 template <class Control>
 Handle<Control> Captioned(Handle<Control> control, const std::string& caption) {
     const Handle<Text> label = control->Object->template GetInChildren<Text>();
-    label->SetContent(caption);
+    if (label->Term() != caption) label->SetTerm(caption);
     label->Style.Size = FontSize;
     return control;
 }
@@ -75,10 +77,20 @@ Handle<Image> AddEdgeButton(ObjectRef canvas, std::string name, float top, const
     button->OnClick.Add(std::move(action));
     const auto label = Style::AddLabel(button->Object, "Text", {{0, 0}, {TabSize.y, TabSize.x}}, "",
                                        Style::Sized(Style::Body, TabCaptionSize));
-    label->SetContent(caption);
+    label->SetTerm(caption);
     label->Style.Wraps = false;
     label->Object->SetLocalRotation(TurnedUp);
     return button->Object->Get<Image>();
+}
+
+constexpr auto ToolAreaName = "DebugArea";
+
+// The back key shuts the tool area while it is open, and is left to the game otherwise.
+bool ShutToolsOnBack() {
+    const ObjectRef tools = GameObject::Find(ToolAreaName);
+    if (!tools) return false;
+    tools->SetActive(false);
+    return true;
 }
 
 int NumberIn(Handle<TextField> field) {
@@ -109,19 +121,19 @@ std::string FileText(const std::string& path) {
 
 std::string ServersText() {
     const BaseApi& servers = BaseApi::Instance();
-    const std::string login = servers.LoginIP().empty()
-                                  ? ""
-                                  : fmt::format("当前连接登陆服：{0}:{1}\n", servers.LoginIP(), servers.LoginPort());
-    return login + fmt::format("sdk服：{0}\n账户类型{1}", BaseApi::GetSvrIP_Port(servers.SdkSvr()),
-                               RealNameSundry::AccountId().ToString());
+    const std::string login =
+        servers.LoginIP().empty()
+            ? ""
+            : TranslateWith("identity_debug_login_server", servers.LoginIP(), servers.LoginPort()) + "\n";
+    return login + TranslateWith("identity_debug_sdk_server", BaseApi::GetSvrIP_Port(servers.SdkSvr()),
+                                 RealNameSundry::AccountId().ToString());
 }
 
 std::string IdentityText() {
     const auto& config = Quorvane::Common::CommonConfig::Config();
-    return fmt::format("实名数据：\n{}\n设备码：{}\n渠道名：{}\n游戏名：{}\n版本号：{}",
-                       FileText(PlayerBirthNameData::AllDataPath()),
-                       Quorvane::Common::CommonWrapper::Wrapper().ChannelName_DeviceId(), config.ChannelName,
-                       config.GameName, config.GameVersion);
+    return TranslateWith("identity_debug_identity_file", FileText(PlayerBirthNameData::AllDataPath()),
+                         Quorvane::Common::CommonWrapper::Wrapper().ChannelName_DeviceId(), config.ChannelName,
+                         config.GameName, config.GameVersion);
 }
 
 }  // namespace
@@ -129,10 +141,13 @@ std::string IdentityText() {
 void RealNameDebug::OnCreate() {
     if (!Settings().OpenDebugWindow) return;
     // Over every window, since it is there to try them out.
-    Object->Add<Canvas>(Canvas::OverlayOrder)->IsFiltered = false;
+    const auto canvas = Object->Add<Canvas>(Canvas::OverlayOrder);
+    canvas->IsFiltered = false;
+    // As wide as the identity windows' canvas, so that the tabs keep beside their text on any screen.
+    canvas->SetScaling(Canvas::Scaling::KeepsWhole);
     BuildEdgeButtons();
 
-    toolArea = Style::AddBlocker(Object, "DebugArea", Palette::Night)->Object;
+    toolArea = Style::AddBlocker(Object, ToolAreaName, Palette::Night)->Object;
     toolArea->Rect()->SetPlacement({{0, 0}, {304, -120}, Anchor::BottomRight, Anchor::Right, {0, 1}});
     rows = Style::AddScrollView(toolArea, "DebugScroll", Place::Fill(6))->Content;
     rows->Add<VerticalLayout>(5.0f)->FitsHeight = true;
@@ -142,8 +157,9 @@ void RealNameDebug::OnCreate() {
     BuildServerRows();
     AddReadout("DebugIdentityFile", IdentityText);
     AddReadout("DebugPlayFile",
-               [] { return "游戏时间和购买数据：\n" + FileText(PlayTimePurchaseData::AllDataPath()); });
+               [] { return TranslateWith("identity_debug_play_file", FileText(PlayTimePurchaseData::AllDataPath())); });
     toolArea->SetActive(false);
+    Input::AddBackKeyTaker(ShutToolsOnBack);
 }
 
 void RealNameDebug::OnUpdate() {
@@ -169,9 +185,9 @@ Task<> RealNameDebug::SetLoginSvrFetchSdkSvr(std::string address) {
 }
 
 void RealNameDebug::BuildEdgeButtons() {
-    const auto tools = AddEdgeButton(Object, "RealNameDebugButton", DebugTabTop, "实名 Debug",
+    const auto tools = AddEdgeButton(Object, "RealNameDebugButton", DebugTabTop, "identity_debug_tools",
                                      [this] { toolArea->SetActive(!toolArea->IsActive()); });
-    const auto status = AddEdgeButton(Object, "RealNameStatusButton", StatusTabTop, "实名状态",
+    const auto status = AddEdgeButton(Object, "RealNameStatusButton", StatusTabTop, "identity_debug_status",
                                       [] { AdditionInfoView::ToggleInfo(""); });
     // A badge inside the status button's corner, so that it reads as the button's own and not as a stray pixel.
     const auto mark = Style::AddImage(status->Object, "UnverifiedMark",
@@ -190,40 +206,44 @@ void RealNameDebug::BuildPaymentRow() {
     const ObjectRef row = AddRow();
     const auto amount = AddField(row, "DebugPayAmount", 82);
     AddAction(
-        row, "DebugPay", "尝试消费（默认消费成功）",
-        [=] { TryPayment(ParseNumber<float>(amount->Content()).value_or(0)); }, 190);
+        row, "DebugPay", "identity_debug_pay", [=] { TryPayment(ParseNumber<float>(amount->Content()).value_or(0)); },
+        190);
 }
 
 void RealNameDebug::BuildRecordRows() {
-    AddOverride("DebugAge", "设置年龄", PlayerBirthNameData::Age, SetAge);
+    AddOverride("DebugAge", "identity_debug_age", PlayerBirthNameData::Age, SetAge);
     AddOverride(
-        "DebugPlayTime", "设置游戏时间", [] { return PlayTimePurchaseData::GetDailyPlayTime(); }, HoldPlayTime);
-    AddOverride(
-        "DebugVisitorTime", "设置游客游戏时间", [] { return PlayTimePurchaseData::GetVisitorIntervalPlayTime(); },
+        "DebugPlayTime", "identity_debug_play_time", [] { return PlayTimePurchaseData::GetDailyPlayTime(); },
         HoldPlayTime);
+    AddOverride(
+        "DebugVisitorTime", "identity_debug_visitor_time",
+        [] { return PlayTimePurchaseData::GetVisitorIntervalPlayTime(); }, HoldPlayTime);
 
     ObjectRef row = AddRow();
-    const auto pending = AddSwitch(row, "DebugPending", "是否实名中");
+    const auto pending = AddSwitch(row, "DebugPending", "identity_debug_pending");
     toolDraws.push_back([=] { pending->SetOnSilently(PlayerBirthNameData::IsPending()); });
     pending->OnChanged.Add([](bool isOn) {
         PlayerBirthNameData::Data()->PendingData.IsPending = isOn;
         PlayerBirthNameData::Save();
     });
-    AddAction(row, "DebugClearIdentity", "清空实名缓存", PlayerBirthNameData::Clear);
+    AddAction(row, "DebugClearIdentity", "identity_debug_clear_identity", PlayerBirthNameData::Clear);
 
     row = AddRow();
-    AddAction(row, "DebugClearChanges", "清空本地检测计次缓存", [] { RealNameSundry::SetLocalCheckChangedCount(0); });
-    AddAction(row, "DebugClearPlay", "清空时间和支付缓存", PlayTimePurchaseData::Clear);
+    AddAction(row, "DebugClearChanges", "identity_debug_clear_checks",
+              [] { RealNameSundry::SetLocalCheckChangedCount(0); });
+    AddAction(row, "DebugClearPlay", "identity_debug_clear_play", PlayTimePurchaseData::Clear);
 
     row = AddRow();
-    AddAction(row, "DebugClearMaxAge", "清空本地缓存最大年龄", [] { PlayerBirthNameData::SetMaxCacheAge(0); });
-    AddAction(row, "DebugClearRollback", "清除检测时间回退缓存",
+    AddAction(row, "DebugClearMaxAge", "identity_debug_clear_max_age", [] { PlayerBirthNameData::SetMaxCacheAge(0); });
+    AddAction(row, "DebugClearRollback", "identity_debug_clear_rollback",
               [] { EasyRealNameAgent::SetLastLocalTime(RealNameSundry::Now()); });
 }
 
 void RealNameDebug::BuildClockRows() {
     AddReadout("DebugClockLabel", [this] {
-        return continueCustomTime ? "设定流动时间：" : normalRunTime ? "当前时间：" : "暂停时间：";
+        return Translate(continueCustomTime ? "identity_debug_clock_running"
+                         : normalRunTime    ? "identity_debug_clock_now"
+                                            : "identity_debug_clock_stopped");
     });
     ObjectRef row = AddRow();
     for (const std::string part : {"Year", "Month", "Day", "Hour", "Minute", "Second"}) {
@@ -234,9 +254,9 @@ void RealNameDebug::BuildClockRows() {
 
     row = AddRow();
     const auto normal = AddSwitch(row, "DebugNormalTime", "", 96);
-    const auto running = AddSwitch(row, "DebugContinueTime", "继续暂停时间", 96);
+    const auto running = AddSwitch(row, "DebugContinueTime", "identity_debug_clock_run_on", 96);
     const auto speedLabel = Style::AddLabel(row, "DebugSpeedLabel", Cell(38), "", Style::Sized(Style::Note, FontSize));
-    speedLabel->SetContent("流速：");
+    speedLabel->SetTerm("identity_debug_clock_speed");
     const auto speed = AddField(row, "DebugSpeed", 34);
     speed->SetContent("1");
     speed->OnChanged.Add([=, this](const std::string&) { setTimeSpeed = std::max(1, NumberIn(speed)); });
@@ -254,7 +274,8 @@ void RealNameDebug::BuildClockRows() {
     });
     toolDraws.push_back([=, this] {
         ShowClock();
-        Captioned(normal, normalRunTime ? "暂停时间" : "正常流动时间")->SetOnSilently(normalRunTime);
+        Captioned(normal, normalRunTime ? "identity_debug_clock_stop" : "identity_debug_clock_real")
+            ->SetOnSilently(normalRunTime);
         running->SetOnSilently(continueCustomTime);
         speedLabel->Object->SetActive(continueCustomTime);
         speed->Object->SetActive(continueCustomTime);
@@ -263,17 +284,19 @@ void RealNameDebug::BuildClockRows() {
 
 void RealNameDebug::BuildServerRows() {
     ObjectRef row = AddRow();
-    AddAction(row, "DebugCloseForm", "关闭实名界面", RealNameUiUtil::HideRealNameWindow);
+    AddAction(row, "DebugCloseForm", "identity_debug_close_form", RealNameUiUtil::HideRealNameWindow);
     const auto pause = AddAction(row, "DebugPauseLogic", "", [] {
         EasyRealNameAgent::IsPauseLogic() ? EasyRealNameAgent::ResumeLogic() : EasyRealNameAgent::PauseLogic();
     });
-    toolDraws.push_back([=] { Captioned(pause, EasyRealNameAgent::IsPauseLogic() ? "继续实名逻辑" : "暂停实名逻辑"); });
+    toolDraws.push_back([=] {
+        Captioned(pause, EasyRealNameAgent::IsPauseLogic() ? "identity_debug_resume" : "identity_debug_pause");
+    });
 
     AddReadout("DebugServers", ServersText);
     row = AddRow();
     const auto address = AddField(row, "DebugLoginAddress", 106);
     AddAction(
-        row, "DebugSetLogin", "设置登陆服并重新拉取sdk服", [=] { SetLoginSvrFetchSdkSvr(address->Content()); }, 166);
+        row, "DebugSetLogin", "identity_debug_set_login", [=] { SetLoginSvrFetchSdkSvr(address->Content()); }, 166);
 }
 
 ObjectRef RealNameDebug::AddRow() {

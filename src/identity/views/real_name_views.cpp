@@ -3,7 +3,10 @@
 namespace OstraRealName::UI {
 
 void OstraRealNameUiUtil::BuildCanvasTemplate(ObjectRef root) {
-    root->Add<Canvas>(CanvasSortOrder)->IsFiltered = false;
+    const auto canvas = root->Add<Canvas>(CanvasSortOrder);
+    canvas->IsFiltered = false;
+    // The windows are laid out for the reference width, which a tall phone's screen would otherwise cut.
+    canvas->SetScaling(Canvas::Scaling::KeepsWhole);
 }
 
 ObjectRef OstraRealNameUiUtil::GetRealNameCanvas() {
@@ -34,16 +37,16 @@ Handle<Text> AddDescription(ObjectRef body, std::string textName, const TextStyl
 
 void ShowVerifyButton(Handle<Button> button) {
     button->Object->SetActive(PlayerBirthNameData::CanChangeRealName());
-    UiUtil::CaptionOf(button)->SetContent(PlayerBirthNameData::IsVerified() ? "重新实名认证" : "实名认证");
+    UiUtil::CaptionOf(button)->SetTerm(PlayerBirthNameData::IsVerified() ? "identity_verify_again" : "identity_verify");
 }
 
 void RedirectVerification() {
     if (!Settings().IsFromChannel()) {
-        EasyRealNameAgent::Toast("当前实名修改次数已达到上限");
+        EasyRealNameAgent::Toast(Translate("identity_no_changes_left"));
     } else if (Settings().CanChannelPullRealNameWindow) {
         RealNameWrapper::Wrapper().RequesetChannelRealName();
     } else {
-        EasyRealNameAgent::Toast("请前往渠道用户中心进行实名认证");
+        EasyRealNameAgent::Toast(Translate("identity_verify_at_channel"));
     }
 }
 
@@ -59,7 +62,7 @@ void LeaveAfterRefusal() {
 std::optional<std::string> RemainingTimeText() {
     const std::int64_t secondsLeft = EasyRealNameAgent::CanPlay().secondsLeft;
     if (secondsLeft == PlayVerdict::Unlimited) return std::nullopt;
-    return "剩余时间：" + TimeUtil::ToReadableString(std::chrono::seconds{secondsLeft});
+    return TranslateWith("identity_time_left", TimeUtil::ToReadableString(std::chrono::seconds{secondsLeft}));
 }
 
 }  // namespace OstraRealName::UI

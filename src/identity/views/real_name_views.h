@@ -80,7 +80,7 @@ void RedirectVerification();
 // Quits, or goes to the configured scene: what a refused player's last button does.
 void LeaveAfterRefusal();
 
-// "剩余时间：" and the time left to play; none when there is no limit.
+// "Time left:" and the time left to play; none when there is no limit.
 std::optional<std::string> RemainingTimeText();
 
 }  // namespace OstraRealName::UI

@@ -15,16 +15,9 @@ constexpr int LongestName = 30;
 
 constexpr float RowHeight = 44, FieldWidth = 220, LabelWidth = 66;
 
-constexpr NetText ChangeOnce{
-    "realname/ui_desc_changed",
-    "您只有一次修改实名信息的机会，请确保填写的是真实有效的身份信息。我们承诺将严格保护您的个人信息安全。"};
-constexpr NetText PlayLimits{
-    "realname/ui_desc",
-    "根据国家新闻出版署规定，未成年人只能在<b>周五、周六、周日</b>和<b>法定节假日</b>的<b>20时至21时</b>进行游戏。"};
-constexpr NetText PlayAndPayLimits{"realname/ui_desc",
-                                   "根据国家新闻出版署规定，未成年人仅可在<b>周五、周六、周日</b>和<b>法定节假日</"
-                                   "b>的<b>20时至21时</b>进行游戏，未成年的用户不可进行充值付费。"};
-constexpr auto AskSupport = "由于海外玩家实名系统尚未完善，还请您联系客服进行人工处理";
+constexpr NetText ChangeOnce{"realname/ui_desc_changed", "identity_form_change_once"};
+constexpr NetText PlayLimits{"realname/ui_desc", "identity_form_rules"};
+constexpr NetText PlayAndPayLimits{"realname/ui_desc", "identity_form_rules_no_payments"};
 
 // A row of the form, `y` below the panel's top, with its caption at the left.
 ObjectRef AddFormRow(ObjectRef content, std::string name, float y, const std::string& term) {
@@ -113,6 +106,7 @@ void VerifyRealNameView::ShowView(const Arguments& objects) {
     // A form that is already showing keeps the player's choice. A fresh one starts on the first kind offered, which
     // is the identity card if that is offered at all.
     if (!Active) {
+        LabelKinds();
         IdentifyTypeDropdown->SetValue(0);
         _identifyType = IdentifyNameDic.empty() ? IdentifyType::IdCard : IdentifyNameDic.front().type;
     }
@@ -189,11 +183,16 @@ void VerifyRealNameView::BindButtons() {
 void VerifyRealNameView::OfferKinds() {
     const int supported = static_cast<int>(Settings().SupportIdentifyType);
     std::erase_if(IdentifyNameDic, [=](const Kind& kind) { return (static_cast<int>(kind.type) & supported) == 0; });
-    std::vector<std::string> labels;
-    for (const Kind& kind : IdentifyNameDic) labels.push_back(kind.label);
-    IdentifyTypeDropdown->SetOptions(labels);
+    LabelKinds();
     IdentifyTypeDropdown->OnChanged.Add(
         [this](int index) { SetIdentifyType(IdentifyNameDic.at(static_cast<std::size_t>(index)).type); });
+}
+
+// In the language chosen when the form opens.
+void VerifyRealNameView::LabelKinds() {
+    std::vector<std::string> labels;
+    for (const Kind& kind : IdentifyNameDic) labels.push_back(Translate(kind.labelTerm));
+    IdentifyTypeDropdown->SetOptions(labels);
 }
 
 void VerifyRealNameView::ShowButtons() {
@@ -208,7 +207,7 @@ void VerifyRealNameView::ShowButtons() {
 void VerifyRealNameView::SetIdentifyType(IdentifyType type) {
     _identifyType = type;
     const bool isOverseas = type == IdentifyType::Outseas;
-    DecribeText->SetContent(isOverseas ? AskSupport : showStr);
+    DecribeText->SetContent(isOverseas ? Translate("identity_form_abroad") : showStr);
     NameGa->SetActive(!isOverseas);
     idGa->SetActive(type == IdentifyType::IdCard);
     birthGa->SetActive(type == IdentifyType::BirthDay);

@@ -25,8 +25,9 @@ public:
     bool OnEvent(NavigationEvent navigationEvent) override;
 
 private:
+    // A choice of the drop-down: the term of its label, and the kind it stands for.
     struct Kind {
-        std::string label;
+        std::string labelTerm;
         IdentifyType type;
     };
 
@@ -35,6 +36,7 @@ private:
     void InitView() override;
     void BindButtons();
     void OfferKinds();
+    void LabelKinds();
     void ShowButtons();
     void SetIdentifyType(IdentifyType type);
     void Leave();
@@ -45,8 +47,9 @@ private:
     Handle<Dropdown> IdentifyTypeDropdown;
     ObjectRef NameGa, IdentifyGa, idGa, birthGa;
 
-    std::vector<Kind> IdentifyNameDic{
-        {"身份证", IdentifyType::IdCard}, {"港澳台", IdentifyType::BirthDay}, {"海外", IdentifyType::Outseas}};
+    std::vector<Kind> IdentifyNameDic{{"identity_kind_card", IdentifyType::IdCard},
+                                      {"identity_kind_regions", IdentifyType::BirthDay},
+                                      {"identity_kind_abroad", IdentifyType::Outseas}};
     IdentifyType _identifyType = IdentifyType::IdCard;
     std::string showStr;
 };

@@ -43,10 +43,10 @@ void VisitorConfirmView::InitView() {
 
 Routine VisitorConfirmView::CountDown() {
     for (; countDown > 0; --countDown) {
-        txGuest->SetContent(fmt::format("游客模式（{}）", countDown));
+        txGuest->SetContent(TranslateWith("identity_visitor_count", countDown));
         co_await RealSeconds(1);
     }
-    txGuest->SetContent("游客模式");
+    txGuest->SetTerm("identity_visitor");
 }
 
 void VisitorConfirmView::Close() {

@@ -60,7 +60,7 @@ std::string TapAgent::GetCoinNumber(Arg iapId) {
 
 std::string TapAgent::GetFullPriceTag(Arg iapId) {
     if (MonetizeManager::GetInstance().IsOwned(iapId)) return Localization::Translate("purchared");
-    return GetCoinNumber(iapId) + "元";
+    return Localization::TranslateWith("price_in_yuan", GetCoinNumber(iapId));
 }
 
 void TapAgent::initOrder(Arg) {

@@ -44,10 +44,6 @@ void OnClick(std::string_view buttonName, Action action);
 // For buttons that a scene may leave out.
 void OnClickIfPresent(std::string_view buttonName, Action action);
 
-// The term's translation with "{0}", "{1}"... filled in.
-template <class... Args>
-std::string TranslateWith(std::string_view term, const Args&... args) {
-    return fmt::format(fmt::runtime(Localization::Translate(term)), args...);
-}
+using Localization::TranslateWith;
 
 }  // namespace Tessimar
