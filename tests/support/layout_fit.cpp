@@ -62,6 +62,11 @@ std::optional<Bounds> LetterBounds(const GameObject& object, const Text& text) {
     return ToScreen(object, *all);
 }
 
+// A panel, a card or a button's plate: a sliced picture or a plain colour, not an icon.
+bool IsPanel(const Image& image) {
+    return !image.Sprite || image.Sprite.Data()->IsSliced();
+}
+
 struct Walk {
     Bounds Screen;
     float Slack;
@@ -70,7 +75,7 @@ struct Walk {
     void Check(const std::string& path, const char* what, const Bounds& drawn, const Bounds& clip,
                const std::optional<Bounds>& panel) {
         const Bounds seen = drawn.Intersection(clip);
-        if (!seen.HasArea()) return;
+        if (!seen.Overlap(Screen)) return;
         if (drawn.Contains(Screen)) return;
         if (!Grown(Screen, Slack).Contains(seen))
             Found.push_back(fmt::format("{} {} overhangs the screen: {}", path, what, Describe(seen)));
@@ -90,7 +95,7 @@ struct Walk {
                 image && image->IsLive() && image->Tint.a * opacity > Unseen && image->FillAmount > 0) {
                 const Bounds drawn = DrawnBounds(*object, *image);
                 Check(path, "picture", drawn, clip, std::nullopt);
-                if (!drawn.Contains(Screen)) panel = drawn.Intersection(clip);
+                if (IsPanel(*image) && !drawn.Contains(Screen)) panel = drawn.Intersection(clip);
             }
             if (const auto text = object->Get<Text>(); text && text->IsLive() && text->Tint.a * opacity > Unseen)
                 if (const auto letters = LetterBounds(*object, *text)) Check(path, "text", *letters, clip, panel);

@@ -1,0 +1,134 @@
+// Every window and panel that the menus or a run can show, at every screen shape the game accepts and in both
+// languages: what it draws lies on the screen, each text within its panel, and a panel takes the share of the
+// screen's width that it takes on an ordinary phone.
+#include <fmt/format.h>
+
+#include "core/data_manager.h"
+#include "core/save/settings_data.h"
+#include "drive/options.h"
+#include "platform/store/star_store_ctrl.h"
+#include "support/game_test.h"
+#include "support/layout_fit.h"
+#include "world/cells/exit.h"
+
+namespace Tessimar {
+namespace {
+
+struct Shape {
+    Vec2 Screen;
+    std::string_view Language;
+};
+
+std::string NameOf(const testing::TestParamInfo<Shape>& info) {
+    return fmt::format("{:.0f}x{:.0f}_{}", info.param.Screen.x, info.param.Screen.y,
+                       info.param.Language == Localization::English ? "en" : "zh");
+}
+
+std::vector<Shape> AllShapes() {
+    std::vector<Shape> shapes;
+    for (const Vec2& screen : LayoutFit::Shapes)
+        for (const std::string_view language : {Localization::English, Localization::Chinese})
+            shapes.push_back({screen, language});
+    return shapes;
+}
+
+class Layout : public GameTest, public testing::WithParamInterface<Shape> {
+protected:
+    void Configure(Drive::Options& options) override {
+        options.Launch.Window = GetParam().Screen;
+        options.Launch.Language = std::string(GetParam().Language);
+    }
+
+    // Checks what is drawn below the object, or all that is drawn, and names the step in any failure.
+    void ExpectFits(const std::string& step, const char* root = nullptr) {
+        const auto misfits = LayoutFit::Misfits(root ? GameObject::Require(root) : ObjectRef());
+        EXPECT_TRUE(misfits.empty()) << step << ":\n" << fmt::format("{}", fmt::join(misfits, "\n"));
+    }
+
+    // On a 9:16 phone the panel takes `share` of the width; it takes the same on every shape.
+    void ExpectShare(const char* panel, float share, const char* child = nullptr) {
+        const ObjectRef object = GameObject::Require(panel);
+        EXPECT_NEAR(LayoutFit::WidthShare(child ? object->RequireChild(child) : object), share, 0.01f) << panel;
+    }
+};
+
+TEST_P(Layout, MenuTraySheetsAndQuestions) {
+    Run("until /scene == Menu\nwait 0.5");
+    ExpectFits("title");
+    Run("tap Setting\nwait 0.6");
+    ExpectFits("settings tray", "VerBar");
+    Run("tap Palette\nwait 0.6");
+    ExpectFits("colours sheet");
+    ExpectShare("PalettePanel", 310.0f / 360, "Window");
+    Run("tap PaletteExit\nwait 0.6\ntap Language\nwait 0.6");
+    ExpectFits("language sheet");
+    Run("tap LanguageExit\nwait 0.6\ntap PrivacyButton\nwait 0.8");
+    ExpectFits("privacy panel", "PrivacyPolicyPanel");
+    ExpectShare("PrivacyPolicyPanel", 316.0f / 360);
+    Run("tap PrivacyAcceptButton\nwait 0.8\nkey Escape\nwait 0.8");
+    ExpectFits("question on leaving");
+    ExpectShare("NoticeWindow", 296.0f / 360);
+}
+
+TEST_P(Layout, HomePagesGalleriesAndShop) {
+    Run("until /scene == Menu");
+    Game().Settings().TutorialPassed = true;
+    Run("tap BeginButton\nuntil /scene == Home\nwait 0.8");
+    ExpectFits("role page");
+    for (const char* tab : {"ItemButton", "MonsterButton", "AchievementButton"}) {
+        Run(fmt::format("tap {}\nwait 0.6", tab));
+        ExpectFits(tab);
+    }
+    Run("tap Gallery_die20\nwait 0.8");
+    ExpectFits("gallery row", "jumpInfoPanel");
+    ExpectShare("jumpInfoPanel", 300.0f / 360);
+    Run("tap jumpInfoClose\nwait 0.6\ntap RoleButton\nwait 0.6\ntap RoleRightButton\nwait 0.4\ntap "
+        "BeginRoleButton\nwait 0.8");
+    ExpectFits("unlock panel", "RealUnlockRolePanel");
+    ExpectShare("RealUnlockRolePanel", 310.0f / 360);
+    Game().StarStoreCtrl->OpenBuyPanel(true);
+    Run("wait 0.8");
+    ExpectFits("star shop", "BuyBackPanel");
+    ExpectShare("BuyPanelBody", 330.0f / 360);
+}
+
+TEST_P(Layout, RunPanels) {
+    Run("start 2\nremove monsters\ntap PauseButton\nwait 0.8");
+    ExpectFits("pause panel", "PauseUI");
+    ExpectShare("PauseWindow", 320.0f / 360);
+    Run("tap Play\nwait 0.8\nset balls 100\nwait 1");
+    ExpectFits("level-up choice", "PassivePropPanel");
+    ExpectShare("PassivePropPanel", 316.0f / 360);
+}
+
+TEST_P(Layout, DeathCountAndWinPanels) {
+    Run("start 2\nremove monsters\nset balls 50\nset stars 120\nset blood 1\nhurt\nwait 1.5");
+    ExpectFits("revive page", "ReLife");
+    ExpectShare("ReviveWindow", 0.9f);
+    Run("tap RelifeByStarButton\nuntil /blood > 0 3\nwait 4\nset blood 1\nhurt\nwait 2");
+    ExpectFits("game over", "GameOverPanel");
+    ExpectShare("GameOverPanel", 300.0f / 360);
+    Run("tap ConfirmGameOver\nwait 1.5");
+    ExpectFits("count page", "Count");
+    ExpectShare("CountWindow", 0.9f);
+}
+
+TEST_P(Layout, StarShopInARunAndTheWin) {
+    Run("start 2\nremove monsters\nset balls 50\nset stars 49\nset blood 1\nhurt\nwait 1.5");
+    Run("tap RelifeByStarButton\nwait 2.2");
+    ExpectFits("star shop in a run", "BuyBackPanel");
+    ExpectShare("BuyPanelBody", 330.0f / 360);
+
+    Run("wait 1\nset blood 3\nwait 3");
+    Game().SetLevelNum(DataManager::FinalLevel);
+    Game().IsKilledFinalBoss = true;
+    NextFloorEnterBehaviour::GoToNextLevel();
+    Run("wait 1");
+    ExpectFits("win", "GameOverPanel");
+    ExpectShare("GameOverPanel", 300.0f / 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, testing::ValuesIn(AllShapes()), NameOf);
+
+}  // namespace
+}  // namespace Tessimar
