@@ -178,5 +178,20 @@ TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
     EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";
 }
 
+// A wide control above a row does not stand beside the row's buttons: across the row the arrows stay in it.
+TEST_F(Navigating, SidewaysArrowsStayInTheirRow) {
+    Run("start 2\ntap PauseButton\nwait 0.8");
+    Focus::Show();
+    const auto after = [](const char* from, Direction arrow) {
+        Focus::Select(GameObject::Require(from));
+        Focus::Move(arrow);
+        return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+    };
+    EXPECT_EQ(after("Back", Direction::Right), "Main");
+    EXPECT_EQ(after("Main", Direction::Left), "Back");
+    EXPECT_EQ(after("Back", Direction::Up), "Play");
+    EXPECT_EQ(after("Play", Direction::Down), "Back");
+}
+
 }  // namespace
 }  // namespace Tessimar

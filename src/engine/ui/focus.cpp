@@ -98,7 +98,10 @@ ObjectRef Nearest(Vec2 heading) {
         const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
         const float cost = along + SidewaysPenalty * gap + aside / SidewaysPenalty;
         const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
-        if (along < clearance || cost >= bestCost || control->Object == state.Selected) continue;
+        // A control that reaches back past the middle of this one, such as a wide one above a row, is not that way:
+        // only its middle is.
+        const float nearEdge = along - glm::dot(to.Size(), glm::abs(heading)) / 2;
+        if (along < clearance || nearEdge <= 0 || cost >= bestCost || control->Object == state.Selected) continue;
         best = control->Object;
         bestCost = cost;
     }
