@@ -237,6 +237,21 @@ void MenuGate::ToggleSettingsBar() {
     ShowSwitch(_settingImage, _isSettingPanelActive);
 }
 
+bool MenuGate::CloseOpenedPanel() {
+    if (_isLanguagePanelActive) {
+        SetIsLanguagePanelActive(false);
+    } else if (_isPalettePanelActive) {
+        SetIsPalettePanelActive(false);
+    } else if (_isAgePanelActive) {
+        OpenSetAgePanel(false);
+    } else if (_isSettingPanelActive) {
+        ToggleSettingsBar();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void MenuGate::ShowLinks(bool areShown) {
     for (const ObjectRef& link : {_twitterLink, _facebookLink})
         if (link) link->SetActive(areShown && !IsChinaPolicy());

@@ -35,6 +35,9 @@ public:
     void OpenFacebook();
     void DisplayRestoreDoneEf();
 
+    // The back key closes whatever the title has open, a sheet before the tray; returns whether there was any.
+    bool CloseOpenedPanel();
+
 private:
     void StartServices();
     void PlaceControls();
