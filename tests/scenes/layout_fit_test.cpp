@@ -3,10 +3,12 @@
 // screen's width that it takes on an ordinary phone.
 #include <fmt/format.h>
 
+#include "common/style/palette.h"
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
 #include "drive/options.h"
 #include "platform/store/star_store_ctrl.h"
+#include "scenes/ui/scene_parts.h"
 #include "support/game_test.h"
 #include "support/layout_fit.h"
 #include "world/cells/exit.h"
@@ -126,6 +128,33 @@ TEST_P(Layout, StarShopInARunAndTheWin) {
     Run("wait 1");
     ExpectFits("win", "GameOverPanel");
     ExpectShare("GameOverPanel", 300.0f / 360);
+}
+
+class StoreRoom : public GameTest {
+protected:
+    void Configure(Drive::Options& options) override { options.Seed = 3; }
+};
+
+// With this seed the store's door is at (8, 3) and its shelf above (3, 3).
+TEST_F(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
+    Run("start door=store\nset immortal on\nset diamonds 200\nteleport 7 3\nkey Up down\n"
+        "until /room/kind == \"StoreRome\" 5\nkey Up up\nwait 1\nteleport 3 3\nkey Up\nwait 1.2");
+    const auto price = Named<Text>("StoreItemPriceText");
+    EXPECT_EQ(price->Content(), "2");
+    EXPECT_EQ(price->Tint, Palette::Diamond);
+    Run("set diamonds 1\nkey Down\nwait 1\nkey Up\nwait 1.2");
+    EXPECT_EQ(price->Content(), "2");
+    EXPECT_NE(price->Tint, Palette::Diamond) << "a price out of reach shows so";
+
+    // The largest count a badge shows stays inside the disc: within the square that the circle holds.
+    const auto badge = Named<Text>("FirstSkillText");
+    badge->SetContent("100");
+    const Bounds disc = LayoutFit::ScreenBoxOf(GameObject::Require("FirstSkillTextBack"));
+    const Vec2 half = disc.Size() / std::sqrt(8.0f);
+    const Bounds inside{disc.Center() - half, disc.Center() + half};
+    const Bounds letters = LayoutFit::LettersOf(badge->Object);
+    EXPECT_TRUE(inside.Contains(letters))
+        << letters.Min.x << " to " << letters.Max.x << " in " << inside.Min.x << " to " << inside.Max.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, testing::ValuesIn(AllShapes()), NameOf);

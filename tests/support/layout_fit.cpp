@@ -121,6 +121,14 @@ std::vector<std::string> Misfits(const ObjectRef& root, float slack) {
     return walk.Found;
 }
 
+Bounds LettersOf(const ObjectRef& text) {
+    return LetterBounds(*text, *text->Get<Text>()).value_or(Bounds{});
+}
+
+Bounds ScreenBoxOf(const ObjectRef& object) {
+    return ToScreen(*object, object->Rect()->LocalBounds());
+}
+
 float WidthShare(const ObjectRef& object) {
     return ToScreen(*object, object->Rect()->LocalBounds()).Size().x / Device::ScreenSize().x;
 }

@@ -21,6 +21,10 @@ inline const std::vector<Engine::Vec2> Shapes{{540, 960},   {720, 1280},  {1080,
 // and nothing cut off by a clip counts. Empty when everything fits. Pixels, with `slack` allowed for rounding.
 std::vector<std::string> Misfits(const Engine::ObjectRef& root = {}, float slack = 1);
 
+// Where a text's letters are drawn, in screen pixels, and where an interface object is.
+Engine::Bounds LettersOf(const Engine::ObjectRef& text);
+Engine::Bounds ScreenBoxOf(const Engine::ObjectRef& object);
+
 // The share of the screen's width that the object's rectangle takes, as drawn.
 float WidthShare(const Engine::ObjectRef& object);
 
