@@ -67,7 +67,7 @@ TEST_P(Layout, MenuTraySheetsAndQuestions) {
     Run("tap LanguageExit\nwait 0.6\ntap PrivacyButton\nwait 0.8");
     ExpectFits("privacy panel", "PrivacyPolicyPanel");
     ExpectShare("PrivacyPolicyPanel", 316.0f / 360);
-    Run("tap PrivacyAcceptButton\nwait 0.8\nkey Escape\nwait 0.8");
+    Run("tap PrivacyAcceptButton\nwait 0.8\nkey Escape\nwait 0.8\nkey Escape\nwait 0.8");
     ExpectFits("question on leaving");
     ExpectShare("NoticeWindow", 296.0f / 360);
 }
