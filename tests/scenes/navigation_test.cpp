@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 #include <deque>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/ui/focus.h"
 #include "host/window_input.h"
 #include "player/roles/role_face.h"
+#include "scenes/ui/scene_parts.h"
 #include "scenes/ui/utilities.h"
 #include "support/game_test.h"
 
@@ -191,6 +193,43 @@ TEST_F(Navigating, SidewaysArrowsStayInTheirRow) {
     EXPECT_EQ(after("Main", Direction::Left), "Back");
     EXPECT_EQ(after("Back", Direction::Up), "Play");
     EXPECT_EQ(after("Play", Direction::Down), "Back");
+}
+
+// The story's prompt blinks, and the focus frame round it blinks with it instead of glowing round nothing.
+TEST_F(Navigating, TheFocusFrameFadesWithTheStorysPrompt) {
+    Run("until /scene == Menu\nkey Enter\nuntil /scene == Home\nwait 7");
+    const auto button = Named<Button>("TutorialButton");
+    const auto prompt = Named<Text>("TutorialButtonText");
+    ASSERT_EQ(Focus::Selected(), button->Object);
+
+    // The brightest pixel of the band where the frame's left side runs, against the page's own colour there.
+    const auto frameGlow = [&] {
+        const std::string path = ::testing::TempDir() + "/focus_frame.png";
+        Run("shot " + path);
+        int width = 0, height = 0, channels = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 3),
+                                                               stbi_image_free);
+        const Bounds box = button->Object->Rect()->ScreenBounds();
+        const float unit = Device::ScreenSize().y / InterfaceHeight;
+        const int row = height - static_cast<int>(box.Center().y);
+        const auto brightness = [&](int x) {
+            const unsigned char* p = pixels.get() + (row * width + x) * 3;
+            return static_cast<int>(std::max({p[0], p[1], p[2]}));
+        };
+        int glow = 0;
+        for (int x = static_cast<int>(box.Min.x - 7 * unit); x < static_cast<int>(box.Min.x - 2 * unit); ++x)
+            glow = std::max(glow, brightness(x));
+        return glow - brightness(static_cast<int>(box.Min.x - 12 * unit));
+    };
+    std::optional<int> faint, full;
+    for (int frame = 0; frame < 200 && !(faint && full); ++frame) {
+        Step();
+        if (prompt->Tint.a < 0.05f && !faint) faint = frameGlow();
+        if (prompt->Tint.a > 0.95f && !full) full = frameGlow();
+    }
+    ASSERT_TRUE(faint && full) << "the prompt blinks";
+    EXPECT_GT(*full, 60) << "the frame shows round the prompt";
+    EXPECT_LT(*faint, 15) << "and fades with it";
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void DrawTree(Painter& painter, const ObjectRef& object, float opacity, const Af
 
     if (rect && Focus::IsShown() && Focus::Frame() && object == Focus::Selected()) {
         FocusFrame frame(object);
+        if (control) frame.Tint.a = Focus::FrameAlpha(*control);
         painter.Paint(frame, opacity);
     }
     if (isHeld) painter.SetExtraTransform(dip);

@@ -123,6 +123,10 @@ PointerEvent KeyEventAt(const ObjectRef& object) {
 
 }  // namespace
 
+float FrameAlpha(const Selectable& control) {
+    return control.Look ? std::clamp(control.Look->Tint.a, 0.0f, 1.0f) : 1.0f;
+}
+
 ObjectRef Selected() {
     return state.Selected;
 }

@@ -30,4 +30,7 @@ void SetFrame(Sprite frame);
 void Advance();
 Sprite Frame();
 
+// How strongly the frame is drawn around a control, before the fades above it: as strongly as its look shows.
+float FrameAlpha(const Selectable& control);
+
 }  // namespace Engine::Focus
