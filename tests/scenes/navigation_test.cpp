@@ -7,12 +7,14 @@
 
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
+#include "drive/options.h"
 #include "engine/ui/focus.h"
 #include "host/window_input.h"
 #include "player/roles/role_face.h"
 #include "scenes/ui/scene_parts.h"
 #include "scenes/ui/utilities.h"
 #include "support/game_test.h"
+#include "support/layout_fit.h"
 
 namespace Tessimar {
 namespace {
@@ -230,6 +232,31 @@ TEST_F(Navigating, TheFocusFrameFadesWithTheStorysPrompt) {
     ASSERT_TRUE(faint && full) << "the prompt blinks";
     EXPECT_GT(*full, 60) << "the frame shows round the prompt";
     EXPECT_LT(*faint, 15) << "and fades with it";
+}
+
+// The focus frame goes round a control's caption and scale too: it runs through none of them, in either language.
+class FramingInChinese : public Navigating {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Language = std::string(Localization::Chinese); }
+};
+
+TEST_F(FramingInChinese, TheFocusFrameRunsThroughNoCaptionOrScale) {
+    Run("until /scene == Menu\ntap Setting\nwait 0.6");
+    const auto expectInside = [](const ObjectRef& control, const Bounds& shown, const std::string& what) {
+        const Bounds local = Focus::FrameBounds(control);
+        const Bounds world = control->WorldTransform().Apply(local);
+        const Bounds frame{InterfaceToScreen(world.Min), InterfaceToScreen(world.Max)};
+        EXPECT_TRUE(frame.Contains(shown)) << what << " of " << control->Name() << ": " << shown.Min.y << " to "
+                                           << shown.Max.y << " in " << frame.Min.y << " to " << frame.Max.y;
+    };
+    for (const char* name : {"RestoreButton", "PrivacyButton", "Palette", "Language", "Sound", "Music"}) {
+        const ObjectRef button = GameObject::Require(name);
+        expectInside(button, LayoutFit::LettersOf(button->RequireChild("Text")), "the caption");
+    }
+    Run("tap Palette\nwait 0.6");
+    const ObjectRef slider = GameObject::Require("ColorSlider");
+    for (const ObjectRef& child : slider->Children())
+        if (child->Name() == "Hue") expectInside(slider, LayoutFit::ScreenBoxOf(child), "the hue strip");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
 
     void Draw(Painter& painter) override {
         const float margin = FocusMargin + FocusPulse * static_cast<float>(std::sin(Time::RealNow() * FocusPulseSpeed));
-        const Bounds bounds = Object->Rect()->LocalBounds();
+        const Bounds bounds = Focus::FrameBounds(Object);
         painter.DrawSliced(Focus::Frame(), {bounds.Min - margin, bounds.Max + margin}, FocusBorderScale, Tint);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "engine/device/device.h"
 #include "engine/process_state.h"
+#include "engine/render/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/layout.h"
@@ -122,6 +123,21 @@ PointerEvent KeyEventAt(const ObjectRef& object) {
 }
 
 }  // namespace
+
+Bounds FrameBounds(const ObjectRef& control) {
+    Bounds bounds = control->Rect()->LocalBounds();
+    const Affine toLocal = control->WorldTransform().Inverse();
+    for (const ObjectRef& child : control->Children()) {
+        const Handle<Text> text = child->Get<Text>();
+        const Handle<Picture> picture = child->Get<Picture>();
+        const bool shows = text ? !text->Content().empty() : picture && picture->Sprite && picture->Tint.a > 0;
+        if (!child->IsActive() || !child->Rect() || !shows) continue;
+        const Bounds own = child->WorldTransform().Apply(child->Rect()->LocalBounds());
+        const Vec2 a = toLocal.Apply(own.Min), b = toLocal.Apply(own.Max);
+        bounds = {glm::min(bounds.Min, glm::min(a, b)), glm::max(bounds.Max, glm::max(a, b))};
+    }
+    return bounds;
+}
 
 float FrameAlpha(const Selectable& control) {
     return control.Look ? std::clamp(control.Look->Tint.a, 0.0f, 1.0f) : 1.0f;
