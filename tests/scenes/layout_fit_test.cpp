@@ -12,6 +12,7 @@
 #include "support/game_test.h"
 #include "support/layout_fit.h"
 #include "world/cells/exit.h"
+#include "world/grid/point.h"
 
 namespace Tessimar {
 namespace {
@@ -128,6 +129,37 @@ TEST_P(Layout, StarShopInARunAndTheWin) {
     Run("wait 1");
     ExpectFits("win", "GameOverPanel");
     ExpectShare("GameOverPanel", 300.0f / 360);
+}
+
+// Whether a piece of the boss intro is drawn over the screen point, in pixels, as its clips leave it.
+bool IsUnderTheBossIntro(Vec2 point) {
+    for (const auto& image : FindComponents<Image>()) {
+        ObjectRef object = image->Object;
+        if (!object->Name().starts_with("Ui/BeginBoss/") || !image->IsLive()) continue;
+        float alpha = image->Tint.a;
+        Bounds shown = LayoutFit::ScreenBoxOf(object);
+        for (ObjectRef above = object; above; above = above->Parent()) {
+            if (const auto group = above->Get<CanvasGroup>()) alpha *= group->Alpha;
+            if (above->Get<Clip>()) shown = shown.Intersection(LayoutFit::ScreenBoxOf(above));
+        }
+        if (alpha > 0.05f && shown.HasArea() && shown.Contains(point)) return true;
+    }
+    return false;
+}
+
+// The intro plays while the role can move: the role's row, and the rows on either side, stay in sight all through.
+TEST_P(Layout, TheBossIntroLeavesTheRoleInSight) {
+    Run("start boss=snake\nwait 0.3");
+    for (int frame = 0; frame < 80; ++frame) {
+        const Vec2 role(Game().RoleGameObject->Position());
+        for (const float rows : {-1.0f, 0.0f, 1.0f}) {
+            const Vec2 point = Camera::Main()->WorldToScreen(role + Vec2(0, rows * CellPitch));
+            EXPECT_FALSE(IsUnderTheBossIntro(point)) << "frame " << frame << ", row " << rows;
+        }
+        if (frame == 20) Run("key Left down");
+        Step();
+    }
+    Run("key Left up");
 }
 
 class StoreRoom : public GameTest {
