@@ -99,10 +99,35 @@ TEST_P(Layout, RunPanels) {
     Run("start 2\nremove monsters\ntap PauseButton\nwait 0.8");
     ExpectFits("pause panel", "PauseUI");
     ExpectShare("PauseWindow", 320.0f / 360);
-    Run("tap Play\nwait 0.8\nset balls 100\nwait 1");
+    Run("tap CtrlSettingButton\nwait 0.8");
+    ExpectFits("control arranging", "CtrlSettingPanel");
+    Run("tap ExitAndSaveCtrlSetting\nwait 0.8\ntap Play\nwait 0.8\nset balls 100\nwait 1");
     ExpectFits("level-up choice", "PassivePropPanel");
     ExpectShare("PassivePropPanel", 316.0f / 360);
 }
+
+TEST_P(Layout, FirstRunControlChoice) {
+    Run("until /scene == Menu\ntap BeginButton\nuntil /scene == Home\nwait 7\ntap TutorialButton\nwait 6\n"
+        "tap TutorialButton\nuntil /scene == Game\nwait 1.5");
+    ExpectFits("control choice", "FirstCtrlSet");
+    ExpectShare("FirstCtrlSet", 310.0f / 360);
+}
+
+class DevLayout : public Layout {
+protected:
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Launch.Profile = "dev";
+    }
+};
+
+TEST_P(DevLayout, DebugPanel) {
+    Run("start 2\ntap btn_confirm\nwait 0.5\nremove monsters\ntap DebugPanelButton\nwait 0.5");
+    ExpectFits("debug panel", "DebugPanel/DebugPanel");
+    ExpectShare("DebugPanel/DebugPanel", 300.0f / 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
 
 TEST_P(Layout, DeathCountAndWinPanels) {
     Run("start 2\nremove monsters\nset balls 50\nset stars 120\nset blood 1\nhurt\nwait 1.5");
