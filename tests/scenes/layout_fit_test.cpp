@@ -113,6 +113,13 @@ TEST_P(Layout, FirstRunControlChoice) {
     ExpectShare("FirstCtrlSet", 310.0f / 360);
 }
 
+// With this seed the main room of level 1 has the challenge door at (4, 6).
+TEST_P(Layout, FallingBlocksPad) {
+    Run("start door=brick\nset immortal on\nteleport 4 5\nkey Right down\nuntil /room/kind == \"BrickRome\" 5\n"
+        "key Right up\nteleport 2 6\nkey Up\nwait 1.5");
+    ExpectFits("falling-blocks pad", "Ui/BrickCtrl");
+}
+
 class DevLayout : public Layout {
 protected:
     void Configure(Drive::Options& options) override {
