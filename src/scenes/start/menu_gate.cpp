@@ -238,17 +238,8 @@ void MenuGate::ToggleSettingsBar() {
 }
 
 bool MenuGate::CloseOpenedPanel() {
-    if (_isLanguagePanelActive) {
-        SetIsLanguagePanelActive(false);
-    } else if (_isPalettePanelActive) {
-        SetIsPalettePanelActive(false);
-    } else if (_isAgePanelActive) {
-        OpenSetAgePanel(false);
-    } else if (_isSettingPanelActive) {
-        ToggleSettingsBar();
-    } else {
-        return false;
-    }
+    if (!_isSettingPanelActive || _isLanguagePanelActive || _isPalettePanelActive || _isAgePanelActive) return false;
+    ToggleSettingsBar();
     return true;
 }
 

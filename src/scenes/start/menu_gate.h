@@ -35,7 +35,8 @@ public:
     void OpenFacebook();
     void DisplayRestoreDoneEf();
 
-    // The back key closes whatever the title has open, a sheet before the tray; returns whether there was any.
+    // The back key closes the settings tray while it is open on its own; returns whether it did. Over a sheet it asks
+    // about leaving, as ever.
     bool CloseOpenedPanel();
 
 private:
