@@ -194,15 +194,19 @@ TEST_P(Layout, TheBossIntroLeavesTheRoleInSight) {
     Run("key Left up");
 }
 
-class StoreRoom : public GameTest {
+class StoreRoom : public Layout {
 protected:
-    void Configure(Drive::Options& options) override { options.Seed = 3; }
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Seed = 3;
+    }
 };
 
 // With this seed the store's door is at (8, 3) and its shelf above (3, 3).
-TEST_F(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
+TEST_P(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
     Run("start door=store\nset immortal on\nset diamonds 200\nteleport 7 3\nkey Up down\n"
         "until /room/kind == \"StoreRome\" 5\nkey Up up\nwait 1\nteleport 3 3\nkey Up\nwait 1.2");
+    ExpectFits("an item on the shelf", "StoreItemInfoPanel");
     const auto price = Named<Text>("StoreItemPriceText");
     EXPECT_EQ(price->Content(), "2");
     EXPECT_EQ(price->Tint, Palette::Diamond);
@@ -222,6 +226,7 @@ TEST_F(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, testing::ValuesIn(AllShapes()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryShape, StoreRoom, testing::ValuesIn(AllShapes()), NameOf);
 
 }  // namespace
 }  // namespace Tessimar
