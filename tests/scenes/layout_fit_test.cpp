@@ -136,6 +136,28 @@ TEST_P(DevLayout, DebugPanel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
 
+// The identity sheet of the title's tray, once an adult has been verified.
+class ChinaLayout : public Layout {
+protected:
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Launch.Profile = "china";
+        options.Clock = "2026-03-04T10:00:00";
+    }
+};
+
+TEST_P(ChinaLayout, IdentitySheet) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\n"
+        "tap VerifyRealNameView/panel/content/name/InputField\ntype 王小红\n"
+        "tap VerifyRealNameView/panel/content/id/InputField\ntype 110101199001010012\n"
+        "tap VerifyRealNameView/panel/content/btn_group/btn_confirm\nwait 2\n"
+        "tap Setting\nwait 0.6\ntap NameAgeSetting\nwait 0.8");
+    ExpectFits("identity sheet", "SetNameAndAgePanel");
+    ExpectShare("SetNameAndAgePanel", 310.0f / 360, "Window");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ChinaLayout, testing::ValuesIn(AllShapes()), NameOf);
+
 TEST_P(Layout, DeathCountAndWinPanels) {
     Run("start 2\nremove monsters\nset balls 50\nset stars 120\nset blood 1\nhurt\nwait 1.5");
     ExpectFits("revive page", "ReLife");
