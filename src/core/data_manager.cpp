@@ -24,7 +24,6 @@
 namespace Tessimar {
 namespace {
 
-constexpr float PanelWidth = 360;
 constexpr float CounterRevealTime = 0.5f;
 constexpr float RoleSetUpDelay = 0.5f;
 constexpr float RoleEntranceDelay = 0.8f;
@@ -77,10 +76,6 @@ void DataManager::CreateServices() {
 float DataManager::GetUiWidhSize() {
     const Vec2 screen = Device::ScreenSize();
     return screen.x / screen.y * InterfaceHeight;
-}
-
-float DataManager::GetPanelScale() {
-    return std::min(1.0f, GetUiWidhSize() / PanelWidth);
 }
 
 void DataManager::BeforeLoadSceneDo() {

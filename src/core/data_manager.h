@@ -59,9 +59,8 @@ public:
 
     static DataManager& GetInstance();
 
-    // The screen's width in interface units, and the scale at which a panel fits a narrow screen.
+    // The screen's width in interface units.
     static float GetUiWidhSize();
-    static float GetPanelScale();
 
     // The step before every scene change: kills every tween.
     static void BeforeLoadSceneDo();

@@ -41,9 +41,11 @@ Handle<Button> AddActionButton(ObjectRef plate, const std::string& name, const s
     button->PressedScale = 0.8f;
     AddImage(button->Object, "Reach", {{0, 0}, Vec2(size)}, {}, Colors::Clear)->CatchesPointer = true;
 
-    const Place corner{Vec2(size * 0.33f), {24, 24}};
-    AddImage(plate, badge + "Back", corner, "ctrl_badge");
-    AddLabel(plate, badge, corner, "", Style::Tinted(Style::Sized(Style::Body, 13), Palette::Ink));
+    // The count keeps to the square inside the round badge, and shrinks to it when it has three digits.
+    constexpr float badgeSize = 24, countSize = badgeSize * 0.7f;
+    AddImage(plate, badge + "Back", {Vec2(size * 0.33f), Vec2(badgeSize)}, "ctrl_badge");
+    AddLabel(plate, badge, {Vec2(size * 0.33f), Vec2(countSize)}, "",
+             Style::Tinted(Style::Sized(Style::Body, 13), Palette::Ink));
     return button;
 }
 

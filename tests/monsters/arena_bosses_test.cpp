@@ -74,11 +74,11 @@ TEST_P(BossIntroTest, TheNamesAndTheLettersStandAlone) {
     ASSERT_TRUE(GameObject::Find("Ui/BeginBoss/FontV")) << "the intro is on";
     EXPECT_FALSE(GameObject::Require("levelInfoText")->Get<Text>()->IsLive());
 
-    const ObjectRef canvas = GameObject::Require("Canvas");
+    // The intro is drawn on both sides of the window that it leaves round the role, so each name is there twice.
     int names = 0;
-    for (int child = 0; child < canvas->ChildCount(); ++child) {
-        const ObjectRef name = canvas->ChildAt(child)->Child("Text");
-        if (!name || canvas->ChildAt(child)->Name() != "Ui/BeginBoss/NameFont") continue;
+    for (const auto& caption : FindComponents<Text>()) {
+        const ObjectRef name = caption->Object;
+        if (name->Name() != "Text" || !name->Parent() || name->Parent()->Name() != "Ui/BeginBoss/NameFont") continue;
         ++names;
         const Bounds text = name->Rect()->ScreenBounds();
         for (const char* piece : {"CrossCtrl", "BoomberButtonImage", "FirstSkillButtonImage", "PauseButton",
@@ -86,7 +86,7 @@ TEST_P(BossIntroTest, TheNamesAndTheLettersStandAlone) {
             EXPECT_FALSE(text.Overlap(GameObject::Require(piece)->Rect()->ScreenBounds()))
                 << name->Get<Text>()->Content() << " over " << piece;
     }
-    EXPECT_EQ(names, 2);
+    EXPECT_EQ(names, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BossIntroTest, testing::Values(Vec2(720, 1280), Vec2(1080, 2400), Vec2(768, 1024)),

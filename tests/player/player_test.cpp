@@ -396,6 +396,26 @@ TEST_F(PlayerTest, CounterNoticesSinkThroughTheMiddleUnderTheirCounter) {
     }
 }
 
+// Two notices at once keep apart from each other and from the room's sign, all the way down.
+TEST_F(PlayerTest, CounterNoticesShownTogetherKeepApartAndClearOfTheSign) {
+    StartInFixedRoom();
+    const auto sign = GameObject::Require(fmt::format("tutorial_goal_{}", Game().LevelNum()));
+    const Vec2 half = sign->Get<SpriteRenderer>()->DrawnSize / 2.0f;
+    const Bounds world = sign->WorldTransform().Apply(Bounds{-half, half});
+    const Bounds board{Camera::Main()->WorldToScreen(world.Min), Camera::Main()->WorldToScreen(world.Max)};
+    Run("set diamonds 0\nset bombs 0\nkey Space\nkey X");
+    for (int frame = 0; frame < 50; ++frame) {
+        std::vector<Bounds> notices;
+        for (const auto& text : FindComponents<Text>())
+            if (text->Object->Name() == "Font/moreDiamondUiText")
+                notices.push_back(text->Object->Rect()->ScreenBounds());
+        ASSERT_EQ(notices.size(), 2u) << "frame " << frame;
+        EXPECT_FALSE(notices[0].Overlap(notices[1])) << "frame " << frame;
+        for (const Bounds& notice : notices) EXPECT_FALSE(notice.Overlap(board)) << "frame " << frame;
+        Step();
+    }
+}
+
 // Pushing off the grid has the cell under the role checked every frame. A bomb that the full role must leave lying is
 // told of once, however long the role stays on it.
 TEST_F(PlayerTest, AFlyerPastTheEdgeIsToldOnceThatItsBombsAreFull) {

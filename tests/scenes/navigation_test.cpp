@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 #include <deque>
 #include <optional>
@@ -6,11 +7,14 @@
 
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
+#include "drive/options.h"
 #include "engine/ui/focus.h"
 #include "host/window_input.h"
 #include "player/roles/role_face.h"
+#include "scenes/ui/scene_parts.h"
 #include "scenes/ui/utilities.h"
 #include "support/game_test.h"
+#include "support/layout_fit.h"
 
 namespace Tessimar {
 namespace {
@@ -176,6 +180,83 @@ TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
         EXPECT_EQ(selected(), first) << "the focus goes back to the icon";
     }
     EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";
+}
+
+// A wide control above a row does not stand beside the row's buttons: across the row the arrows stay in it.
+TEST_F(Navigating, SidewaysArrowsStayInTheirRow) {
+    Run("start 2\ntap PauseButton\nwait 0.8");
+    Focus::Show();
+    const auto after = [](const char* from, Direction arrow) {
+        Focus::Select(GameObject::Require(from));
+        Focus::Move(arrow);
+        return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+    };
+    EXPECT_EQ(after("Back", Direction::Right), "Main");
+    EXPECT_EQ(after("Main", Direction::Left), "Back");
+    EXPECT_EQ(after("Back", Direction::Up), "Play");
+    EXPECT_EQ(after("Play", Direction::Down), "Back");
+}
+
+// The story's prompt blinks, and the focus frame round it blinks with it instead of glowing round nothing.
+TEST_F(Navigating, TheFocusFrameFadesWithTheStorysPrompt) {
+    Run("until /scene == Menu\nkey Enter\nuntil /scene == Home\nwait 7");
+    const auto button = Named<Button>("TutorialButton");
+    const auto prompt = Named<Text>("TutorialButtonText");
+    ASSERT_EQ(Focus::Selected(), button->Object);
+
+    // The brightest pixel of the band where the frame's left side runs, against the page's own colour there.
+    const auto frameGlow = [&] {
+        const std::string path = ::testing::TempDir() + "/focus_frame.png";
+        Run("shot " + path);
+        int width = 0, height = 0, channels = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 3),
+                                                               stbi_image_free);
+        const Bounds box = button->Object->Rect()->ScreenBounds();
+        const float unit = Device::ScreenSize().y / InterfaceHeight;
+        const int row = height - static_cast<int>(box.Center().y);
+        const auto brightness = [&](int x) {
+            const unsigned char* p = pixels.get() + (row * width + x) * 3;
+            return static_cast<int>(std::max({p[0], p[1], p[2]}));
+        };
+        int glow = 0;
+        for (int x = static_cast<int>(box.Min.x - 7 * unit); x < static_cast<int>(box.Min.x - 2 * unit); ++x)
+            glow = std::max(glow, brightness(x));
+        return glow - brightness(static_cast<int>(box.Min.x - 12 * unit));
+    };
+    std::optional<int> faint, full;
+    for (int frame = 0; frame < 200 && !(faint && full); ++frame) {
+        Step();
+        if (prompt->Tint.a < 0.05f && !faint) faint = frameGlow();
+        if (prompt->Tint.a > 0.95f && !full) full = frameGlow();
+    }
+    ASSERT_TRUE(faint && full) << "the prompt blinks";
+    EXPECT_GT(*full, 60) << "the frame shows round the prompt";
+    EXPECT_LT(*faint, 15) << "and fades with it";
+}
+
+// The focus frame goes round a control's caption and scale too: it runs through none of them, in either language.
+class FramingInChinese : public Navigating {
+protected:
+    void Configure(Drive::Options& options) override { options.Launch.Language = std::string(Localization::Chinese); }
+};
+
+TEST_F(FramingInChinese, TheFocusFrameRunsThroughNoCaptionOrScale) {
+    Run("until /scene == Menu\ntap Setting\nwait 0.6");
+    const auto expectInside = [](const ObjectRef& control, const Bounds& shown, const std::string& what) {
+        const Bounds local = Focus::FrameBounds(control);
+        const Bounds world = control->WorldTransform().Apply(local);
+        const Bounds frame{InterfaceToScreen(world.Min), InterfaceToScreen(world.Max)};
+        EXPECT_TRUE(frame.Contains(shown)) << what << " of " << control->Name() << ": " << shown.Min.y << " to "
+                                           << shown.Max.y << " in " << frame.Min.y << " to " << frame.Max.y;
+    };
+    for (const char* name : {"RestoreButton", "PrivacyButton", "Palette", "Language", "Sound", "Music"}) {
+        const ObjectRef button = GameObject::Require(name);
+        expectInside(button, LayoutFit::LettersOf(button->RequireChild("Text")), "the caption");
+    }
+    Run("tap Palette\nwait 0.6");
+    const ObjectRef slider = GameObject::Require("ColorSlider");
+    for (const ObjectRef& child : slider->Children())
+        if (child->Name() == "Hue") expectInside(slider, LayoutFit::ScreenBoxOf(child), "the hue strip");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
 
     void Draw(Painter& painter) override {
         const float margin = FocusMargin + FocusPulse * static_cast<float>(std::sin(Time::RealNow() * FocusPulseSpeed));
-        const Bounds bounds = Object->Rect()->LocalBounds();
+        const Bounds bounds = Focus::FrameBounds(Object);
         painter.DrawSliced(Focus::Frame(), {bounds.Min - margin, bounds.Max + margin}, FocusBorderScale, Tint);
     }
 };
@@ -70,6 +70,7 @@ void DrawTree(Painter& painter, const ObjectRef& object, float opacity, const Af
 
     if (rect && Focus::IsShown() && Focus::Frame() && object == Focus::Selected()) {
         FocusFrame frame(object);
+        if (control) frame.Tint.a = Focus::FrameAlpha(*control);
         painter.Paint(frame, opacity);
     }
     if (isHeld) painter.SetExtraTransform(dip);

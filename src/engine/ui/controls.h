@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Renderer;
 class Selectable;
 class Text;
 
@@ -32,6 +33,10 @@ public:
     // The focus starts on a screen's main action.
     bool IsMainAction = false;
     Engine::Navigation Navigation;
+
+    // What shows the control, where that is not the control's own picture, such as a text that blinks over a clear
+    // button: the focus frame fades with it.
+    Handle<Renderer> Look;
 
     // How far the control shrinks, as drawn, while it is held. Its placement does not change.
     float PressedScale = 0.94f;

@@ -7,6 +7,7 @@
 
 #include "engine/device/device.h"
 #include "engine/process_state.h"
+#include "engine/render/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/layout.h"
@@ -98,7 +99,10 @@ ObjectRef Nearest(Vec2 heading) {
         const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
         const float cost = along + SidewaysPenalty * gap + aside / SidewaysPenalty;
         const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
-        if (along < clearance || cost >= bestCost || control->Object == state.Selected) continue;
+        // A control that reaches back past the middle of this one, such as a wide one above a row, is not that way:
+        // only its middle is.
+        const float nearEdge = along - glm::dot(to.Size(), glm::abs(heading)) / 2;
+        if (along < clearance || nearEdge <= 0 || cost >= bestCost || control->Object == state.Selected) continue;
         best = control->Object;
         bestCost = cost;
     }
@@ -119,6 +123,25 @@ PointerEvent KeyEventAt(const ObjectRef& object) {
 }
 
 }  // namespace
+
+Bounds FrameBounds(const ObjectRef& control) {
+    Bounds bounds = control->Rect()->LocalBounds();
+    const Affine toLocal = control->WorldTransform().Inverse();
+    for (const ObjectRef& child : control->Children()) {
+        const Handle<Text> text = child->Get<Text>();
+        const Handle<Picture> picture = child->Get<Picture>();
+        const bool shows = text ? !text->Content().empty() : picture && picture->Sprite && picture->Tint.a > 0;
+        if (!child->IsActive() || !child->Rect() || !shows) continue;
+        const Bounds own = child->WorldTransform().Apply(child->Rect()->LocalBounds());
+        const Vec2 a = toLocal.Apply(own.Min), b = toLocal.Apply(own.Max);
+        bounds = {glm::min(bounds.Min, glm::min(a, b)), glm::max(bounds.Max, glm::max(a, b))};
+    }
+    return bounds;
+}
+
+float FrameAlpha(const Selectable& control) {
+    return control.Look ? std::clamp(control.Look->Tint.a, 0.0f, 1.0f) : 1.0f;
+}
 
 ObjectRef Selected() {
     return state.Selected;

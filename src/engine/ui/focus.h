@@ -30,4 +30,12 @@ void SetFrame(Sprite frame);
 void Advance();
 Sprite Frame();
 
+// What the frame goes round, in the control's own space, before its margin: the control's rectangle and the texts
+// and pictures that it holds, such as a caption that hangs below an icon or a scale along a slider, so that the frame
+// runs through none of them.
+Bounds FrameBounds(const ObjectRef& control);
+
+// How strongly the frame is drawn around a control, before the fades above it: as strongly as its look shows.
+float FrameAlpha(const Selectable& control);
+
 }  // namespace Engine::Focus

@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "monsters/core/monster.h"
 #include "player/roles/role_face.h"
+#include "world/grid/point.h"
 
 namespace Tessimar {
 namespace {
@@ -33,8 +34,8 @@ struct Motion {
 constexpr Motion Glide{0.4f, Ease::InSine, Ease::OutSine, true}, Bounce{0.6f, Ease::OutBack, Ease::InBack, false};
 
 // Brings a piece from `start` to `rest`, holds it, sends it to `end` and removes it.
-ObjectRef Perform(const char* piece, const Motion& motion, Vec2 start, Vec2 rest, Vec2 end) {
-    const ObjectRef object = Instantiate(Folder + std::string(piece), GameObject::Require("Canvas"));
+ObjectRef Perform(ObjectRef stage, const char* piece, const Motion& motion, Vec2 start, Vec2 rest, Vec2 end) {
+    const ObjectRef object = Instantiate(Folder + std::string(piece), stage);
     object->Rect()->SetAnchoredPosition(start);
     const auto group = object->Add<CanvasGroup>();
     group->Alpha = motion.FadesIn ? 0 : 1;
@@ -49,14 +50,25 @@ ObjectRef Perform(const char* piece, const Motion& motion, Vec2 start, Vec2 rest
 }
 
 // `side` is -1 for the role, at the lower left, and 1 for the boss, at the upper right.
-void StageRival(float side, Sprite portrait, const std::string& nameTerm) {
+// Where a piece of that height rests, moved up or down, whichever is nearer, to keep clear of the window.
+Vec2 ClearOfWindow(Vec2 rest, float height, const BossIntroWindow& window) {
+    const float low = rest.y - height / 2, high = rest.y + height / 2;
+    if (high <= window.Bottom || low >= window.Top) return rest;
+    const float up = window.Top - low, down = high - window.Bottom;
+    return {rest.x, up <= down ? rest.y + up : rest.y - down};
+}
+
+void StageRival(const BossIntroWindow& window, ObjectRef stage, float side, Sprite portrait,
+                const std::string& nameTerm) {
     const Vec2 screen = GameObject::Require("Canvas")->Rect()->Size();
-    const Vec2 portraitRest = side * PortraitCorner * screen, portraitStart = portraitRest + side * OffStage;
-    Perform("NameFont", Glide, portraitStart, portraitRest, portraitStart)->Get<Image>()->Sprite = portrait;
+    const Vec2 portraitRest = ClearOfWindow(side * PortraitCorner * screen, PortraitSize.y, window);
+    const Vec2 portraitStart = portraitRest + side * OffStage;
+    Perform(stage, "NameFont", Glide, portraitStart, portraitRest, portraitStart)->Get<Image>()->Sprite = portrait;
 
     // A name crosses the whole screen, from its owner's side to the other.
-    const Vec2 nameRest = side * NameCorner * screen, nameStart = nameRest + side * OffStage;
-    const ObjectRef name = Perform("NameFont", Bounce, nameStart, nameRest, {-nameStart.x, nameStart.y});
+    const Vec2 nameRest = ClearOfWindow(side * NameCorner * screen, NameSize.y, window);
+    const Vec2 nameStart = nameRest + side * OffStage;
+    const ObjectRef name = Perform(stage, "NameFont", Bounce, nameStart, nameRest, {-nameStart.x, nameStart.y});
     const Place caption{{-side * NameInset, 0}, NameSize};
     Style::AddLabel(name, "Text", caption, nameTerm, Style::Sized(Style::Outlined, NameTextSize));
 }
@@ -87,16 +99,54 @@ Template Piece(const char* name, const char* sprite, Vec2 size, Material::Effect
 
 void BossBeginEf(Handle<Monster> boss) {
     HideLevelLabel();
-    Perform("LeftBlack", Glide, -BandStart, {0, 0}, -BandStart);
-    Perform("RightGrey", Glide, BandStart, {0, 0}, BandStart);
-    StageRival(-1, Game().NowRoleFace->GetBossBeginEfSprite(), Game().NowRoleFace->RoleNameTermId);
-    StageRival(1, boss->BossBeginEfSprite, "boss_name_" + boss->Id());
-    Perform("FontV", Bounce, LetterStart, -LetterRest, LetterStart);
-    Perform("FontS", Bounce, -LetterStart, LetterRest, -LetterStart);
+    const ObjectRef intro = AddRect(GameObject::Require("Canvas"), "BossIntro");
+    const auto window = intro->Add<BossIntroWindow>();
+    for (const ObjectRef& stage : {window->Above, window->Below}) {
+        Perform(stage, "LeftBlack", Glide, -BandStart, {0, 0}, -BandStart);
+        Perform(stage, "RightGrey", Glide, BandStart, {0, 0}, BandStart);
+        StageRival(*window, stage, -1, Game().NowRoleFace->GetBossBeginEfSprite(), Game().NowRoleFace->RoleNameTermId);
+        StageRival(*window, stage, 1, boss->BossBeginEfSprite, "boss_name_" + boss->Id());
+        Perform(stage, "FontV", Bounce, LetterStart, -LetterRest, LetterStart);
+        Perform(stage, "FontS", Bounce, -LetterStart, LetterRest, -LetterStart);
+    }
+    intro->After(IntroTime, [intro] { intro->Destroy(); });
     Tweens::DelayedCall(IntroTime, [hint = "boss_hint_" + boss->Id()] {
         ShowBossBar();
         ShowHint(hint);
     });
+}
+
+void BossIntroWindow::OnCreate() {
+    const Vec2 screen = Object->Parent()->Rect()->Size();
+    const auto stageIn = [&](const char* name, Vec2 edge) {
+        const ObjectRef clip = AddRect(Object, name, {{0, 0}, {0, 0}, {0, edge.y}, edge, {1, 0}});
+        clip->Add<Clip>();
+        return AddRect(clip, "Stage", {{0, 0}, screen, edge, edge});
+    };
+    Above = stageIn("Above", Anchor::Top);
+    Below = stageIn("Below", Anchor::Bottom);
+    OnLateUpdate();
+}
+
+// The band of the screen that the role's row and the rows beside it take, in canvas units from the middle; none
+// before the role is there.
+void BossIntroWindow::OnLateUpdate() {
+    const ObjectRef role = Game().RoleGameObject;
+    const Handle<Camera> camera = Camera::Main();
+    const float height = Object->Rect()->Size().y;
+    float top = 0, bottom = 0;
+    if (role && camera && Object->Parent()) {
+        const float scale = Object->Parent()->LocalScale().y;
+        const auto canvasY = [&](Vec2 world) { return ScreenToInterface(camera->WorldToScreen(world)).y / scale; };
+        const Vec2 at(role->Position());
+        const float reach = std::abs(canvasY(at + Vec2(0, CellPitch)) - canvasY(at)) * WindowCells / 2;
+        top = canvasY(at) + reach;
+        bottom = canvasY(at) - reach;
+    }
+    Top = top;
+    Bottom = bottom;
+    Above->Parent()->Rect()->SetHeight(std::max(height / 2 - top, 0.0f));
+    Below->Parent()->Rect()->SetHeight(std::max(height / 2 + bottom, 0.0f));
 }
 
 void ShowBossBar() {

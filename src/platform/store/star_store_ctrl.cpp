@@ -9,6 +9,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/store/monetize_manager.h"
 #include "scenes/run/die_ui_panel.h"
+#include "scenes/ui/irregular_screen_fit_manager.h"
 
 namespace Tessimar {
 namespace {
@@ -59,7 +60,7 @@ void StarStoreCtrl::OpenBuyPanel(bool isOpen) {
     VectorTool::PanelJump jump{.Background = _background,
                                .BackgroundImage = _background->Get<Image>(),
                                .Group = _panel->Get<CanvasGroup>(),
-                               .NormalScale = DataManager::GetPanelScale()};
+                               .NormalScale = IrregularScreenFitManager::PanelScaleOn(_panel)};
     if (isOpen) {
         ShowBalance();
         UpdateBuyPanelPriceTag();

@@ -8,6 +8,7 @@
 #include "core/save/game_set_manager.h"
 #include "core/tools/vector_tool.h"
 #include "player/controls/cross_ctrl.h"
+#include "scenes/ui/irregular_screen_fit_manager.h"
 #include "world/rooms/tutorial_romes.h"
 
 namespace Tessimar {
@@ -223,6 +224,7 @@ VectorTool::PanelJump FirstCtrlSet::Jump() const {
     return {.Background = Background,
             .BackgroundImage = Background->Get<Image>(),
             .Group = Object->Get<CanvasGroup>(),
+            .NormalScale = IrregularScreenFitManager::PanelScaleOn(Object),
             .IsRealTime = true};
 }
 

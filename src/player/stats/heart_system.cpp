@@ -87,11 +87,11 @@ void ShowCryFace() {
 }
 
 VectorTool::PanelJump GameOverJump() {
-    const ObjectRef background = GameObject::Require("GameOverBg");
+    const ObjectRef background = GameObject::Require("GameOverBg"), panel = GameObject::Require("GameOverPanel");
     return {.Background = background,
             .BackgroundImage = background->Get<Image>(),
-            .Group = GameObject::Require("GameOverPanel")->Get<CanvasGroup>(),
-            .NormalScale = Game().UiScaleToFitLongScreen};
+            .Group = panel->Get<CanvasGroup>(),
+            .NormalScale = IrregularScreenFitManager::PanelScaleOn(panel)};
 }
 
 void CountEndedRun() {

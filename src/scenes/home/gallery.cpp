@@ -166,7 +166,7 @@ void Gallery::MarkSeen(const GalleryEntry& entry, Handle<Image> icon) {
 void Gallery::PanelInfoIo(bool isOut) {
     const ObjectRef panel = GameObject::Require("jumpInfoPanel"), background = GameObject::Require("jumpPanelBg");
     if (isOut)
-        OpenPopUp(panel, background, Game().UiScaleToFitLongScreen);
+        OpenPopUp(panel, background);
     else
         ClosePopUp(panel, background);
 }

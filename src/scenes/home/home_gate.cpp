@@ -144,7 +144,7 @@ void HomeGate::InitTransform() {
     // A page that shrinks to a narrow screen's width is made taller, so that the galleries still fill it.
     const auto& screen = IrregularScreenFitManager::Instance();
     const float notch = std::max(screen.UpNotchUiCanvasHeight, screen.DownNotchUiCanvasHeight);
-    const float scale = Game().UiScaleToFitLongScreen = DataManager::GetPanelScale();
+    const float scale = Game().UiScaleToFitLongScreen = IrregularScreenFitManager::PanelScaleOn(_unlockPanel);
     for (const Tab& tab : Tabs) {
         const ObjectRef page = GameObject::Require(tab.Page);
         page->SetLocalScale({scale, scale, 1});
@@ -259,7 +259,7 @@ void HomeGate::OpenUnlockRolePanel(bool value) {
     UpdateUnlockRolePanelText();
     UpdateTrialButton();
     _unlockBackground->SetActive(true);
-    OpenPopUp(_unlockPanel, _unlockBackground, Game().UiScaleToFitLongScreen);
+    OpenPopUp(_unlockPanel, _unlockBackground);
 }
 
 void HomeGate::UpdateUnlockRolePanelText() {

@@ -99,7 +99,7 @@ void BuildStoryOverlay(ObjectRef canvas) {
     button->IsMainAction = true;
     button->PressedScale = 1;
     page->Object->Add<ClickEventComponent>()->RegisterClickAction([button] { button->OnClick.Raise(); });
-    AddLabel(panel, "TutorialButtonText", Place::Row(56, 30, 0, 16), "", Tinted(Body, Palette::Gold));
+    button->Look = AddLabel(panel, "TutorialButtonText", Place::Row(56, 30, 0, 16), "", Tinted(Body, Palette::Gold));
     panel->SetLocalScale(0);
 }
 

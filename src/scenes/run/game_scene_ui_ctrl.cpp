@@ -115,7 +115,8 @@ void GameSceneUiCtrl::ShowAudioSettings() {
 }
 
 void GameSceneUiCtrl::FitToScreen() {
-    const float width = CanvasGameObject->Rect()->Size().x, scale = Game().UiScaleToFitLongScreen;
+    const float width = CanvasGameObject->Rect()->Size().x;
+    const float scale = IrregularScreenFitManager::PanelScaleOn(CanvasGameObject);
     _pauseUI->Rect()->SetWidth(width);
 
     // The panel's own scale is reckoned for a canvas of the usual height; a taller one would shrink it twice.
@@ -254,7 +255,7 @@ void GameSceneUiCtrl::OpenOverGame(ObjectRef panel) {
     _isPanelOverGame = true;
     Time::SetScale(0);
     Game().RoleSpeedSystem->StopRoleMove();
-    OpenPopUp(panel, _newItemPanelBgImageGameObject, 1, true);
+    OpenPopUp(panel, _newItemPanelBgImageGameObject, true);
 }
 
 void GameSceneUiCtrl::PassivePropPanelComeOut(Handle<PassivePropPanelData>) {

@@ -6,6 +6,7 @@
 #include "engine/process_state.h"
 #include "player/stats/heart_system.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
+#include "scenes/start/menu_gate.h"
 #include "scenes/ui/notice_panel.h"
 
 namespace Tessimar {
@@ -85,6 +86,7 @@ void GameLifeCtrl::OnDestroy() {
 void GameLifeCtrl::OnUpdate() {
     if (!Input::WasBackPressed() || Scenes::IsLoading()) return;
     const std::string& scene = Scenes::ActiveName();
+    if (scene == SceneName::Menu && Game().MenuGate && Game().MenuGate->CloseOpenedPanel()) return;
     if (scene == SceneName::Loading || scene == SceneName::Menu)
         GameLifeManager::GetInstance().ExitGamePanelOut();
     else if (scene == SceneName::Home)

@@ -166,12 +166,22 @@ void MenuGate::PlaceControls() {
     const auto& screen = IrregularScreenFitManager::Instance();
     const Vec2 canvasSize(screen.UiCanvasSizeWidth, screen.UiCanvasSizeHeight);
     GameObject::Require("SceneShadow")->Rect()->SetSize(canvasSize);
+    // A sheet's window keeps its share of the screen, and the hue slider, on a canvas of its own, keeps its place on
+    // the colours sheet's window.
+    const float scale = IrregularScreenFitManager::PanelScaleOn(GameObject::Require("Canvas"));
     for (const char* name : {"PalettePanel", "LanguagePanel", "SetNameAndAgePanel"}) {
-        GameObject::Require(name)->Rect()->SetSize(canvasSize);
-        GameObject::Require(name)->Rect()->SetAnchoredPosition({PanelHiddenX, 0});
+        const ObjectRef sheet = GameObject::Require(name);
+        sheet->Rect()->SetSize(canvasSize);
+        sheet->Rect()->SetAnchoredPosition({PanelHiddenX, 0});
+        sheet->RequireChild("Window")->SetLocalScale({scale, scale, 1});
     }
     const auto slider = GameObject::Require("ColorSlider")->Rect();
-    slider->SetAnchoredPosition({PanelHiddenX, slider->AnchoredPosition().y});
+    slider->SetAnchoredPosition({PanelHiddenX, slider->AnchoredPosition().y * scale});
+    slider->Object->SetLocalScale({scale, scale, 1});
+
+    // The roles spread to the screen's edges, so they narrow with it.
+    const ObjectRef roles = GameObject::Require("Roles");
+    roles->SetLocalScale(roles->LocalScale().x * std::min(scale, 1.0f));
 
     _verBar = GameObject::Require("VerBar");
     _verBar->Rect()->SetSize({BarWidth, canvasSize.y});
@@ -225,6 +235,12 @@ void MenuGate::ToggleSettingsBar() {
     _isSettingPanelActive = !_isSettingPanelActive;
     _verBar->Tweens().AnchoredMoveX(_isSettingPanelActive ? BarShownX : BarHiddenX, UiMoveTime);
     ShowSwitch(_settingImage, _isSettingPanelActive);
+}
+
+bool MenuGate::CloseOpenedPanel() {
+    if (!_isSettingPanelActive || _isLanguagePanelActive || _isPalettePanelActive || _isAgePanelActive) return false;
+    ToggleSettingsBar();
+    return true;
 }
 
 void MenuGate::ShowLinks(bool areShown) {
@@ -304,7 +320,7 @@ void MenuGate::CheckPrivacyState() {
 
 void MenuGate::PrivacyPanelOpen() {
     _privacyBackground->SetActive(true);
-    OpenPopUp(_privacyPanel, _privacyBackground, 1, false,
+    OpenPopUp(_privacyPanel, _privacyBackground, false,
               [] { Named<ScrollView>("PrivacyPolicyScroll")->SetVerticalPosition(1); });
 }
 

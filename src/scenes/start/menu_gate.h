@@ -35,6 +35,10 @@ public:
     void OpenFacebook();
     void DisplayRestoreDoneEf();
 
+    // The back key closes the settings tray while it is open on its own; returns whether it did. Over a sheet it asks
+    // about leaving, as ever.
+    bool CloseOpenedPanel();
+
 private:
     void StartServices();
     void PlaceControls();

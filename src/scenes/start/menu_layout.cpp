@@ -106,9 +106,14 @@ void BuildHueSlider(ObjectRef canvas) {
     constexpr float width = 250;
     const auto slider = AddSlider(canvas, "ColorSlider", {{0, -42}, {width, 44}});
     slider->MaxValue = ColorPalette::HueRange - 1;
+    // The strip spans the knob's travel, so that the hue under the knob is the one chosen.
+    const float travel = slider->Object->RequireChild("Handle Slide Area")->Rect()->Size().x;
+    const float start = (width - travel) / 2;
     for (int band = 0; band < bands; ++band) {
-        const Place place{
-            {width * static_cast<float>(band) / bands, 22}, {width / bands + 0.5f, 6}, Anchor::Left, Anchor::Left};
+        const Place place{{start + travel * static_cast<float>(band) / bands, 22},
+                          {travel / bands + 0.5f, 6},
+                          Anchor::Left,
+                          Anchor::Left};
         AddImage(slider->Object, "Hue", place, {}, ColorOfHue(band * ColorPalette::HueRange / bands));
     }
     AddLabel(slider->Object, "ColorHueValue", {{0, 36}, {60, 18}}, "", Sized(Outlined, 14));

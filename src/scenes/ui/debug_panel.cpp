@@ -1,5 +1,7 @@
 #include "scenes/ui/debug_panel.h"
 
+#include "scenes/ui/irregular_screen_fit_manager.h"
+
 #include "common/style/widgets.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
@@ -22,6 +24,7 @@ void DebugPanel::InitDebugPanel() {
     if (isCreatePanel) return;
     isCreatePanel = true;
     Debu = Instantiate("DebugPanel/DebugPanel", GameObject::Require("Canvas"))->Get<DebugPanel>();
+    Debu->Object->SetLocalScale(IrregularScreenFitManager::PanelScaleOn(Debu->Object));
     const ObjectRef buttons = GameObject::Require("ItemCtrl");
     for (const auto& row : Game().Progress().JsonItem) {
         const ObjectRef button = Instantiate("DebugPanel/ItemButton", buttons);

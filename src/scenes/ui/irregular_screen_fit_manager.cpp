@@ -81,6 +81,13 @@ float IrregularScreenFitManager::GetPanelScale() const {
     return std::min(GetUiWidhSize() / DesignWidth, 1.0f);
 }
 
+float IrregularScreenFitManager::PanelScaleOn(ObjectRef object) {
+    const Handle<Canvas> canvas = object->GetInParents<Canvas>();
+    if (!canvas) return Instance().GetPanelScale();
+    const Vec2 size = canvas->Object->Rect()->Size();
+    return std::min(size.x / DesignWidth, size.y / static_cast<float>(NormalUiCanvasSizeHeight));
+}
+
 void IrregularScreenFitManager::SetUpGameObjectPosition(ObjectRef object) const {
     ShiftY(object, -UpNotchUiCanvasHeight);
 }

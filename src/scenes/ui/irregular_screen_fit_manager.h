@@ -38,6 +38,11 @@ public:
     float GetDeviceScreenRate() const;
     float GetUiWidhSize(int uiHeight = NormalUiCanvasSizeHeight) const;
     float GetPanelScale() const;
+
+    // The scale at which a panel laid out for the design canvas takes, on the canvas above `object`, the share of the
+    // screen's width that it takes on an ordinary phone, and no more of its height. A canvas made taller for a
+    // narrow screen is already wider in units, so a scale reckoned from the screen alone would shrink it twice.
+    static float PanelScaleOn(ObjectRef object);
     void CheckNotchSetting() { IsCloseNotch = false; }
 
     // Move an object, if there is one, clear of the top and of the bottom notch.

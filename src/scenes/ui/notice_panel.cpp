@@ -43,7 +43,7 @@ Handle<JumpNoticePanelCtrl> BuildWindow(ObjectRef object) {
 
 void JumpNoticePanelCtrl::Open(bool update, float time) {
     Object->Get<Window>()->Open();
-    OpenPopUp(PanelGameObject, Bg, 1, update, {}, time);
+    OpenPopUp(PanelGameObject, Bg, update, {}, time);
 }
 
 void JumpNoticePanelCtrl::Close(bool update, float time) {

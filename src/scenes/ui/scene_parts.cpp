@@ -51,9 +51,9 @@ ObjectRef AddPopUp(ObjectRef parent, std::string name, const Place& place) {
     return panel;
 }
 
-void OpenPopUp(ObjectRef panel, ObjectRef dimmer, float scale, bool isUnscaled, Action onOpen, float time) {
+void OpenPopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled, Action onOpen, float time) {
     VectorTool::PanelJump jump = JumpOf(panel, dimmer, isUnscaled, std::move(onOpen), time);
-    jump.NormalScale = scale;
+    jump.NormalScale = IrregularScreenFitManager::PanelScaleOn(panel);
     VectorTool::JumpPanelOpen(panel, jump);
 }
 

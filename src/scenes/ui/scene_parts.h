@@ -21,8 +21,8 @@ Handle<Image> AddVignette(ObjectRef canvas, std::string name);
 // The background and the window of a pop-up, both shut.
 ObjectRef AddDimmer(ObjectRef parent, std::string name);
 ObjectRef AddPopUp(ObjectRef parent, std::string name, const Place& place);
-void OpenPopUp(ObjectRef panel, ObjectRef dimmer, float scale, bool isUnscaled = false, Action onOpen = {},
-               float time = PopUpTime);
+// It opens at the scale that keeps its share of the screen (IrregularScreenFitManager::PanelScaleOn).
+void OpenPopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled = false, Action onOpen = {}, float time = PopUpTime);
 void ClosePopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled = false, Action onClosed = {},
                 float time = PopUpTime);
 

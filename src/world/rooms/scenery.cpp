@@ -76,11 +76,21 @@ void AddFloorBackdrop(int floor) {
     picture->IsTiled = true;
 }
 
+Bounds RoomSign::ScreenBounds() const {
+    const Vec2 half = Object->Get<SpriteRenderer>()->DrawnSize / 2.0f;
+    const Bounds world = Object->WorldTransform().Apply(Bounds{-half, half});
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Vec2 a = camera->WorldToScreen(world.Min), b = camera->WorldToScreen(world.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 void AddSign(ObjectRef room, Vec2 position, float width, const std::string& term, float textSize) {
     const ObjectRef sign = GameObject::Create(term, room);
     sign->SetLocalPosition({position, SignDepth});
     sign->Add<SpriteRenderer>("signBoard")->DrawnSize = {width, textSize * SignHeightInLines};
     sign->Add<Text>(TextStyle{.Size = textSize, .Tint = Palette::Cream, .LineSpacing = 1.1f})->SetTerm(term);
+    sign->Add<RoomSign>();
 }
 
 }  // namespace Tessimar

@@ -24,6 +24,13 @@ void BuildWeather(ObjectRef object, Sprite speck, Color color, float direction, 
 // The dim scenery around all rooms of a level.
 void AddFloorBackdrop(int floor);
 
+// Marks a sign's board, which the counters' notices keep clear of.
+class RoomSign final : public Component {
+public:
+    // Where the board shows, in screen pixels.
+    Bounds ScreenBounds() const;
+};
+
 // A board with two lines of text, centred on a place in a room. Sizes are in world units.
 void AddSign(ObjectRef room, Vec2 position, float width, const std::string& term, float textSize);
 

@@ -106,7 +106,10 @@ void HaveStoreItemEnterBehaviour::ShowStoreItemInfo(const Item& item) {
     GameObject::Require("StoreItemSprite")->Get<Picture>()->Sprite = item.Sprite;
     show("StoreItemInfoText", fmt::format("<{}>---{}", Localization::Translate(row->GetItemNameTermId()),
                                           Localization::Translate(row->GetItemInfoTermId())));
-    show("StoreItemPriceText", fmt::format("{}/{}", Game().MoneySystem->MoneyNum(), item.Price));
+    // The price beside its diamond, and warm when the role can't pay it: the diamonds held are on the counter above.
+    show("StoreItemPriceText", std::to_string(item.Price));
+    const bool canPay = Game().MoneySystem->MoneyNum() >= item.Price;
+    GameObject::Require("StoreItemPriceText")->Get<Text>()->Tint = canPay ? Palette::Diamond : Palette::Danger;
 }
 
 void HaveStoreItemEnterBehaviour::CloseStoreItemInfo() {

@@ -1,0 +1,254 @@
+// Every window and panel that the menus or a run can show, at every screen shape the game accepts and in both
+// languages: what it draws lies on the screen, each text within its panel, and a panel takes the share of the
+// screen's width that it takes on an ordinary phone.
+#include <fmt/format.h>
+
+#include "common/style/palette.h"
+#include "core/data_manager.h"
+#include "core/save/settings_data.h"
+#include "drive/options.h"
+#include "platform/store/star_store_ctrl.h"
+#include "scenes/ui/scene_parts.h"
+#include "support/game_test.h"
+#include "support/layout_fit.h"
+#include "world/cells/exit.h"
+#include "world/grid/point.h"
+
+namespace Tessimar {
+namespace {
+
+struct Shape {
+    Vec2 Screen;
+    std::string_view Language;
+};
+
+std::string NameOf(const testing::TestParamInfo<Shape>& info) {
+    return fmt::format("{:.0f}x{:.0f}_{}", info.param.Screen.x, info.param.Screen.y,
+                       info.param.Language == Localization::English ? "en" : "zh");
+}
+
+std::vector<Shape> AllShapes() {
+    std::vector<Shape> shapes;
+    for (const Vec2& screen : LayoutFit::Shapes)
+        for (const std::string_view language : {Localization::English, Localization::Chinese})
+            shapes.push_back({screen, language});
+    return shapes;
+}
+
+class Layout : public GameTest, public testing::WithParamInterface<Shape> {
+protected:
+    void Configure(Drive::Options& options) override {
+        options.Launch.Window = GetParam().Screen;
+        options.Launch.Language = std::string(GetParam().Language);
+    }
+
+    // Checks what is drawn below the object, or all that is drawn, and names the step in any failure.
+    void ExpectFits(const std::string& step, const char* root = nullptr) {
+        const auto misfits = LayoutFit::Misfits(root ? GameObject::Require(root) : ObjectRef());
+        EXPECT_TRUE(misfits.empty()) << step << ":\n" << fmt::format("{}", fmt::join(misfits, "\n"));
+    }
+
+    // On a 9:16 phone the panel takes `share` of the width; it takes the same on every shape.
+    void ExpectShare(const char* panel, float share, const char* child = nullptr) {
+        const ObjectRef object = GameObject::Require(panel);
+        EXPECT_NEAR(LayoutFit::WidthShare(child ? object->RequireChild(child) : object), share, 0.01f) << panel;
+    }
+};
+
+TEST_P(Layout, MenuTraySheetsAndQuestions) {
+    Run("until /scene == Menu\nwait 0.5");
+    ExpectFits("title");
+    Run("tap Setting\nwait 0.6");
+    ExpectFits("settings tray", "VerBar");
+    Run("tap Palette\nwait 0.6");
+    ExpectFits("colours sheet");
+    ExpectShare("PalettePanel", 310.0f / 360, "Window");
+    Run("tap PaletteExit\nwait 0.6\ntap Language\nwait 0.6");
+    ExpectFits("language sheet");
+    Run("tap LanguageExit\nwait 0.6\ntap PrivacyButton\nwait 0.8");
+    ExpectFits("privacy panel", "PrivacyPolicyPanel");
+    ExpectShare("PrivacyPolicyPanel", 316.0f / 360);
+    Run("tap PrivacyAcceptButton\nwait 0.8\nkey Escape\nwait 0.8\nkey Escape\nwait 0.8");
+    ExpectFits("question on leaving");
+    ExpectShare("NoticeWindow", 296.0f / 360);
+}
+
+TEST_P(Layout, HomePagesGalleriesAndShop) {
+    Run("until /scene == Menu");
+    Game().Settings().TutorialPassed = true;
+    Run("tap BeginButton\nuntil /scene == Home\nwait 0.8");
+    ExpectFits("role page");
+    for (const char* tab : {"ItemButton", "MonsterButton", "AchievementButton"}) {
+        Run(fmt::format("tap {}\nwait 0.6", tab));
+        ExpectFits(tab);
+    }
+    Run("tap Gallery_die20\nwait 0.8");
+    ExpectFits("gallery row", "jumpInfoPanel");
+    ExpectShare("jumpInfoPanel", 300.0f / 360);
+    Run("tap jumpInfoClose\nwait 0.6\ntap RoleButton\nwait 0.6\ntap RoleRightButton\nwait 0.4\ntap "
+        "BeginRoleButton\nwait 0.8");
+    ExpectFits("unlock panel", "RealUnlockRolePanel");
+    ExpectShare("RealUnlockRolePanel", 310.0f / 360);
+    Game().StarStoreCtrl->OpenBuyPanel(true);
+    Run("wait 0.8");
+    ExpectFits("star shop", "BuyBackPanel");
+    ExpectShare("BuyPanelBody", 330.0f / 360);
+}
+
+TEST_P(Layout, RunPanels) {
+    Run("start 2\nremove monsters\ntap PauseButton\nwait 0.8");
+    ExpectFits("pause panel", "PauseUI");
+    ExpectShare("PauseWindow", 320.0f / 360);
+    Run("tap CtrlSettingButton\nwait 0.8");
+    ExpectFits("control arranging", "CtrlSettingPanel");
+    Run("tap ExitAndSaveCtrlSetting\nwait 0.8\ntap Play\nwait 0.8\nset balls 100\nwait 1");
+    ExpectFits("level-up choice", "PassivePropPanel");
+    ExpectShare("PassivePropPanel", 316.0f / 360);
+}
+
+TEST_P(Layout, FirstRunControlChoice) {
+    Run("until /scene == Menu\ntap BeginButton\nuntil /scene == Home\nwait 7\ntap TutorialButton\nwait 6\n"
+        "tap TutorialButton\nuntil /scene == Game\nwait 1.5");
+    ExpectFits("control choice", "FirstCtrlSet");
+    ExpectShare("FirstCtrlSet", 310.0f / 360);
+}
+
+// With this seed the main room of level 1 has the challenge door at (4, 6).
+TEST_P(Layout, FallingBlocksPad) {
+    Run("start door=brick\nset immortal on\nteleport 4 5\nkey Right down\nuntil /room/kind == \"BrickRome\" 5\n"
+        "key Right up\nteleport 2 6\nkey Up\nwait 1.5");
+    ExpectFits("falling-blocks pad", "Ui/BrickCtrl");
+}
+
+class DevLayout : public Layout {
+protected:
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Launch.Profile = "dev";
+    }
+};
+
+TEST_P(DevLayout, DebugPanel) {
+    Run("start 2\ntap btn_confirm\nwait 0.5\nremove monsters\ntap DebugPanelButton\nwait 0.5");
+    ExpectFits("debug panel", "DebugPanel/DebugPanel");
+    ExpectShare("DebugPanel/DebugPanel", 300.0f / 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
+
+// The identity sheet of the title's tray, once an adult has been verified.
+class ChinaLayout : public Layout {
+protected:
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Launch.Profile = "china";
+        options.Clock = "2026-03-04T10:00:00";
+    }
+};
+
+TEST_P(ChinaLayout, IdentitySheet) {
+    Run("until /scene == Menu\nwait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\n"
+        "tap VerifyRealNameView/panel/content/name/InputField\ntype 王小红\n"
+        "tap VerifyRealNameView/panel/content/id/InputField\ntype 110101199001010012\n"
+        "tap VerifyRealNameView/panel/content/btn_group/btn_confirm\nwait 2\n"
+        "tap Setting\nwait 0.6\ntap NameAgeSetting\nwait 0.8");
+    ExpectFits("identity sheet", "SetNameAndAgePanel");
+    ExpectShare("SetNameAndAgePanel", 310.0f / 360, "Window");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ChinaLayout, testing::ValuesIn(AllShapes()), NameOf);
+
+TEST_P(Layout, DeathCountAndWinPanels) {
+    Run("start 2\nremove monsters\nset balls 50\nset stars 120\nset blood 1\nhurt\nwait 1.5");
+    ExpectFits("revive page", "ReLife");
+    ExpectShare("ReviveWindow", 0.9f);
+    Run("tap RelifeByStarButton\nuntil /blood > 0 3\nwait 4\nset blood 1\nhurt\nwait 2");
+    ExpectFits("game over", "GameOverPanel");
+    ExpectShare("GameOverPanel", 300.0f / 360);
+    Run("tap ConfirmGameOver\nwait 1.5");
+    ExpectFits("count page", "Count");
+    ExpectShare("CountWindow", 0.9f);
+}
+
+TEST_P(Layout, StarShopInARunAndTheWin) {
+    Run("start 2\nremove monsters\nset balls 50\nset stars 49\nset blood 1\nhurt\nwait 1.5");
+    Run("tap RelifeByStarButton\nwait 2.2");
+    ExpectFits("star shop in a run", "BuyBackPanel");
+    ExpectShare("BuyPanelBody", 330.0f / 360);
+
+    Run("wait 1\nset blood 3\nwait 3");
+    Game().SetLevelNum(DataManager::FinalLevel);
+    Game().IsKilledFinalBoss = true;
+    NextFloorEnterBehaviour::GoToNextLevel();
+    Run("wait 1");
+    ExpectFits("win", "GameOverPanel");
+    ExpectShare("GameOverPanel", 300.0f / 360);
+}
+
+// Whether a piece of the boss intro is drawn over the screen point, in pixels, as its clips leave it.
+bool IsUnderTheBossIntro(Vec2 point) {
+    for (const auto& image : FindComponents<Image>()) {
+        ObjectRef object = image->Object;
+        if (!object->Name().starts_with("Ui/BeginBoss/") || !image->IsLive()) continue;
+        float alpha = image->Tint.a;
+        Bounds shown = LayoutFit::ScreenBoxOf(object);
+        for (ObjectRef above = object; above; above = above->Parent()) {
+            if (const auto group = above->Get<CanvasGroup>()) alpha *= group->Alpha;
+            if (above->Get<Clip>()) shown = shown.Intersection(LayoutFit::ScreenBoxOf(above));
+        }
+        if (alpha > 0.05f && shown.HasArea() && shown.Contains(point)) return true;
+    }
+    return false;
+}
+
+// The intro plays while the role can move: the role's row, and the rows on either side, stay in sight all through.
+TEST_P(Layout, TheBossIntroLeavesTheRoleInSight) {
+    Run("start boss=snake\nwait 0.3");
+    for (int frame = 0; frame < 80; ++frame) {
+        const Vec2 role(Game().RoleGameObject->Position());
+        for (const float rows : {-1.0f, 0.0f, 1.0f}) {
+            const Vec2 point = Camera::Main()->WorldToScreen(role + Vec2(0, rows * CellPitch));
+            EXPECT_FALSE(IsUnderTheBossIntro(point)) << "frame " << frame << ", row " << rows;
+        }
+        if (frame == 20) Run("key Left down");
+        Step();
+    }
+    Run("key Left up");
+}
+
+class StoreRoom : public Layout {
+protected:
+    void Configure(Drive::Options& options) override {
+        Layout::Configure(options);
+        options.Seed = 3;
+    }
+};
+
+// With this seed the store's door is at (8, 3) and its shelf above (3, 3).
+TEST_P(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
+    Run("start door=store\nset immortal on\nset diamonds 200\nteleport 7 3\nkey Up down\n"
+        "until /room/kind == \"StoreRome\" 5\nkey Up up\nwait 1\nteleport 3 3\nkey Up\nwait 1.2");
+    ExpectFits("an item on the shelf", "StoreItemInfoPanel");
+    const auto price = Named<Text>("StoreItemPriceText");
+    EXPECT_EQ(price->Content(), "2");
+    EXPECT_EQ(price->Tint, Palette::Diamond);
+    Run("set diamonds 1\nkey Down\nwait 1\nkey Up\nwait 1.2");
+    EXPECT_EQ(price->Content(), "2");
+    EXPECT_NE(price->Tint, Palette::Diamond) << "a price out of reach shows so";
+
+    // The largest count a badge shows stays inside the disc: within the square that the circle holds.
+    const auto badge = Named<Text>("FirstSkillText");
+    badge->SetContent("100");
+    const Bounds disc = LayoutFit::ScreenBoxOf(GameObject::Require("FirstSkillTextBack"));
+    const Vec2 half = disc.Size() / std::sqrt(8.0f);
+    const Bounds inside{disc.Center() - half, disc.Center() + half};
+    const Bounds letters = LayoutFit::LettersOf(badge->Object);
+    EXPECT_TRUE(inside.Contains(letters))
+        << letters.Min.x << " to " << letters.Max.x << " in " << inside.Min.x << " to " << inside.Max.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, testing::ValuesIn(AllShapes()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryShape, StoreRoom, testing::ValuesIn(AllShapes()), NameOf);
+
+}  // namespace
+}  // namespace Tessimar
