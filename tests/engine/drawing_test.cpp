@@ -268,12 +268,15 @@ TEST_F(DrawingTest, AFilterThatChangesEveryFrameReadsAndMeasuresNoPicture) {
         EXPECT_EQ(display->Statistics().Pictures.Read, 0) << hue;
         EXPECT_EQ(display->Statistics().Pictures.Measured, 0) << hue;
     }
-    int measured = 0;
+    // Read again only for the filtered copies, which are made as it settles.
+    int measured = 0, read = 0;
     for (int frame = 0; frame < 20; ++frame) {
         Draw();
         measured += display->Statistics().Pictures.Measured;
+        read += display->Statistics().Pictures.Read;
     }
     EXPECT_EQ(measured, 10);
+    EXPECT_LE(read, 10);
 }
 
 TEST_F(DrawingTest, ClipsAndFillsCutImages) {

@@ -143,12 +143,12 @@ float TextureCache::OverCover(const SpriteData& sprite, float pixelsPerTexel, co
     for (const OverCoverOf& each : known)
         if (each.Filter == filter && isTint(each)) return each.Levels.At(alpha);
 
-    const OverCovers bound = MostOverCover(filter, full);
     if (filterNumber == 0) {
         const auto last = std::ranges::find_if(known | std::views::reverse, isTint);
-        return (last == known.rend() ? bound : last->Levels).At(alpha);
+        if (last != known.rend()) return last->Levels.At(alpha);
     }
     // Where even the bound puts nothing off at any alpha, the picture would not either.
+    const OverCovers bound = MostOverCover(filter, full);
     OverCovers levels = bound;
     if (IsOverBright(bound.Opaque)) {
         ++_counts.Measured;

@@ -53,11 +53,10 @@ public:
     // then be powers of two for the driver to repeat it, wraps around.
     TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
-    // As the free function says it, of the sprite at that scale in the premultiplied `tint`, once the filter has
-    // settled (its number from FilterNumber not 0): measured on the picture kept in memory, once for each filter and
-    // tint. While the filter is new, as when a hue is being dragged, no picture is read or measured: this is what the
-    // picture measured in that tint when a filter last settled, or else the bound that takes no picture, under which
-    // a shape that might go past its cover is put off and so drawn right.
+    // As the free function says it, of the sprite at that scale in the premultiplied `tint`: measured on the picture
+    // kept in memory, once for each filter and tint, unless the bound that takes no picture puts nothing off. While
+    // the filter is new (its number from FilterNumber 0), as when a hue is being dragged, a picture already measured in
+    // that tint takes its latest measure, whatever the filter was, and nothing is read or measured again.
     float OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter, int filterNumber,
                     glm::vec4 tint);
     TextureRegion PlainWhite();
@@ -118,7 +117,7 @@ private:
     std::optional<Sheet> _spill;
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
-    // Of each picture, for the last few settled filters and tints that it was asked for, the latest last.
+    // Of each picture, for the last few filters and tints that it was measured in, the latest last.
     struct OverCoverOf {
         ColorMatrix Filter;
         Vec3 Tint;
