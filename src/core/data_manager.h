@@ -249,8 +249,8 @@ public:
 
     // The camera's colour filter.
     int Hue = 0;
-    float Saturation = 0.75f;
-    float Value = 1.05f;
+    float Saturation = Engine::OrdinaryFilter.Saturation;
+    float Value = Engine::OrdinaryFilter.Value;
 
     std::vector<Color> ColorList;  // a rainbow of seven
 

@@ -1,9 +1,13 @@
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "common/style/widgets.h"
 #include "engine/render/atlas.h"
+#include "engine/render/batcher.h"
 #include "engine/render/coverage.h"
 #include "support/screen_test.h"
 
@@ -245,6 +249,36 @@ TEST_F(DrawingTest, AFilterThatChangesEveryFrameIsLeftToTheShader) {
     }
 }
 
+// Nor is each picture read from the art again, or measured, for every step of the hue, to learn how far past what it
+// covers the new filter takes it: ten cards under a dimmer, drawn for a while under the ordinary filter. Once the hue
+// has settled, each is measured once, from the copy kept in memory, and not again.
+TEST_F(DrawingTest, AFilterThatChangesEveryFrameReadsAndMeasuresNoPicture) {
+    for (int card = 0; card < 10; ++card) {
+        const ObjectRef object = GameObject::Create("Card");
+        object->SetPosition({card % 2 == 0 ? -0.5f : 0.5f, -1.6f + 0.8f * float(card / 2), 0});
+        object->Add<SpriteRenderer>(Sprite::Find(fmt::format("gamePoker{}", card + 1)))->DrawnSize = {0.9f, 0.75f};
+    }
+    Style::AddBlocker(AddCanvas("Canvas"), "Dimmer", Colors::Black.WithAlpha(0.3f));
+    const auto atHue = [](int hue) { return ColorFilter{.Hue = float(hue), .Saturation = 0.75f, .Value = 1.05f}; };
+    camera->Filter = atHue(0);
+    for (int frame = 0; frame < 11; ++frame) Draw();
+    for (int hue = 7; hue < 210; hue += 7) {
+        camera->Filter = atHue(hue);
+        Draw();
+        EXPECT_EQ(display->Statistics().Pictures.Read, 0) << hue;
+        EXPECT_EQ(display->Statistics().Pictures.Measured, 0) << hue;
+    }
+    // Read again only for the filtered copies, which are made as it settles.
+    int measured = 0, read = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Draw();
+        measured += display->Statistics().Pictures.Measured;
+        read += display->Statistics().Pictures.Read;
+    }
+    EXPECT_EQ(measured, 10);
+    EXPECT_LE(read, 10);
+}
+
 TEST_F(DrawingTest, ClipsAndFillsCutImages) {
     const ObjectRef window = AddRect(AddCanvas("Canvas"), "Window", {{0, 0}, {100, 100}});
     window->Add<Clip>();
@@ -356,6 +390,54 @@ TEST_F(DrawingTest, AClearMiddleIsLeftOut) {
     EXPECT_NE(ColorAt({2, 2}), 0xFFFFFF);
 }
 
+// A frame given up while it was being gathered, as when drawing throws, leaves nothing to the next: neither the
+// triangles it gathered nor a shade that it had begun, under which nothing would be put off. The light is white at half
+// its alpha, filtered to 0.75 over grey at 0.75, and the dimmer takes a fifth away: laid in, 0.9; over the cut, 0.8.
+TEST_F(ScreenTest, ABatcherBeginsEachFrameAfreshWhateverTheLastOneLeft) {
+    const Bounds screen{{0, 0}, {200, 400}}, middle{{50, 150}, {150, 250}}, corner{{0, 0}, {40, 40}};
+    const Color grey{0.75f, 0.75f, 0.75f, 1};
+    const auto quad = [](const Bounds& area, std::array<std::uint8_t, 4> color) {
+        const Vec2 texel(0.5f);
+        return std::array<ScreenVertex, 4>{{{area.Min, texel, color},
+                                            {{area.Max.x, area.Min.y}, texel, color},
+                                            {area.Max, texel, color},
+                                            {{area.Min.x, area.Max.y}, texel, color}}};
+    };
+    GLuint white = 0;
+    const std::array<std::uint8_t, 4> whiteTexel{255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whiteTexel.data());
+
+    Batcher batcher;
+    const auto addLightAndBeginDimmer = [&] {
+        batcher.SetColorMatrix(ColorMatrix(1.5f));
+        batcher.SetOverBright(true);
+        batcher.AddQuad(white, quad(middle, {128, 128, 128, 128}));
+        batcher.SetOverBright(false);
+        batcher.SetColorMatrix(ColorMatrix(1));
+        batcher.NoteShade({.Texture = white, .Origin = Vec2(0.5f), .Area = screen, .Tint = {0, 0, 0, 0.2f}});
+        batcher.AddQuad(white, quad(screen, {0, 0, 0, 51}));
+    };
+    batcher.BeginFrame(screen, grey);
+    batcher.AddQuad(white, quad(corner, {255, 0, 0, 255}), true);
+    addLightAndBeginDimmer();
+
+    batcher.BeginFrame(screen, grey);
+    addLightAndBeginDimmer();
+    batcher.EndShade();
+    batcher.EndFrame();
+    std::array<std::uint8_t, 4> inCorner{}, inMiddle{};
+    glReadPixels(20, 20, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, inCorner.data());
+    glReadPixels(100, 200, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, inMiddle.data());
+    glDeleteTextures(1, &white);
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(inCorner[channel], 153, 1) << channel;
+        EXPECT_NEAR(inMiddle[channel], 230, 2) << channel;
+    }
+}
+
 TEST(CoverageTest, FindsTheOpaqueMiddleAndTheClearOne) {
     // A 48 x 48 frame, opaque 10 pixels deep and clear inside, but half clear in its leftmost column.
     Bitmap frame(48, 48);
@@ -415,6 +497,90 @@ TEST_F(DrawingTest, UnderAFilterADimmerDarkensFadedLightBeforeTheScreenCutsItOff
         Draw();
         EXPECT_LE(Difference(WorldColorAt({0, 0}), 0xE6E6E6), 2) << frame;
         EXPECT_LE(Difference(WorldColorAt({0, 1.5f}), 0x999999), 2) << frame;
+    }
+}
+
+// Under the game's ordinary filter white goes past full by a few levels, and faded white lies along the edges of most
+// pictures: none of it is put off, however it fades. A little brighter, once that filter has settled, a nearly opaque
+// white square is put off, and the one at half its alpha still is not.
+TEST_F(DrawingTest, WhatTheOrdinaryFilterTakesPastFullIsDrawnInItsPlace) {
+    AddSquare({0, 0, 2}, Color::Hex(0x808080), Vec2(6));
+    AddSquare({0, 0.5f, 0}, Colors::White.WithAlpha(0.99f), Vec2(1));
+    AddSquare({0, -0.5f, 0}, Colors::White.WithAlpha(0.5f), Vec2(1));
+    Style::AddBlocker(AddCanvas("Canvas"), "Dimmer", Colors::Black.WithAlpha(0.2f));
+    for (const float value : {OrdinaryFilter.Value, OrdinaryFilter.Value + 0.01f}) {
+        camera->Filter = ColorFilter{.Saturation = OrdinaryFilter.Saturation, .Value = value};
+        for (int frame = 0; frame < 11; ++frame) Draw();
+        EXPECT_EQ(display->Statistics().PutOffPixels, value == OrdinaryFilter.Value ? 0 : 100 * 100) << value;
+    }
+}
+
+// The same for each kind of shade: a picture, such as the screen's dark edges; a repeated one, as the sky's pattern is,
+// whose seams cross the light; and five dimmers, one more than are laid into what is put off, the last of
+// which then darkens it as drawn over it. What each shade takes away and adds is found where the light is not, on
+// floors of two greys; where the light is, it must then come out as the shade laid over its whole sum, cut off at
+// full only after.
+TEST_F(DrawingTest, UnderAFilterEveryKindOfShadeDarkensFadedLightBeforeTheScreenCutsItOff) {
+    using Make = std::function<ObjectRef()>;
+    const auto shadeOf = [](const char* sprite, Vec2 size, Vec2 position, float scale, bool isTiled) -> Make {
+        return [=] {
+            const ObjectRef object = GameObject::Create("Shade");
+            object->SetPosition({position, -1});
+            object->SetLocalScale(scale);
+            const auto shade = object->Add<SpriteRenderer>(sprite);
+            shade->DrawnSize = size;
+            shade->IsTiled = isTiled;
+            shade->Material.Look = Material::Effect::Shade;
+            return object;
+        };
+    };
+    const Make fiveDimmers = [] {
+        const ObjectRef canvas = AddCanvas("Canvas");
+        for (int dimmer = 0; dimmer < 5; ++dimmer) Style::AddBlocker(canvas, "Dimmer", Colors::Black.WithAlpha(0.2f));
+        return canvas;
+    };
+    const std::pair<const char*, Make> cases[] = {
+        {"the screen's dark edges", shadeOf("screen_vignette", Vec2(1.6f), {0.4f, 0.4f}, 1, false)},
+        {"the dark edges repeated", shadeOf("screen_vignette", Vec2(8), {0, 0}, 0.3f, true)},
+        {"five dimmers", fiveDimmers},
+    };
+    // The floor's two greys and the light's sum over the first, all as filtered, in levels of 255.
+    constexpr float Value = 1.5f, Grey = 0x80 * Value, OtherGrey = 0x40 * Value,
+                    Light = 255 * Value * 0.5f + Grey * 0.5f;
+    for (const auto& [name, addShade] : cases) {
+        camera->Filter = ColorFilter{.Hue = 120, .Value = Value};
+        const auto floor = AddSquare({0, 0, 2}, Color::Hex(0x808080), Vec2(6));
+        const auto light = AddSquare({0, 0, 0}, Colors::White.WithAlpha(0.5f), Vec2(1));
+        const ObjectRef shade = addShade();
+        light->SetEnabled(false);
+        Draw();
+        const Bitmap onGrey = frame;
+        floor->Tint = Color::Hex(0x404040);
+        Draw();
+        const Bitmap onOtherGrey = frame;
+        floor->Tint = Color::Hex(0x808080);
+        light->SetEnabled(true);
+        for (const char* drawn : {"first", "next"}) {
+            Draw();
+            // Inside the light, clear of its blurred edge.
+            int worst = 0, telling = 0, inside = 0;
+            for (int y = 153; y < 247; ++y)
+                for (int x = 53; x < 147; ++x)
+                    for (int channel = 0; channel < 3; ++channel) {
+                        const float passed =
+                            float(onGrey.At(x, y)[channel] - onOtherGrey.At(x, y)[channel]) / (Grey - OtherGrey);
+                        const float added = onGrey.At(x, y)[channel] - Grey * passed;
+                        const float laidIn = std::min(Light * passed + added, 255.0f);
+                        const float drawnOver = std::min(std::min(Light, 255.0f) * passed + added, 255.0f);
+                        worst = std::max(worst, int(std::abs(frame.At(x, y)[channel] - laidIn)));
+                        telling += laidIn - drawnOver >= 8;
+                        ++inside;
+                    }
+            EXPECT_LE(worst, 3) << name << ", " << drawn;
+            // Where a shade drawn over the cut light would differ clearly.
+            EXPECT_GT(telling, inside / 5) << name;
+        }
+        for (const ObjectRef& object : {floor->Object, light->Object, shade}) object->Destroy();
     }
 }
 

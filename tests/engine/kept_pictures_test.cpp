@@ -104,18 +104,27 @@ TEST_F(RefillTest, PicturesPutBackAfterTheSharedTextureIsEmptiedLookAsWhenMade) 
         for (int frame = 0; frame < 12; ++frame) made = display->Capture();
         const FrameStatistics madeStatistics = display->Statistics();
 
-        // Ten more a frame, until the shared texture has been filled and emptied.
+        // Ten more a frame, until the shared texture is emptied after every frame. No picture is read from the art
+        // again meanwhile.
         std::vector<ObjectRef> letters;
-        for (int size = 0; size < 120; ++size) {
+        int read = 0;
+        for (int size = 0; size < 100; ++size) {
             letters.push_back(GameObject::Create("Letter"));
             letters.back()->SetPosition({0, -1.5f, 1});
             letters.back()->Add<Text>(TextStyle{.Size = 2 + float(size) * 0.003f}, "国");
-            if (size % 10 == 9) display->Capture();
+            if (size % 10 == 9) display->Capture(), read += display->Statistics().Pictures.Read;
         }
+        ASSERT_TRUE(display->Statistics().Pictures.IsTextureEmptied);
         for (const ObjectRef& letter : letters) letter->Destroy();
         Step();
 
+        // The frame after the emptying puts every picture back from those kept, none of them made afresh: the tiles
+        // at two sizes, the ball, the star and its rim's silhouette, and four glyphs.
         EXPECT_EQ(display->Capture().Pixels, made.Pixels);
+        const PictureCounts counts = display->Statistics().Pictures;
+        EXPECT_EQ(read + counts.Read, 0);
+        EXPECT_EQ(counts.GlyphsDrawn, 0);
+        EXPECT_GE(counts.PutBack, 9);
         // So are the parts drawn without blending, the parts left out and those filtered in the shader.
         EXPECT_EQ(display->Statistics().FilledPixels, madeStatistics.FilledPixels);
         EXPECT_EQ(display->Statistics().BlendedPixels, madeStatistics.BlendedPixels);

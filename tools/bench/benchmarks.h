@@ -34,6 +34,7 @@ void MeasureRuns();
 void MeasureDrawing();
 void MeasureFill();
 void MeasureWindowFrames();
+void MeasureHueFrames();
 void MeasureLaunch();
 void MeasureSize();
 

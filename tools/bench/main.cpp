@@ -23,6 +23,7 @@ const std::vector<std::pair<std::string, std::vector<Measure>>> Benchmarks = {
     {"runs", {Bench::MeasureRuns}},
     {"drawing", {Bench::MeasureDrawing}},
     {"fill", {Bench::MeasureFill, Bench::MeasureWindowFrames, Bench::MeasureDrawing, Bench::MeasureCrowd}},
+    {"hue", {Bench::MeasureHueFrames}},
     {"launch", {Bench::MeasureLaunch}},
     {"size", {Bench::MeasureSize}}};
 

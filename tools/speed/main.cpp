@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,11 @@ using Clock = std::chrono::steady_clock;
 // Frames drawn before measuring, for the textures and shaders to be made.
 constexpr int WarmFrames = 60;
 
+// The hue is dragged from one end of the slider to the other in this many frames, the finger kept this share of the
+// slider's width inside its ends.
+constexpr int HueSweepFrames = 90;
+constexpr float HueKnobInset = 0.05f;
+
 Drive::Json Do(Drive::Driver& driver, const std::string& command) {
     Drive::Json answer = driver.Execute(command);
     if (!answer["ok"]) throw std::runtime_error(command + ": " + answer.dump());
@@ -39,12 +46,22 @@ bool IsLargestRoom(Drive::Driver& driver) {
            !state["monsters"].empty();
 }
 
-// Steps the game to the screen, from its start.
-void Reach(Drive::Driver& driver, const std::string& screen) {
+// Steps the game to the screen, from its start. What is to be done before each frame measured, if anything, is left
+// in `everyFrame`.
+void Reach(Drive::Driver& driver, const std::string& screen, std::function<void()>& everyFrame) {
     Do(driver, "until /scene == Menu");
     if (screen == "title") return Do(driver, "wait 2"), void();
-    if (screen == "home") {
-        for (const char* command : {"tap BeginButton", "until /scene == Home", "wait 8"}) Do(driver, command);
+    if (screen == "hue") {
+        for (const char* command : {"wait 2", "tap Setting", "wait 1", "tap Palette", "wait 1"}) Do(driver, command);
+        // A finger drags the slider's knob to and fro along its track, so that the hue changes every frame.
+        const Drive::Json slider = Do(driver, "object ColorSlider")["screen"];
+        const float left = slider[0].get<float>(), width = slider[2].get<float>();
+        const float y = slider[1].get<float>() + slider[3].get<float>() / 2;
+        const float from = left + HueKnobInset * width, across = (1 - 2 * HueKnobInset) * width;
+        everyFrame = [&driver, from, across, y, frame = 0]() mutable {
+            const float along = std::abs(float(frame % (2 * HueSweepFrames)) / HueSweepFrames - 1);
+            Do(driver, fmt::format("{} {} {}", frame++ == 0 ? "down" : "move", from + (1 - along) * across, y));
+        };
         return;
     }
     if (screen == "tinted")
@@ -92,7 +109,8 @@ int main(int argc, char** argv) {
         "tessimar-speed");
     commandLine
         .add_option("screen", screen,
-                    "title, home, room1 (the tutorial's first room), paused (that room under the pause "
+                    "title, hue (the title while the hue is dragged on the Colours sheet), home, room1 (the tutorial's "
+                    "first room), paused (that room under the pause "
                     "panel), crowd (a 13 x 15 room with monsters), tinted (that room under a colour from the Colours "
                     "panel) or boss")
         ->required();
@@ -104,7 +122,8 @@ int main(int argc, char** argv) {
         if (isOneThread) setenv("LP_NUM_THREADS", "1", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Drive::Driver driver({});
-        Reach(driver, screen);
+        std::function<void()> everyFrame;
+        Reach(driver, screen, everyFrame);
         const std::unique_ptr<Engine::Display> window =
             Engine::Display::OpenWindow("Tessimar", Engine::Device::ScreenSize());
 
@@ -117,10 +136,15 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
             next = std::max(next, Clock::now());
         });
+        // What is done every frame starts with the frames measured, as a player drags a hue on a screen that has
+        // been drawn for a while.
         driver.Step(WarmFrames);
         const double all = CpuSeconds(RUSAGE_SELF), main = CpuSeconds(RUSAGE_THREAD);
         const Clock::time_point start = Clock::now();
-        driver.Step(frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (everyFrame) everyFrame();
+            driver.Step(1);
+        }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         const double allSpent = CpuSeconds(RUSAGE_SELF) - all, mainSpent = CpuSeconds(RUSAGE_THREAD) - main;
         fmt::print("{} cpu_ms {:.3f} main_ms {:.3f} frames_per_cpu_second {:.2f} frames_per_second {:.1f}\n", screen,

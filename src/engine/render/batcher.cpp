@@ -133,11 +133,22 @@ Batcher::Batcher() {
     glDisable(GL_DITHER);
 }
 
+// Whatever a frame that was given up half gathered left behind, as when drawing it threw, is dropped.
 void Batcher::BeginFrame(const Bounds& screen, Color background) {
     _frame.Screen = screen;
     _frame.Background = background;
     _frame.LayerCount = 0;
     _frame.Shades.clear();
+    _opaque.clear();
+    _blended.clear();
+    _blendedAreas.clear();
+    _batchBounds = Nowhere;
+    _texture = 0;
+    _matrix = ColorMatrix(1);
+    _isTexelExact = true;
+    _cuttables.clear();
+    _batchCuttables = 0;
+    _isOverBright = _isDrawingShade = false;
     _putOff.clear();
     _putOffAreas.clear();
     _screenPixels = AreaOf(screen);
@@ -301,6 +312,7 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
     layer.Scissor = _scissor;
     layer.IsBlended = isBlended;
     layer.IsTexelExact = _isTexelExact;
+    layer.IsPutOff = false;
     layer.FirstCuttable = _batchCuttables;
     layer.Area = _batchBounds;
     layer.Vertices.swap(vertices);
@@ -363,6 +375,7 @@ void Batcher::PutOff(std::span<const Vertex> vertices, const Bounds& area) {
                                            .Matrix = _matrix,
                                            .Scissor = _scissor,
                                            .IsBlended = true,
+                                           .IsPutOff = true,
                                            .Area = Nowhere});
     }
     last->Vertices.insert(last->Vertices.end(), vertices.begin(), vertices.end());
@@ -496,6 +509,7 @@ FrameStatistics Batcher::Statistics() const {
             statistics.HiddenPixels += std::max(whole - inside, 0.0f);
             if (layer.IsBlended) statistics.BlendedPixels += inside;
             if (layer.Matrix != ColorMatrix(1)) statistics.FilteredPixels += inside;
+            if (layer.IsPutOff) statistics.PutOffPixels += inside;
         }
     }
     return statistics;

@@ -16,6 +16,14 @@ namespace Engine {
 using TextureId = unsigned;
 using ColorMatrix = glm::mat3;
 
+// Of the pictures that a frame needed: sprites read from the art and inflated, whether to be drawn or to be measured,
+// glyphs drawn, and pictures put into a texture again from those kept in memory; the pictures measured for how far a
+// colour filter takes them past what they cover; and whether the shared texture was emptied once it was drawn.
+struct PictureCounts {
+    int Read = 0, GlyphsDrawn = 0, PutBack = 0, Measured = 0;
+    bool IsTextureEmptied = false;
+};
+
 // What a frame cost the graphics driver, in pixels of triangle area. These are counts, not times, so they do not move
 // with the machine's load.
 struct FrameStatistics {
@@ -28,8 +36,14 @@ struct FrameStatistics {
     // Inside the clip, by a shader that filters colours.
     double FilteredPixels = 0;
 
+    // Inside the clip, put off until the rest of the frame was drawn.
+    double PutOffPixels = 0;
+
     double ScreenPixels = 0;
     int DrawCalls = 0;
+
+    // Counted by the texture cache, not the driver.
+    PictureCounts Pictures;
 };
 
 class Batcher {
@@ -91,7 +105,7 @@ private:
         std::size_t FirstShade = NoShade;
         ColorMatrix Matrix{1};
         Bounds Scissor;
-        bool IsBlended = false, IsTexelExact = false;
+        bool IsBlended = false, IsTexelExact = false, IsPutOff = false;
         std::vector<Vertex> Vertices;
         // Around its triangles, and perhaps more.
         Bounds Area;

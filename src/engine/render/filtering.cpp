@@ -13,10 +13,10 @@ constexpr Vec3 Luminance{0.299f, 0.587f, 0.114f};
 // A picture filtered ahead may come out this many levels of 255 darker than one filtered pixel by pixel.
 constexpr float MostLevelsLost = 2;
 
-// A shape adding more light than it covers by this many levels or fewer is drawn in its place. The game's own filter
-// brightens white by a twentieth, 13 levels, and faded white lies all over its pictures, mostly along edges too thin or
-// over colours too dark for the cut to show; putting all of it off would cost every frame.
-constexpr float MostLevelsOverCover = 13;
+// A shape adding more light than it covers by this many levels or fewer is drawn in its place: as many as the ordinary
+// filter takes white past full, in whole levels. Faded white lies all over the game's pictures, mostly along edges too
+// thin or over colours too dark for the cut to show, and putting all of it off would cost every frame.
+const float MostLevelsOverCover = std::ceil((OrdinaryFilter.Value - 1) * 255);
 
 }  // namespace
 
@@ -72,6 +72,20 @@ OverCovers OverCover(const Bitmap& picture, const ColorMatrix& filter, Vec3 tint
         kind = std::max(kind, std::max({color.r, color.g, color.b}) - float(pixel[3]));
     }
     return most;
+}
+
+// No channel of a premultiplied texel is brighter than its alpha, so a texel goes furthest past its alpha where it is
+// full in just the channels that the filter adds to a channel from, and nothing in those that it takes from.
+OverCovers MostOverCover(const ColorMatrix& filter, Vec3 tint) {
+    const ColorMatrix tinted = filter * ColorMatrix(Vec3(tint.r, 0, 0), Vec3(0, tint.g, 0), Vec3(0, 0, tint.b));
+    float most = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        float added = 0;
+        for (int from = 0; from < 3; ++from) added += std::max(tinted[from][channel], 0.0f);
+        most = std::max(most, added);
+    }
+    const float past = std::max(most - 1, 0.0f);
+    return {past * 254, past * 255};
 }
 
 void Tints::Note(glm::vec4 premultiplied, const ColorMatrix& filter) {

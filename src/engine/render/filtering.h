@@ -33,6 +33,8 @@ struct OverCovers {
     float At(float alpha) const { return alpha * (alpha < 1 ? std::max(Faded, Opaque) : Faded); }
 };
 OverCovers OverCover(const Bitmap& picture, const ColorMatrix& filter, Vec3 tint);
+// The most that OverCover can give for any picture, without looking at one.
+OverCovers MostOverCover(const ColorMatrix& filter, Vec3 tint);
 
 enum class Filtering { InShader, InPicture, InTint };
 

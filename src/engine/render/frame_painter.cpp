@@ -99,8 +99,9 @@ void FramePainter::DrawFrame(const Bounds& screen) {
     _filter = _cameraFilter = camera && camera->Filter ? MatrixOf(*camera->Filter) : ColorMatrix(1);
     _extra = {};
     _clips = {{{0, 0}, Device::ScreenSize()}};
-    _lastShadeBefore = std::exchange(_lastShade, NoShade);
-    _painted = 0;
+    _lastShadeBefore = std::exchange(_lastShadeDrawn, nullptr);
+    _lastShade = nullptr;
+    _isPastLastShade = false;
 
     const Color background = camera ? camera->Background : Colors::Black;
     const Vec3 filtered = _filter * Vec3(background.r, background.g, background.b);
@@ -113,6 +114,13 @@ void FramePainter::DrawFrame(const Bounds& screen) {
     Canvas::DrawAll(*this);
     _batcher.EndFrame();
     _textures.EndFrame();
+    _lastShadeDrawn = _lastShade;
+}
+
+FrameStatistics FramePainter::Statistics() const {
+    FrameStatistics statistics = _batcher.Statistics();
+    statistics.Pictures = _textures.Counts();
+    return statistics;
 }
 
 void FramePainter::BeginInterface(bool isFiltered) {
@@ -122,6 +130,7 @@ void FramePainter::BeginInterface(bool isFiltered) {
 }
 
 void FramePainter::Paint(Renderer& renderer, float opacity) {
+    if (&renderer == _lastShadeBefore.Get()) _isPastLastShade = true;
     _opacity = opacity * renderer.Pose.Alpha;
     if (_opacity <= 0 || renderer.Tint.a <= 0) return;
     const Affine toPixels = _view * _extra * renderer.Object->WorldTransform() * PoseTransform(renderer);
@@ -133,14 +142,15 @@ void FramePainter::Paint(Renderer& renderer, float opacity) {
     _isRim = false;
     _isAdditive = material.Look == Material::Effect::Additive;
     _isShade = material.Look == Material::Effect::Shade;
-    if (_isShade) _lastShade = _painted;
-    ++_painted;
+    if (_isShade) _lastShade = &renderer;
     Guarded(renderer.Object->Name(), [&] {
         if (material.Look == Material::Effect::Outline) PaintRim(renderer, toPixels);
         _toPixels = toPixels;
         renderer.Draw(*this);
     });
+    // Also where the drawing of a shade threw before it ended.
     _isShade = false;
+    _batcher.EndShade();
 }
 
 void FramePainter::PaintRim(Renderer& renderer, const Affine& toPixels) {
@@ -175,8 +185,7 @@ void FramePainter::DrawSprite(Sprite sprite, const Bounds& bounds, Color tint) {
     const Vec2 blur = 1.0f / region.Pixels;
     const Bounds shares{glm::max(visible.Min - blur, Whole.Min), glm::min(visible.Max + blur, Whole.Max)};
     const Bounds part{glm::mix(bounds.Min, bounds.Max, shares.Min), glm::mix(bounds.Min, bounds.Max, shares.Max)};
-    if (_isShade && !_isRim && IsAxisAligned(_toPixels) && _batcher.IsAnythingPutOff())
-        NoteShade(sprite, bounds, part, shares, tint);
+    if (IsShadeLaidIn()) NoteShade(sprite, bounds, part, shares, tint);
     AddQuad(region, _toPixels, part, shares, tint);
     _batcher.EndShade();
 }
@@ -246,7 +255,7 @@ void FramePainter::DrawMesh(Sprite sprite, const Mesh& mesh, Color tint) {
 
 // A repeated shade needs a texture whose sides are powers of two, for the driver to repeat it.
 void FramePainter::DrawTiled(Sprite sprite, const Bounds& bounds, Vec2 tile, Color tint) {
-    if (_isShade && sprite && !_isRim && IsAxisAligned(_toPixels) && _batcher.IsAnythingPutOff()) {
+    if (sprite && IsShadeLaidIn()) {
         const TextureRegion region = _textures.OfSpriteAlone(*sprite.Data(), PixelsPerTexel(sprite, tile), true);
         const auto isPowerOfTwo = [](float side) { return std::has_single_bit(unsigned(side)); };
         const Bounds tilePixels{_toPixels.Apply(bounds.Min), _toPixels.Apply(bounds.Min + tile)};
@@ -321,27 +330,43 @@ TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const 
         Filter(FilteringOfWhite(tints), tints.OverCover);
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
-    // Light that adds covers nothing, so all that it shows goes past: as much as a white picture would.
-    const float overCover = _matrix == ColorMatrix(1) || !MayBeUnderShade() ? 0
-                            : _isAdditive
-                                ? tints.OverCover
-                                : _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, tints.Brightest);
     if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
         if (LooksTheSameAhead(tints, filtered.Loss)) {
-            Filter(Filtering::InPicture, overCover);
+            Filter(Filtering::InPicture, OverCoverOf(sprite, pixelsPerTexel, tints));
             return filtered;
         }
     }
-    Filter(Filtering::InShader, overCover);
-    return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false);
+    // Made before the picture is measured, which then measures it as kept rather than reading it again.
+    const TextureRegion region = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false);
+    Filter(Filtering::InShader, OverCoverOf(sprite, pixelsPerTexel, tints));
+    return region;
 }
 
 void FramePainter::Filter(Filtering filtering, float overCover) {
-    const bool isFiltered = _matrix != ColorMatrix(1);
-    _filtering = isFiltered ? filtering : Filtering::InShader;
+    _filtering = _matrix != ColorMatrix(1) ? filtering : Filtering::InShader;
     _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
-    _batcher.SetOverBright(isFiltered && MayBeUnderShade() && IsOverBright(overCover));
+    _batcher.SetOverBright(IsPutOff(overCover));
+}
+
+// What is put off until the rest of the frame has been drawn, so that the shades drawn over it are laid into it: a
+// filtered shape whose light goes well past what it covers, wherever it may lie under a shade, and what is later drawn
+// over it (which the batcher sees to). The shades laid in are those whose picture can be read pixel for pixel from
+// where they lie, up to as many as the batcher takes.
+bool FramePainter::IsPutOff(float overCover) const {
+    return _matrix != ColorMatrix(1) && MayBeUnderShade() && IsOverBright(overCover);
+}
+
+// How far a picture goes past what it covers, in its brightest tint, where that can matter. Light that adds covers
+// nothing, so all that it shows goes past: as much as a white picture would.
+float FramePainter::OverCoverOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
+    if (_matrix == ColorMatrix(1) || !MayBeUnderShade()) return 0;
+    if (_isAdditive) return tints.OverCover;
+    return _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, _filterNumber, tints.Brightest);
+}
+
+bool FramePainter::IsShadeLaidIn() const {
+    return _isShade && !_isRim && IsAxisAligned(_toPixels) && _batcher.IsAnythingPutOff();
 }
 
 // Along the axis that needs more detail.

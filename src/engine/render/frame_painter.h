@@ -3,7 +3,6 @@
 #pragma once
 
 #include <glm/vec4.hpp>
-#include <limits>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -18,7 +17,7 @@ class FramePainter final : public Painter {
 public:
     // Draws the world and then the canvases, on the part of the surface that is the screen.
     void DrawFrame(const Bounds& screen);
-    FrameStatistics Statistics() const { return _batcher.Statistics(); }
+    FrameStatistics Statistics() const;
 
     void BeginInterface(bool isFiltered) override;
     void Paint(Renderer& renderer, float opacity) override;
@@ -44,6 +43,10 @@ private:
     void Note(Tints& tints, Color tint) const;
     TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
     void Filter(Filtering filtering, float overCover);
+    bool MayBeUnderShade() const { return !_isPastLastShade; }
+    float OverCoverOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
+    bool IsPutOff(float overCover) const;
+    bool IsShadeLaidIn() const;
     float PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const;
     glm::vec4 Premultiplied(Color tint) const;
     PackedColor Pack(Color tint) const;
@@ -60,12 +63,12 @@ private:
 
     // Of the frame and the space being drawn. The first clip is the screen.
     ColorMatrix _cameraFilter{1}, _filter{1};
-    // Renderers painted so far in the frame, and after which one the last shade was painted in this frame and the one
-    // before: what is painted after that in a frame as the last can lie under no shade, and is never put off. Before a
-    // frame with a shade has been drawn, anything may lie under one.
-    static constexpr int NoShade = std::numeric_limits<int>::max();
-    int _painted = 0, _lastShade = NoShade, _lastShadeBefore = NoShade;
-    bool MayBeUnderShade() const { return _painted <= _lastShadeBefore; }
+    // The renderer that painted the last shade of the frame being drawn, of the last one drawn whole, and of the one
+    // before it, and whether the frame has come past that one: what is painted after it can lie under no shade, as in
+    // the frame before, and is never put off. Until a frame with a shade has been drawn whole, and once that renderer
+    // is gone, anything may lie under one.
+    Handle<Renderer> _lastShade, _lastShadeDrawn, _lastShadeBefore;
+    bool _isPastLastShade = false;
     Affine _view, _extra;
     std::vector<Bounds> _clips;
     int _frameNumber = 0;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -35,7 +37,8 @@ constexpr int MostFilterNumbers = (1 << FilterBits) - 1;
 static_assert(KindBits + SizeBits + SubjectBits == 64 && HalvingBits + FilterBits == SizeBits &&
               (1 << HalvingBits) > MostHalvings);
 
-// A colour filter drawn with for this many frames in a row is applied to copies of the pictures.
+// A colour filter drawn with for this many frames in a row has settled: it is applied to copies of the pictures, and
+// how far past what they cover it takes them is measured.
 constexpr int FramesToSettle = 10;
 
 enum class Kind : std::uint64_t {
@@ -94,12 +97,6 @@ bool IsLarge(const Bitmap& picture) {
            std::max(picture.Width, picture.Height) > LargestSharedSide;
 }
 
-Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
-    Bitmap picture = Atlas::ReadPixels(sprite);
-    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
-    return picture;
-}
-
 }  // namespace
 
 TextureCache::TextureCache() : _shared(SharedSide), _kept(KeptBytes) {}
@@ -110,7 +107,7 @@ TextureRegion TextureCache::OfSprite(const SpriteData& sprite, float pixelsPerTe
     if (const TextureRegion* known = Find(key)) return *known;
     if (const KeptPicture* kept = _kept.Find(key)) return StoreKept(key, *kept);
 
-    Bitmap picture = ReadHalved(sprite, halvings);
+    Bitmap picture = Read(sprite, halvings);
     if (isSilhouette) Whiten(picture);
     const ClipLoss loss = filter == 0 ? ClipLoss{} : FilterPixels(picture, FilterWithNumber(filter).Matrix);
     Coverage coverage = MeasureCoverage(picture);
@@ -123,7 +120,7 @@ TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixels
     const Key key = KeyOf(isRepeated ? Kind::RepeatedSprite : Kind::AloneSprite, sprite.Id, std::uint64_t(halvings));
     if (const TextureRegion* known = Find(key)) return *known;
 
-    const Bitmap picture = ReadHalved(sprite, halvings);
+    const Bitmap picture = Read(sprite, halvings);
     TextureRegion region{MakeTexture(picture.Width, picture.Height, picture.Pixels.data(), isRepeated), {0, 1}, {1, 0}};
     region.Pixels = Vec2(picture.Width, picture.Height);
     _entries[key] = {region, _frame};
@@ -131,20 +128,34 @@ TextureRegion TextureCache::OfSpriteAlone(const SpriteData& sprite, float pixels
 }
 
 float TextureCache::OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter,
-                              glm::vec4 tint) {
-    // A hue being dragged asks for new ones every frame.
-    constexpr std::size_t MostPictures = 4096, MostEach = 4;
+                              int filterNumber, glm::vec4 tint) {
     // Kept for the tint's colour at full, so that a fading tint asks for no new one.
+    constexpr std::size_t MostPictures = 4096, MostEach = 4;
     if (tint.a <= 0) return 0;
     const Vec3 full = Vec3(tint) / tint.a;
     const float alpha = tint.a;
+    const auto isTint = [&](const OverCoverOf& each) {
+        return glm::all(glm::lessThan(glm::abs(each.Tint - full), Vec3(0.5f / 255)));
+    };
     const int halvings = HalvingsFor(pixelsPerTexel);
-    std::vector<OverCoverOf>& known = _overCovers[KeyOf(sprite, false, halvings, 0)];
+    const Key key = KeyOf(sprite, false, halvings, 0);
+    std::vector<OverCoverOf>& known = _overCovers[key];
     for (const OverCoverOf& each : known)
-        if (each.Filter == filter && glm::all(glm::lessThan(glm::abs(each.Tint - full), Vec3(0.5f / 255))))
-            return each.Levels.At(alpha);
+        if (each.Filter == filter && isTint(each)) return each.Levels.At(alpha);
+
+    if (filterNumber == 0) {
+        const auto last = std::ranges::find_if(known | std::views::reverse, isTint);
+        if (last != known.rend()) return last->Levels.At(alpha);
+    }
+    // Where even the bound puts nothing off at any alpha, the picture would not either.
+    const OverCovers bound = MostOverCover(filter, full);
+    OverCovers levels = bound;
+    if (IsOverBright(bound.Opaque)) {
+        ++_counts.Measured;
+        const KeptPicture* kept = _kept.Find(key);
+        levels = Engine::OverCover(kept ? kept->Picture : Read(sprite, halvings), filter, full);
+    }
     if (known.size() == MostEach) known.erase(known.begin());
-    const OverCovers levels = Engine::OverCover(ReadHalved(sprite, halvings), filter, full);
     known.push_back({filter, full, levels});
     if (_overCovers.size() > MostPictures) _overCovers.clear();
     return levels.At(alpha);
@@ -157,6 +168,7 @@ TextureRegion TextureCache::OfGlyph(const Glyph& glyph, float pixelSize) {
     if (const KeptPicture* kept = _kept.Find(key)) return StoreKept(key, *kept);
 
     auto [picture, offset] = Font::Rasterize(glyph, float(steps) / SizeStepsPerPixel);
+    ++_counts.GlyphsDrawn;
     return StoreAndKeep(key, {std::move(picture), offset});
 }
 
@@ -165,11 +177,13 @@ TextureRegion TextureCache::PlainWhite() {
     return known ? *known : Store(KeyOf(Kind::White), Bitmap(1, 1, 0xFF), {}, {.Opaque{{0, 0}, {1, 1}}});
 }
 
+// Looked for from the latest, which a hue being dragged asks for again and again.
 int TextureCache::FilterNumber(const ColorMatrix& filter) {
-    auto known = std::ranges::find(_filters, filter, &KnownFilter::Matrix);
-    if (known == _filters.end()) {
+    const auto found = std::ranges::find(_filters | std::views::reverse, filter, &KnownFilter::Matrix);
+    KnownFilter* known = found == _filters.rend() ? nullptr : &*found;
+    if (!known) {
         _lastFilterNumber = _lastFilterNumber % MostFilterNumbers + 1;
-        known = _filters.insert(_filters.end(), {filter, _lastFilterNumber, _frame, _frame});
+        known = &_filters.emplace_back(KnownFilter{filter, _lastFilterNumber, _frame, _frame});
     }
     if (known->LastFrame < _frame - 1) known->FirstFrame = _frame;
     known->LastFrame = _frame;
@@ -183,7 +197,9 @@ const TextureCache::KnownFilter& TextureCache::FilterWithNumber(int number) cons
 }
 
 void TextureCache::EndFrame() {
-    if (_spill || _shared.Used > FullestShare * SharedSide * SharedSide) EmptySharedTexture();
+    _counts.IsTextureEmptied = _spill || _shared.Used > FullestShare * SharedSide * SharedSide;
+    if (_counts.IsTextureEmptied) EmptySharedTexture();
+    _shownCounts = std::exchange(_counts, {});
     if (++_frame % FramesKeptUnused != 0) return;
 
     // A filter is forgotten with its copies, so that its number can be given again.
@@ -204,6 +220,13 @@ void TextureCache::EndFrame() {
     _kept.Forget([&](const KeptPicture& kept) {
         return kept.Filter != 0 && std::ranges::find(forgotten, kept.Filter) != forgotten.end();
     });
+}
+
+Bitmap TextureCache::Read(const SpriteData& sprite, int halvings) {
+    ++_counts.Read;
+    Bitmap picture = Atlas::ReadPixels(sprite);
+    for (int done = 0; done < halvings; ++done) picture = picture.Halved();
+    return picture;
 }
 
 const TextureRegion* TextureCache::Find(Key key) {
@@ -237,6 +260,7 @@ TextureRegion TextureCache::StoreAndKeep(Key key, KeptPicture made) {
 }
 
 TextureRegion TextureCache::StoreKept(Key key, const KeptPicture& kept) {
+    ++_counts.PutBack;
     return Store(key, kept.Picture, kept.Offset, kept.Coverage, kept.Loss, kept.Filter);
 }
 

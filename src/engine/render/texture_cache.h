@@ -53,9 +53,12 @@ public:
     // then be powers of two for the driver to repeat it, wraps around.
     TextureRegion OfSpriteAlone(const SpriteData& sprite, float pixelsPerTexel, bool isRepeated = false);
     TextureRegion OfGlyph(const Glyph& glyph, float pixelSize);
-    // As the free function says it, of the sprite at that scale in the premultiplied `tint`, which must have some
-    // alpha; kept for each filter and tint that it is asked for.
-    float OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter, glm::vec4 tint);
+    // As the free function says it, of the sprite at that scale in the premultiplied `tint`: measured on the picture
+    // kept in memory, once for each filter and tint, unless the bound that takes no picture puts nothing off. While
+    // the filter is new (its number from FilterNumber 0), as when a hue is being dragged, a picture already measured in
+    // that tint takes its latest measure, whatever the filter was, and nothing is read or measured again.
+    float OverCover(const SpriteData& sprite, float pixelsPerTexel, const ColorMatrix& filter, int filterNumber,
+                    glm::vec4 tint);
     TextureRegion PlainWhite();
 
     // The number by which OfSprite knows a colour filter, once it has been drawn with for some frames in a row; 0 while
@@ -63,6 +66,9 @@ public:
     int FilterNumber(const ColorMatrix& filter);
 
     void EndFrame();
+
+    // Of the last frame.
+    const PictureCounts& Counts() const { return _shownCounts; }
 
 private:
     using Key = std::uint64_t;
@@ -83,6 +89,7 @@ private:
     };
 
     const TextureRegion* Find(Key key);
+    Bitmap Read(const SpriteData& sprite, int halvings);
     TextureRegion Store(Key key, const Bitmap& picture, Vec2 offset = {}, Coverage coverage = {}, ClipLoss loss = {},
                         int filter = 0);
     TextureRegion StoreAndKeep(Key key, KeptPicture made);
@@ -110,7 +117,7 @@ private:
     std::optional<Sheet> _spill;
     std::vector<TextureId> _overflow;
     std::unordered_map<Key, Entry> _entries;
-    // Of each picture, for the last few filters and tints that it was asked for.
+    // Of each picture, for the last few filters and tints that it was measured in, the latest last.
     struct OverCoverOf {
         ColorMatrix Filter;
         Vec3 Tint;
@@ -122,6 +129,8 @@ private:
     std::vector<KnownFilter> _filters;
     int _lastFilterNumber = 0;
     int _frame = 0;
+    // Of the frame being drawn and of the one drawn last.
+    PictureCounts _counts, _shownCounts;
 };
 
 }  // namespace Engine
