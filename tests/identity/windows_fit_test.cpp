@@ -5,7 +5,7 @@
 #include "identity/identity_game.h"
 #include "identity/views/addition_info_view.h"
 #include "identity/views/visitor_confirm_view.h"
-#include "support/layout_check.h"
+#include "support/layout_fit.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ std::string ShapeName(const testing::TestParamInfo<Shape>& shape) {
     return name;
 }
 
-const auto Shapes = testing::Combine(testing::Values(Vec2{540, 960}, Vec2{720, 1280}, Vec2{1080, 1920},
-                                                     Vec2{1080, 2160}, Vec2{1080, 2400}, Vec2{1242, 2688}),
-                                     testing::Values("en", "zh-Hans"));
+const auto Shapes = testing::Combine(testing::ValuesIn(LayoutFit::Shapes), testing::Values("en", "zh-Hans"));
 
 class ChinaFits : public IdentityGame, public testing::WithParamInterface<Shape> {
 protected:
@@ -40,9 +38,9 @@ protected:
 
     // What is on screen of the identity feature now, the testers' panel included where there is one.
     static std::vector<std::string> Faults() {
-        std::vector<std::string> faults = LayoutFaults(GameObject::Require("RealNameCanvas"));
+        std::vector<std::string> faults = LayoutFit::Misfits(GameObject::Require("RealNameCanvas"));
         if (const ObjectRef tab = GameObject::Find("RealNameDebugButton")) {
-            for (std::string& fault : LayoutFaults(tab->Parent())) faults.push_back(std::move(fault));
+            for (std::string& fault : LayoutFit::Misfits(tab->Parent())) faults.push_back(std::move(fault));
         }
         return faults;
     }

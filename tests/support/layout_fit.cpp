@@ -70,12 +70,15 @@ bool IsPanel(const Image& image) {
 struct Walk {
     Bounds Screen;
     float Slack;
+    // Walking the layers, a window drawn as one of its own is met as its own layer; below a given object, it is
+    // part of what is asked about.
+    bool TakesWindows;
     std::vector<std::string> Found;
 
     void Check(const std::string& path, const char* what, const Bounds& drawn, const Bounds& clip,
                const std::optional<Bounds>& panel) {
         const Bounds seen = drawn.Intersection(clip);
-        if (!seen.Overlap(Screen)) return;
+        if (!seen.HasArea() || !seen.Overlap(Screen)) return;
         if (drawn.Contains(Screen)) return;
         if (!Grown(Screen, Slack).Contains(seen))
             Found.push_back(fmt::format("{} {} overhangs the screen: {}", path, what, Describe(seen)));
@@ -102,7 +105,7 @@ struct Walk {
             if (object->Get<Clip>()) clip = clip.Intersection(ToScreen(*object, rect->LocalBounds()));
         }
         for (const ObjectRef& child : object->Children())
-            if (!Window::IsLifted(*child)) Visit(child, opacity, clip, panel);
+            if (TakesWindows || !Window::IsLifted(*child)) Visit(child, opacity, clip, panel);
     }
 };
 
@@ -110,7 +113,7 @@ struct Walk {
 
 std::vector<std::string> Misfits(const ObjectRef& root, float slack) {
     const Bounds screen{{0, 0}, Device::ScreenSize()};
-    Walk walk{screen, slack, {}};
+    Walk walk{screen, slack, bool(root), {}};
     const Bounds everywhere = Grown(screen, 1e6f);
     if (root) {
         walk.Visit(root, 1, everywhere, std::nullopt);

@@ -14,11 +14,11 @@ namespace LayoutFit {
 inline const std::vector<Engine::Vec2> Shapes{{540, 960},   {720, 1280},  {1080, 1920},
                                               {1080, 2160}, {1080, 2400}, {1242, 2688}};
 
-// One line for each picture or text drawn below `root` (every canvas and window when it is null) that overhangs the
-// screen, or each text that overhangs its panel: the nearest object above it that draws a panel, a
-// card or a button's plate (a sliced picture or a plain colour). Nothing that is
-// wholly off the screen (parked there, so not seen), nothing that covers the whole screen (a backdrop, a dimmer),
-// and nothing cut off by a clip counts. Empty when everything fits. Pixels, with `slack` allowed for rounding.
+// One line for each picture or text drawn below `root`, the windows among them included (every canvas and window
+// when it is null), that overhangs the screen, or each text that overhangs its panel: the nearest object above it that
+// draws a panel, a card or a button's plate (a sliced picture or a plain colour). Nothing that is wholly off the screen
+// (parked there, so not seen), nothing that covers the whole screen (a backdrop, a dimmer), and nothing that a clip
+// cuts off counts. Empty when everything fits. Pixels, with `slack` allowed for rounding.
 std::vector<std::string> Misfits(const Engine::ObjectRef& root = {}, float slack = 1);
 
 // Where a text's letters are drawn, in screen pixels, and where an interface object is.
