@@ -92,6 +92,16 @@ std::string IdentityGame::PlayFile() const {
     return Folder + "/internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json";
 }
 
+std::vector<std::string> IdentityGame::WrittenFiles() const {
+    return {Folder + "/GD.json",
+            Folder + "/GS.json",
+            Folder + "/MD.json",
+            IdentityFile(),
+            PlayFile(),
+            Folder + "/preferences.json",
+            Folder + "/internal/analytics.jsonl"};
+}
+
 std::int64_t IdentityGame::Local(const std::string& time) {
     return Drive::ParseClock(time);
 }

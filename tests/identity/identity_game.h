@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/log/log_helper.h"
 #include "drive/options.h"
@@ -70,6 +71,9 @@ protected:
     // The files of the identity records, under the data folder.
     std::string IdentityFile() const;
     std::string PlayFile() const;
+
+    // Every file that a start of the china profile writes, under the data folder.
+    std::vector<std::string> WrittenFiles() const;
 
     // The stored seconds of a time on the driver's clock, such as "2026-03-06T20:10:00": counted from the epoch
     // taken in local time, they are the plain Unix seconds of that moment.

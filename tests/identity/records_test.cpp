@@ -67,7 +67,7 @@ class LinkedFiles : public IdentityGame {
 protected:
     void Configure(Drive::Options& options) override {
         IdentityGame::Configure(options);
-        for (const std::string& path : Written()) {
+        for (const std::string& path : WrittenFiles()) {
             const std::string link = path.ends_with(".jsonl") ? path : path + ".tmp";
             const std::string target = Folder + "/elsewhere/" + std::filesystem::path(link).filename().string();
             std::filesystem::create_directories(std::filesystem::path(link).parent_path());
@@ -76,21 +76,11 @@ protected:
             std::filesystem::create_symlink(target, link);
         }
     }
-
-    std::vector<std::string> Written() const {
-        return {Folder + "/GD.json",
-                Folder + "/GS.json",
-                Folder + "/MD.json",
-                IdentityFile(),
-                PlayFile(),
-                Folder + "/preferences.json",
-                Folder + "/internal/analytics.jsonl"};
-    }
 };
 
 TEST_F(LinkedFiles, AreReplacedAndNeverWrittenThrough) {
     Run(SubmitMinor() + "start 1\nwait 12");
-    for (const std::string& path : Written()) {
+    for (const std::string& path : WrittenFiles()) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << "written";
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));

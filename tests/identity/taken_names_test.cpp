@@ -29,17 +29,7 @@ class TakenNames : public IdentityGame, public testing::WithParamInterface<Taken
 protected:
     void Configure(Drive::Options& options) override {
         IdentityGame::Configure(options);
-        for (const std::string& path : Written()) Obstruct(path);
-    }
-
-    std::vector<std::string> Written() const {
-        return {Folder + "/GD.json",
-                Folder + "/GS.json",
-                Folder + "/MD.json",
-                IdentityFile(),
-                PlayFile(),
-                Folder + "/preferences.json",
-                Folder + "/internal/analytics.jsonl"};
+        for (const std::string& path : WrittenFiles()) Obstruct(path);
     }
 
     static bool IsAddedTo(const std::string& path) { return path.ends_with(".jsonl"); }
@@ -106,7 +96,7 @@ TEST_P(TakenNames, AreSetAsideAndEveryFileIsWrittenWhole) {
     };
     if (isNoticeShown()) Run("tap NoticeConfirmButton\nwait 1");
     Run(SubmitMinor() + "start 1\nwait 12");
-    for (const std::string& path : Written()) {
+    for (const std::string& path : WrittenFiles()) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "written";
         EXPECT_EQ(fs::hard_link_count(path), 1u);
