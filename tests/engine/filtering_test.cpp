@@ -53,7 +53,7 @@ TEST(OverCoverTest, TheBoundWithoutAPictureHoldsForEveryPictureAndIsReached) {
     }
     for (const float hue : {0.0f, 60.0f, 200.0f})
         for (const float value : {1.0f, 1.05f, 1.5f})
-            for (const Vec3 tint : {Vec3(1), Vec3(0.4f, 0.8f, 1)}) {
+            for (const Vec3& tint : {Vec3(1), Vec3(0.4f, 0.8f, 1)}) {
                 const ColorMatrix filter = MatrixOf({.Hue = hue, .Saturation = 0.75f, .Value = value});
                 const OverCovers bound = MostOverCover(filter, tint), reached = OverCover(corners, filter, tint),
                                  speckles = OverCover(speckled, filter, tint);
