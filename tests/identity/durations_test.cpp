@@ -1,4 +1,4 @@
-// How the library writes a duration for the player, in each language.
+// How the library writes a duration for the player, in each language, with the texts that come with the game.
 #include <gmock/gmock.h>
 
 #include "common/time/time_util.h"

@@ -26,6 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr int WarmUpRuns = 5, Runs = 50, RoomRounds = 20, FramesBetweenPictures = 10, Launches = 5;
 constexpr int Crowd = 60, CrowdWarmUpFrames = 120, CrowdFrames = 1200;
+
+// A whole frame, drawing and logic, leaves room within the 16.7 ms between two refreshes at 60 Hz on average; the
+// slowest in a hundred must still be done before the next refresh, so that no picture is shown twice.
+constexpr double MeanFrameMs = 12, SlowFrameMs = 16;
 constexpr const char* Roles[] = {"Angel", "Balloon", "LockMan", "Eye", "Bomber", "Tooth", "Seller", "Ghost"};
 
 bool IsLargestRoom() {
@@ -145,9 +149,10 @@ void MeasureDrawing() {
     PlayWholeRun(driver, 0);
     const FrameMeter::Summary drawing = pictures.Take(), logic = driver.Meter.Take();
     const std::string where = window ? "in a window" : "off screen";
-    Report(fmt::format("a whole frame at 720 x 1280 {}, mean", where), drawing.MeanMs + logic.MeanMs, 12, "ms");
-    Report(fmt::format("a whole frame at 720 x 1280 {}, 99th percentile", where), drawing.P99Ms + logic.P99Ms, 12,
+    Report(fmt::format("a whole frame at 720 x 1280 {}, mean", where), drawing.MeanMs + logic.MeanMs, MeanFrameMs,
            "ms");
+    Report(fmt::format("a whole frame at 720 x 1280 {}, 99th percentile", where), drawing.P99Ms + logic.P99Ms,
+           SlowFrameMs, "ms");
     // A means, not a cost: a frame splits where layers filtered in the shader lie over those filtered ahead.
     Report("draw calls in the busiest frame of a run, one in 10 drawn", drawCalls, 30, "");
     Report(fmt::format("peak memory {}, with sound", where), PeakResidentMegabytes(), 170, "MB");
