@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -28,7 +29,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr mode_t FileMode = 0600, FolderMode = 0700;
-constexpr std::string_view CopyMark = ".damaged";
 
 // Writes may come from more than one thread.
 std::atomic<Clock::rep> timeWriting = 0;
@@ -67,15 +67,26 @@ public:
         return fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode);
     }
 
+    // A regular file with no other name: one with another link belongs elsewhere too.
+    bool IsOwnFile() const {
+        struct stat status {};
+        return fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+    }
+
     std::optional<std::uintmax_t> Size() const {
         struct stat status {};
         if (fstat(_descriptor, &status) != 0) return std::nullopt;
         return status.st_size;
     }
 
+    // None, with errno set, when the file can't be read or passes the bound (EFBIG).
     std::optional<std::string> ReadAll(std::size_t limit) const {
         const std::optional<std::uintmax_t> size = Size();
-        if (!size || *size > limit) return std::nullopt;
+        if (!size) return std::nullopt;
+        if (*size > limit) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
         std::string content;
         content.reserve(*size);
         char buffer[1 << 16];
@@ -88,6 +99,7 @@ public:
             if (count < 0 && errno != EINTR) return std::nullopt;
             if (count > 0) content.append(buffer, count);
         }
+        errno = EFBIG;
         return std::nullopt;
     }
 
@@ -135,6 +147,21 @@ std::optional<std::vector<std::string>> PartsWithin(const std::string& path, con
     return parts;
 }
 
+// The data folders that the game holds, by their paths.
+struct HeldFolders {
+    std::mutex Lock;
+    std::map<std::string, Descriptor> ByPath;
+};
+
+HeldFolders heldFolders;
+
+// A copy of the held folder's descriptor, or none when the folder is not held.
+Descriptor HeldFolder(const std::string& path) {
+    const std::scoped_lock lock(heldFolders.Lock);
+    const auto held = heldFolders.ByPath.find(path);
+    return held == heldFolders.ByPath.end() ? Descriptor() : Descriptor(fcntl(held->second.Get(), F_DUPFD_CLOEXEC, 0));
+}
+
 std::optional<InDataFolder> DataFolderOf(const std::string& path) {
     std::optional<InDataFolder> found;
     for (const std::string* folder : {&Device::Info().InternalFolder, &Device::Info().PersistentFolder})
@@ -169,9 +196,9 @@ std::optional<Entry> EntryOf(const std::string& path, bool makeMissing = false) 
 
 }  // namespace
 
-std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
-    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(CopyMark)) return std::nullopt;
-    const std::string_view digits = name.substr(file.size() + CopyMark.size());
+std::optional<int> CopyNumber(std::string_view name, std::string_view file, std::string_view mark) {
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(mark)) return std::nullopt;
+    const std::string_view digits = name.substr(file.size() + mark.size());
     if (digits.empty()) return 1;
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -182,26 +209,37 @@ std::optional<int> CopyNumber(std::string_view name, std::string_view file) {
 
 namespace {
 
-std::vector<std::string> NamesIn(int folder) {
-    std::vector<std::string> names;
+// Gives each name in the folder to `take` as it is read, so that a folder of a million names costs no more memory than
+// what `take` keeps of them.
+template <class Take>
+void ForEachName(int folder, Take take) {
     const int copy = dup(folder);
-    if (copy < 0) return names;
+    if (copy < 0) return;
     DIR* listing = fdopendir(copy);
     if (!listing) {
         close(copy);
-        return names;
+        return;
     }
+    // Read from the start, whatever an earlier listing of the same folder left.
+    rewinddir(listing);
     while (const dirent* entry = readdir(listing))
-        if (std::string_view name = entry->d_name; name != "." && name != "..") names.emplace_back(name);
+        if (std::string_view name = entry->d_name; name != "." && name != "..") take(name);
     closedir(listing);
+}
+
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    ForEachName(folder, [&](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 
-// The copies of `file` in the folder, newest first.
-std::vector<std::pair<int, std::string>> CopiesOf(const std::vector<std::string>& names, std::string_view file) {
-    std::vector<std::pair<int, std::string>> copies;
-    for (const std::string& name : names)
-        if (const auto number = CopyNumber(name, file)) copies.emplace_back(*number, name);
+using Copies = std::vector<std::pair<int, std::string>>;  // numbers and names, newest first
+
+Copies CopiesIn(int folder, std::string_view file, std::string_view mark) {
+    Copies copies;
+    ForEachName(folder, [&](std::string_view name) {
+        if (const auto number = CopyNumber(name, file, mark)) copies.emplace_back(*number, name);
+    });
     std::ranges::sort(copies, std::greater());
     return copies;
 }
@@ -221,30 +259,61 @@ bool RemoveEntry(int folder, const std::string& name, int depth = 0) {
     return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-void RemoveOlderCopies(int folder, const std::vector<std::pair<int, std::string>>& copies) {
+void RemoveOlderCopies(int folder, const Copies& copies) {
     for (std::size_t older = KeptCopies; older < copies.size(); ++older) RemoveEntry(folder, copies[older].second);
 }
 
-std::string CopyName(const std::string& name, int number) {
-    return number == 1 ? name + std::string(CopyMark) : fmt::format("{}{}{}", name, CopyMark, number);
+std::string CopyName(const std::string& name, std::string_view mark, int number) {
+    return number == 1 ? fmt::format("{}{}", name, mark) : fmt::format("{}{}{}", name, mark, number);
+}
+
+// Where the file system can't be asked for a rename that never replaces (as over the network, or in many user-space
+// file systems), the name is claimed first: a second name for a file, which fails if the name is taken, after which
+// the first goes; for a folder, or a file system without second names, an empty entry of the game's own made in the
+// name's place, which the rename then takes. Nothing but that entry is ever replaced.
+bool MoveToFreeByClaim(int folder, const char* from, const char* to) {
+    struct stat status {};
+    if (fstatat(folder, from, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    const bool isFolder = S_ISDIR(status.st_mode);
+    if (!isFolder) {
+        if (linkat(folder, from, folder, to, 0) == 0) {
+            if (unlinkat(folder, from, 0) == 0) return true;
+            const int cause = errno;
+            unlinkat(folder, to, 0);
+            errno = cause;
+            return false;
+        }
+        if (errno == EEXIST) return false;
+    }
+    const bool isClaimed =
+        isFolder
+            ? mkdirat(folder, to, FolderMode) == 0
+            : Descriptor(openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode)).IsOpen();
+    if (!isClaimed) return false;
+    if (renameat(folder, from, folder, to) == 0) return true;
+    const int cause = errno;
+    unlinkat(folder, to, isFolder ? AT_REMOVEDIR : 0);
+    errno = cause;
+    return false;
 }
 
 // Moves an entry to a name that nothing has, never in place of anything.
-bool RenameToFree(int folder, const std::string& from, const std::string& to) {
-    return renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0;
+bool MoveToFree(int folder, const std::string& from, const std::string& to) {
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    return MoveToFreeByClaim(folder, from.c_str(), to.c_str());
 }
 
 // Once the numbers run out, the copies that are kept are numbered again from 1, in the order they were made.
-std::vector<std::pair<int, std::string>> Renumbered(int folder, const std::string& file,
-                                                    std::vector<std::pair<int, std::string>> copies) {
+Copies Renumbered(int folder, const std::string& file, std::string_view mark, Copies copies) {
     RemoveOlderCopies(folder, copies);
     copies.resize(std::min<std::size_t>(copies.size(), KeptCopies));
     std::ranges::reverse(copies);
-    std::vector<std::pair<int, std::string>> renumbered;
+    Copies renumbered;
     for (const auto& [number, name] : copies) {
         const int next = static_cast<int>(renumbered.size()) + 1;
-        const std::string to = CopyName(file, next);
-        if (to == name || RenameToFree(folder, name, to))
+        const std::string to = CopyName(file, mark, next);
+        if (to == name || MoveToFree(folder, name, to))
             renumbered.emplace_back(next, to);
         else
             renumbered.emplace_back(number, name);
@@ -253,16 +322,16 @@ std::vector<std::pair<int, std::string>> Renumbered(int folder, const std::strin
     return renumbered;
 }
 
-std::optional<std::string> SetAsideIn(int folder, const std::string& name) {
-    std::vector<std::pair<int, std::string>> copies = CopiesOf(NamesIn(folder), name);
+std::optional<std::string> SetAsideIn(int folder, const std::string& name, std::string_view mark = DamagedMark) {
+    Copies copies = CopiesIn(folder, name, mark);
     if (!copies.empty() && copies.front().first > std::numeric_limits<int>::max() - KeptCopies)
-        copies = Renumbered(folder, name, std::move(copies));
+        copies = Renumbered(folder, name, mark, std::move(copies));
     int number = copies.empty() ? 1 : copies.front().first + 1;
     // Should anything take the name meanwhile, the next number will do.
     for (int tries = 0; number < std::numeric_limits<int>::max() && tries < KeptCopies; ++number, ++tries) {
-        const std::string aside = CopyName(name, number);
-        if (RenameToFree(folder, name, aside)) {
-            std::vector<std::pair<int, std::string>> kept{{number, aside}};
+        const std::string aside = CopyName(name, mark, number);
+        if (MoveToFree(folder, name, aside)) {
+            Copies kept{{number, aside}};
             kept.insert(kept.end(), copies.begin(), copies.end());
             RemoveOlderCopies(folder, kept);
             return aside;
@@ -281,8 +350,7 @@ bool MakeRoom(int folder, const std::string& name) {
     return aside.has_value();
 }
 
-// Whatever holds the name is set aside unless it is a regular file of the game's own: a file with another link
-// belongs elsewhere too.
+// Whether what holds the name is a regular file of the game's own: a file with another link belongs elsewhere too.
 bool IsOwnFile(int folder, const std::string& name) {
     struct stat status {};
     return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
@@ -300,12 +368,16 @@ Descriptor OpenFolder(const std::string& path, bool makeMissing) {
         return Descriptor(open(path.c_str(), Flags));
     }
 
-    // The data folder itself is where the player chose to keep the saves, and may well be reached through a link.
-    if (makeMissing) {
-        std::error_code error;
-        fs::create_directories(dataFolder->Folder, error);
+    // The data folder itself is where the player chose to keep the saves, and may well be reached through a link. Once
+    // the game holds it, it is that folder, wherever it has been moved to, and nothing is made at its old path.
+    Descriptor folder = HeldFolder(dataFolder->Folder);
+    if (!folder.IsOpen()) {
+        if (makeMissing) {
+            std::error_code error;
+            fs::create_directories(dataFolder->Folder, error);
+        }
+        folder = Descriptor(open(dataFolder->Folder.c_str(), Flags));
     }
-    Descriptor folder(open(dataFolder->Folder.c_str(), Flags));
     fs::path reached = dataFolder->Folder;
     for (const std::string& name : dataFolder->Rest) {
         if (!folder.IsOpen() || name == "..") return Descriptor();
@@ -331,7 +403,19 @@ void SyncFolder(const Entry& entry) {
 }  // namespace
 
 bool IsWithin(const std::string& path, const std::string& folder) {
-    return PartsWithin(path, folder).has_value();
+    const std::optional<std::vector<std::string>> rest = PartsWithin(path, folder);
+    return rest && std::ranges::find(*rest, "..") == rest->end();
+}
+
+void HoldFolder(const std::string& folder, int descriptor) {
+    Descriptor copy(fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
+    const std::scoped_lock lock(heldFolders.Lock);
+    if (copy.IsOpen()) heldFolders.ByPath.insert_or_assign(folder, std::move(copy));
+}
+
+void LetGoOfFolder(const std::string& folder) {
+    const std::scoped_lock lock(heldFolders.Lock);
+    heldFolders.ByPath.erase(folder);
 }
 
 bool Exists(const std::string& path) {
@@ -340,13 +424,29 @@ bool Exists(const std::string& path) {
     return entry && fstatat(entry->Folder.Get(), entry->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+std::optional<std::string> Read(const std::string& path, std::size_t limit, int& cause) {
+    std::optional<std::string> content;
+    if (const std::optional<Entry> entry = EntryOf(path)) {
+        const Descriptor file =
+            OpenAt(entry->Folder.Get(), entry->Name, O_RDONLY | O_NONBLOCK | (entry->IsGuarded ? O_NOFOLLOW : 0));
+        if (file.IsOpen() && !file.IsRegularFile()) errno = ENODEV;
+        if (file.IsOpen() && file.IsRegularFile()) content = file.ReadAll(limit);
+    }
+    // A link in the data folder is no file of its own.
+    cause = content ? 0 : errno == ELOOP || errno == ENXIO || errno == EISDIR ? ENODEV : errno;
+    return content;
+}
+
 std::optional<std::string> Read(const std::string& path, std::size_t limit) {
+    int cause = 0;
+    return Read(path, limit, cause);
+}
+
+bool HasOtherNames(const std::string& path) {
     const std::optional<Entry> entry = EntryOf(path);
-    if (!entry) return std::nullopt;
-    const Descriptor file =
-        OpenAt(entry->Folder.Get(), entry->Name, O_RDONLY | O_NONBLOCK | (entry->IsGuarded ? O_NOFOLLOW : 0));
-    if (!file.IsOpen() || !file.IsRegularFile()) return std::nullopt;
-    return file.ReadAll(limit);
+    struct stat status {};
+    return entry && fstatat(entry->Folder.Get(), entry->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode) && status.st_nlink > 1;
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) {
@@ -360,6 +460,32 @@ std::optional<std::string> ReadShipped(const std::string& path) {
     return content;
 }
 
+namespace {
+
+// How many names a write tries for its temporary file: should something that can be neither removed nor set aside
+// hold the first, the next will do.
+constexpr int TemporaryNames = 4;
+
+// A temporary file of the game's own, made afresh beside the file, and its name.
+std::pair<Descriptor, std::string> OpenTemporary(int folder, const std::string& name) {
+    int cause = 0;
+    for (int number = 1; number <= TemporaryNames; ++number) {
+        std::string temporary = number == 1 ? name + ".tmp" : fmt::format("{}.tmp{}", name, number);
+        // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
+        if (!MakeRoom(folder, temporary)) {
+            cause = errno;
+            continue;
+        }
+        Descriptor file = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (file.IsOpen()) return {std::move(file), std::move(temporary)};
+        cause = errno;
+    }
+    errno = cause;
+    return {Descriptor(), std::string()};
+}
+
+}  // namespace
+
 // Writes at once, and only once.
 static void WriteNow(const std::string& path, std::string_view content, std::size_t limit) {
     const WritingClock clock;
@@ -371,10 +497,7 @@ static void WriteNow(const std::string& path, std::string_view content, std::siz
     const std::optional<Entry> entry = EntryOf(path);
     if (!entry) Fail("write", path);
     const int folder = entry->Folder.Get();
-    const std::string temporary = entry->Name + ".tmp";
-    // A stale file, or a link, goes first; should anything take the name again before the open, the open fails.
-    if (!MakeRoom(folder, temporary)) Fail("write", path);
-    const Descriptor file = OpenAt(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const auto [file, temporary] = OpenTemporary(folder, entry->Name);
     if (!file.IsOpen()) Fail("write", path);
     bool isWritten = file.WriteAll(content) && file.Sync();
     if (isWritten && renameat(folder, temporary.c_str(), folder, entry->Name.c_str()) != 0) {
@@ -402,8 +525,8 @@ static void AppendNow(const std::string& path, std::string_view content, std::si
     int cause = errno;
     // A link, a pipe, a folder, a device or a file with other links; a file that can't be written for another reason
     // stays where it is.
-    const bool isNoFile = file.IsOpen() ? !IsOwnFile(folder, name)
-                                        : cause == ELOOP || cause == ENXIO || cause == EISDIR || cause == EWOULDBLOCK;
+    const bool isNoFile =
+        file.IsOpen() ? !file.IsOwnFile() : cause == ELOOP || cause == ENXIO || cause == EISDIR || cause == EWOULDBLOCK;
     if (isNoFile) {
         file = Descriptor();
         const std::optional<std::string> aside = SetAsideIn(folder, name);
@@ -431,17 +554,25 @@ static void AppendNow(const std::string& path, std::string_view content, std::si
 namespace {
 
 // The writes that failed, by path, with what each was to write, and the lines that could not be added, with the
-// bound of their file. Every write is made under the lock, so that a retry can't put older content over a newer
-// write made meanwhile on another thread.
+// bound of their file; and the files whose last write was refused for its bound, which no retry could make. Every
+// write is made under the lock, so that a retry can't put older content over a newer write made meanwhile on
+// another thread.
 struct Pending {
     std::mutex Lock;
     std::map<std::string, std::pair<std::string, std::size_t>> Writes, Appends;
+    std::set<std::string> TooLarge;
+
+    void Forget(const std::string& path) {
+        Writes.erase(path);
+        TooLarge.erase(path);
+    }
 };
 
 Pending pending;
 const ProcessState::Resets resets([] {
     pending.Writes.clear();
     pending.Appends.clear();
+    pending.TooLarge.clear();
 });
 
 // Lines waiting to be added are kept within their file's bound: the oldest give way.
@@ -493,11 +624,16 @@ void Write(const std::string& path, std::string_view content, std::size_t limit)
         try {
             WriteNow(path, content, limit);
         } catch (const std::exception& error) {
-            if (content.size() > limit) Log::Error("{}", error.what());
-            pending.Writes.insert_or_assign(path, std::pair{std::string(content), limit});
+            pending.Forget(path);
+            if (content.size() > limit) {
+                Log::Error("{}", error.what());
+                pending.TooLarge.insert(path);
+            } else {
+                pending.Writes.insert_or_assign(path, std::pair{std::string(content), limit});
+            }
             throw;
         }
-        pending.Writes.erase(path);
+        pending.Forget(path);
         // The disk takes writes again, it seems.
         if (IsAnyPending()) retried = RetryLocked();
     }
@@ -526,7 +662,7 @@ void Append(const std::string& path, std::string_view content, std::size_t limit
 
 bool IsWritePending(const std::string& path) {
     const std::scoped_lock lock(pending.Lock);
-    return pending.Writes.contains(path) || pending.Appends.contains(path);
+    return pending.Writes.contains(path) || pending.Appends.contains(path) || pending.TooLarge.contains(path);
 }
 
 std::size_t RetryFailedWrites() {
@@ -545,25 +681,34 @@ double MillisecondsWriting() {
     return std::chrono::duration<double, std::milli>(Clock::duration(timeWriting.load())).count();
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
+std::optional<std::string> SetAside(const std::string& path, std::string_view mark) {
     const std::optional<Entry> entry = EntryOf(path);
     if (!entry) return std::nullopt;
-    const std::optional<std::string> aside = SetAsideIn(entry->Folder.Get(), entry->Name);
+    const std::optional<std::string> aside = SetAsideIn(entry->Folder.Get(), entry->Name, mark);
     if (!aside) return std::nullopt;
     SyncFolder(*entry);
     return (fs::path(path).parent_path() / *aside).native();
 }
 
+std::vector<std::string> CopiesOf(const std::string& path, std::string_view mark) {
+    std::vector<std::string> paths;
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) return paths;
+    for (const auto& [number, name] : CopiesIn(entry->Folder.Get(), entry->Name, mark))
+        paths.push_back((fs::path(path).parent_path() / name).native());
+    return paths;
+}
+
 void KeepNewestCopies(const std::string& folder) {
     const Descriptor opened = OpenFolder(folder);
     if (!opened.IsOpen()) return;
-    const std::vector<std::string> names = NamesIn(opened.Get());
-    std::map<std::string, std::vector<std::pair<int, std::string>>> copies;
-    for (const std::string& name : names)
-        if (const auto mark = name.rfind(CopyMark); mark != std::string::npos && mark > 0) {
-            const std::string file = name.substr(0, mark);
-            if (const auto number = CopyNumber(name, file)) copies[file].emplace_back(*number, name);
+    std::map<std::string, Copies> copies;
+    ForEachName(opened.Get(), [&](std::string_view name) {
+        if (const auto mark = name.rfind(DamagedMark); mark != std::string::npos && mark > 0) {
+            const std::string_view file = name.substr(0, mark);
+            if (const auto number = CopyNumber(name, file)) copies[std::string(file)].emplace_back(*number, name);
         }
+    });
     for (auto& [file, found] : copies) {
         std::ranges::sort(found, std::greater());
         RemoveOlderCopies(opened.Get(), found);
@@ -576,14 +721,14 @@ bool Rename(const std::string& from, const std::string& to) {
     if (!source || !target ||
         renameat(source->Folder.Get(), source->Name.c_str(), target->Folder.Get(), target->Name.c_str()) != 0)
         return false;
-    pending.Writes.erase(to);
+    pending.Forget(to);
     SyncFolder(*target);
     return true;
 }
 
 bool Remove(const std::string& path) {
     const std::scoped_lock lock(pending.Lock);
-    pending.Writes.erase(path);
+    pending.Forget(path);
     pending.Appends.erase(path);
     const std::optional<Entry> entry = EntryOf(path);
     return entry && unlinkat(entry->Folder.Get(), entry->Name.c_str(), 0) == 0;

@@ -27,8 +27,20 @@ inline constexpr std::size_t LargestAsset = 256 << 20;
 // How many set-aside copies of one file are kept: the newest.
 inline constexpr int KeptCopies = 5;
 
+// What the name of a set-aside copy adds to its file's: a damaged file's copies, and the copies of files kept aside
+// whole for another reason, which are no damage and are never taken back as if they were.
+inline constexpr std::string_view DamagedMark = ".damaged";
+inline constexpr std::string_view NewerMark = ".newer";
+
 // Whether the path names the folder or lies in it, by the names on the way: "a/b/" is "a/b", and "a/bc" is not in it.
+// A path with ".." after the folder's names is not in it, whatever the ".." would lead to.
 bool IsWithin(const std::string& path, const std::string& folder);
+
+// The folder that the running game has claimed: what lies in it is reached through this descriptor (which is copied)
+// rather than by its path, so that should the folder be moved away, the game keeps to its own and writes nothing into
+// whatever then takes the path. Until LetGoOfFolder.
+void HoldFolder(const std::string& folder, int descriptor);
+void LetGoOfFolder(const std::string& folder);
 
 // Whether anything has that name, a link to nothing included.
 bool Exists(const std::string& path);
@@ -37,6 +49,14 @@ bool Exists(const std::string& path);
 // a link), or holds more than `limit` bytes. A file that says it is longer is not read at all, and one that grows while
 // it is read is given up as soon as it passes. Never waits for a writer.
 std::optional<std::string> Read(const std::string& path, std::size_t limit = LargestRecord);
+
+// The same, with why the file gave none: the error of its opening or reading (ENOENT, EACCES...), EFBIG for a file past
+// the bound, ENODEV for what is no regular file of its own.
+std::optional<std::string> Read(const std::string& path, std::size_t limit, int& cause);
+
+// Whether the regular file has other names too, as a file linked into a backup has: a change made there would change
+// it. Writing it makes it the game's own.
+bool HasOtherNames(const std::string& path);
 
 // A baked asset, such as "tables/ItemConfig.json".
 std::optional<std::string> ReadAsset(std::string_view path);
@@ -53,7 +73,8 @@ std::optional<std::string> ReadShipped(const std::string& path);
 //
 // A write that fails is not forgotten: its content is kept, and written again after the next write of any file that
 // goes through, and at each RetryFailedWrites, until it goes through. A later write or removal of that file, or a
-// rename onto it, takes its place.
+// rename onto it, takes its place. Content refused for its bound can never go through, so it is not tried again,
+// though the file counts as behind until a later write takes its place.
 void Write(const std::string& path, std::string_view content, std::size_t limit = LargestRecord);
 
 // Whether the last write of the file failed and is still to be made.
@@ -73,15 +94,20 @@ void Append(const std::string& path, std::string_view content, std::size_t limit
 double MillisecondsWriting();
 
 // Renames a damaged file to the next name beside it ("GD.json.damaged", then "GD.json.damaged2"...: the highest number
-// is the newest), which it returns; it never takes the place of anything. Copies older than the newest KeptCopies are
-// removed, folders with what they hold. Once the numbers run out, the copies kept are numbered again from 1.
-std::optional<std::string> SetAside(const std::string& path);
+// is the newest), which it returns; it never takes the place of anything, also where the file system can't be asked
+// for a rename that never replaces. Copies with the same mark older than the newest KeptCopies are removed, folders
+// with what they hold. Once the numbers run out, the copies kept are numbered again from 1.
+std::optional<std::string> SetAside(const std::string& path, std::string_view mark = DamagedMark);
 
 // Which set-aside copy of `file` a name is, counted as they were made: "X.damaged" (or "X.damaged1") is 1, then
 // "X.damaged2" and on. None for any other name.
-std::optional<int> CopyNumber(std::string_view name, std::string_view file);
+std::optional<int> CopyNumber(std::string_view name, std::string_view file, std::string_view mark = DamagedMark);
 
-// Removes the set-aside copies of every file in the folder but the newest KeptCopies of each, whatever they are.
+// The paths of the copies set aside of a file, newest first, whatever they are; a folder of any size is gone through
+// once, without looking at what each name holds.
+std::vector<std::string> CopiesOf(const std::string& path, std::string_view mark = DamagedMark);
+
+// Removes the damaged copies of every file in the folder but the newest KeptCopies of each, whatever they are.
 void KeepNewestCopies(const std::string& folder);
 
 // Moves a file to another name in the same folder, in place of whatever had that name.
