@@ -356,7 +356,7 @@ TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
     EXPECT_EQ(Play(AwaitNotice)["text"],
               "Your progress was saved by a newer version of the game. A copy of it is kept, and this version plays on "
               "with what it knows. Your purchases stay yours.");
-    const std::string keptText = Files::Read(PathOf("GD") + ".damaged").value_or("");
+    const std::string keptText = Files::Read(PathOf("GD") + ".newer").value_or("");
     const Json kept = Json::parse(SecurityTool("restart-test-device").RijndaelDecrypt(keptText));
     EXPECT_EQ(kept["Version"], "1.10.0");
     EXPECT_EQ(RowOf(kept["JsonItem"], "futureSword")["LockState"], 1);
@@ -368,7 +368,18 @@ TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
     EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_pack")["IsBuy"], true);
     EXPECT_TRUE(RowOf(Saved("MD")["JsonIapProduct"], "qb_future_unbought").is_null());
     EXPECT_EQ(Saved("MD")["JsonIapProduct"].size(), 12u);
-    EXPECT_FALSE(Files::Exists(PathOf("GD") + ".damaged2")) << "a later start set the same progress aside again";
+    EXPECT_FALSE(Files::Exists(PathOf("GD") + ".newer2")) << "a later start set the same progress aside again";
+
+    // It is no damaged copy: the damaged copies that follow don't thin it out, and a progress file that holds only the
+    // defaults doesn't take it back.
+    for (int copy = 0; copy <= Files::KeptCopies; ++copy) {
+        Overwrite("GD", "\x93\x01 noise");
+        Files::SetAside(PathOf("GD"));
+    }
+    Files::Remove(PathOf("GD"));
+    Play();
+    EXPECT_EQ(Files::Read(PathOf("GD") + ".newer"), keptText);
+    EXPECT_EQ(Saved("GD")["HighLevel"], 0);
 }
 
 // Each save file filled to the most that its lists keep, with the largest counts, is written back and read whole at

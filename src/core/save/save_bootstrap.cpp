@@ -38,7 +38,8 @@ bool IsNewerVersion(const std::string& stored, const std::string& client) {
 // A newer version's progress would lose what this one doesn't know when it is brought in line, so the file is first
 // set aside as it is, beside the saves, and the player is told. The record in memory is then written in its place.
 void KeepNewerProgress(const std::string& storedVersion) {
-    const std::optional<std::string> keptAs = Files::SetAside(ProgressFile.Path());
+    // Under a name of its own: it is no damage, so it is neither thinned with the damaged copies nor taken back as one.
+    const std::optional<std::string> keptAs = Files::SetAside(ProgressFile.Path(), Files::NewerMark);
     if (!keptAs) {
         Log::Error("progress of version {} could not be kept aside", storedVersion);
         return;

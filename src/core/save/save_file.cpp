@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <system_error>
 
 #include "core/config/game_config_manager.h"
 #include "core/config/shipped_json.h"
@@ -24,10 +26,19 @@ namespace {
 struct Held {
     int Depth = 0;
     std::map<const void*, std::function<void()>> Writes;  // by file, its latest write
+    // The files that this user may not read: they are left as they are, and nothing is written over them.
+    std::set<const void*> Refused;
 };
 
 Held held;
 const ProcessState::Resets heldResets([] { held = {}; });
+
+// A refused permission is no damage: the file is whole, and becomes readable once its owner or modes are mended.
+int RefusalOf(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    const int cause = failure ? failure->code().value() : 0;
+    return cause == EACCES || cause == EPERM ? cause : 0;
+}
 
 }  // namespace
 
@@ -68,6 +79,13 @@ Root SaveFile<Root>::Read() {
         try {
             inPlace = Decrypted(FileUtil::ReadAllText(Path(), LargestSave));
         } catch (const std::exception& error) {
+            if (const int cause = RefusalOf(error)) {
+                Log::Warning("{} cannot be read ({}); it is left as it is, and nothing is written over it", _name,
+                             error.what());
+                held.Refused.insert(this);
+                SaveHealth::NoteRefused(Path(), cause);
+                return Default();
+            }
             const auto keptAs = Files::SetAside(Path());
             Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
             if (!keptAs) {
@@ -93,13 +111,7 @@ Root SaveFile<Root>::Read() {
 
 template <class Root>
 std::optional<Root> SaveFile<Root>::TakeBackNewestCopy() {
-    std::vector<std::pair<int, std::string>> copies;
-    for (const std::string& path : Files::List(FileUtil::persistentDataPath()))
-        if (const auto number = Files::CopyNumber(std::filesystem::path(path).filename().native(), _name))
-            copies.emplace_back(*number, path);
-    std::ranges::sort(copies, std::greater());
-
-    for (const auto& [number, path] : copies) {
+    for (const std::string& path : Files::CopiesOf(Path())) {
         const std::optional<std::string> text = Files::Read(path, LargestSave);
         if (!text) continue;
         try {
@@ -150,7 +162,7 @@ void SaveFile<Root>::WriteDefault() {
 
 template <class Root>
 bool SaveFile<Root>::IsBehind() const {
-    return held.Writes.contains(this) || Files::IsWritePending(Path());
+    return held.Writes.contains(this) || held.Refused.contains(this) || Files::IsWritePending(Path());
 }
 
 template <class Root>
@@ -161,6 +173,7 @@ void SaveFile<Root>::WriteText(const std::string& text) {
 
 template <class Root>
 void SaveFile<Root>::WriteTextNow(const std::string& text) {
+    if (held.Refused.contains(this)) return;
     bool isSaved = true;
     try {
         FileUtil::WriteAllText(Path(), text, LargestSave);

@@ -40,7 +40,9 @@ public:
 
     std::string Path() const;
 
-    // The counters of what is read are kept to the ranges that play reaches. A file that cannot be read is set aside.
+    // The counters of what is read are kept to the ranges that play reaches. A file that cannot be read is set aside,
+    // but for one that this user may not read: that one is left whole, the defaults are played with, and nothing is
+    // written over it until the next start.
     // When what is left holds only the defaults, or nothing, the newest copy set aside earlier that can be read and
     // holds more is moved back in its place, so that it is no longer among those set aside; failing that, a missing
     // file is written from the shipped default.
@@ -56,8 +58,8 @@ public:
     Root Default() const;
     void WriteDefault();
 
-    // True after a failed write that has not been made since, or one that is held: the file is then older than the
-    // record in memory.
+    // True after a failed write that has not been made since, or one that is held, and for a file that this user may
+    // not read, which is never written over: the file is then older than the record in memory.
     bool IsBehind() const;
 
 private:

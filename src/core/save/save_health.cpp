@@ -1,11 +1,16 @@
 #include "core/save/save_health.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 
 #include "core/save/save_file.h"
 #include "engine/device/files.h"
+#include "engine/device/localization.h"
 #include "engine/process_state.h"
 
 namespace Tessimar::SaveHealth {
@@ -23,7 +28,15 @@ constexpr std::array<const char*, 8> LostTerms{
     "saves_lost",
 };
 
+// A file the player may not read, by name, with the term that says why.
+struct Refusal {
+    std::string Name;
+    std::string Why;
+    bool operator==(const Refusal&) const = default;
+};
+
 struct State {
+    std::vector<Refusal> Refused;
     unsigned Lost = 0;  // a bit for each of SaveNames, in their order
     bool IsAnyBroughtBack = false;
     bool IsNewerKept = false;
@@ -45,6 +58,8 @@ void ForgetWritten() {
 
 Notice PendingNotice() {
     ForgetWritten();
+    // Nothing else can be mended until the player gives the game its files back.
+    if (!state.Refused.empty()) return Notice::SavesRefused;
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,
     // and the player has lost nothing.
     if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
@@ -57,6 +72,12 @@ Told TakeNotice() {
     const Notice notice = PendingNotice();
     Told told{notice, ""};
     switch (notice) {
+        case Notice::SavesRefused:
+            told.Term = "saves_refused";
+            for (const Refusal& refusal : std::exchange(state.Refused, {}))
+                told.Lines.push_back(Engine::Localization::TranslateWith("saves_refused_line", refusal.Name,
+                                                                         Engine::Localization::Translate(refusal.Why)));
+            return told;
         case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
         case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
         case Notice::SavesKeptNewer: told.Term = "saves_kept_newer"; break;
@@ -79,6 +100,16 @@ void NoteLost(const std::string& file) {
     state.Lost |= found == SaveNames.end() ? LostTerms.size() - 1 : 1u << (found - SaveNames.begin());
 }
 
+void NoteRefused(const std::string& path, int cause) {
+    // Owned by another user, as after a restore from a backup, or with modes that keep even its owner out.
+    struct stat status {};
+    const bool isOthers = stat(path.c_str(), &status) == 0 && status.st_uid != geteuid();
+    Refusal refusal{std::filesystem::path(path).filename(), isOthers         ? "saves_refused_owner"
+                                                            : cause == EPERM ? "saves_refused_not_permitted"
+                                                                             : "saves_refused_modes"};
+    if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
+}
+
 void NoteBroughtBack() {
     state.IsAnyBroughtBack = true;
 }
@@ -92,6 +123,12 @@ void NoteWrite(const std::string& path, bool isSaved) {
     if (isSaved) return;
     if (state.Behind.empty()) state.IsFailureDue = true;
     state.Behind.insert(path);
+}
+
+std::string Told::Text() const {
+    std::string lines;
+    for (const std::string& line : Lines) lines += "\n" + line;
+    return Lines.empty() ? Engine::Localization::Translate(Term) : Engine::Localization::TranslateWith(Term, lines);
 }
 
 }  // namespace Tessimar::SaveHealth

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Tessimar::SaveHealth {
 
 enum class Notice {
     None,
+    SavesRefused,      // files that this user may not read: they are left as they are, and nothing is saved over them
     SavesLost,         // files could not be read and start afresh; the unreadable ones are kept beside them
     SavesBroughtBack,  // a file could not be read, or held nothing, and an earlier readable copy took its place
     SavesKeptNewer,    // the progress came from a newer version: it was kept aside before this one brought it in line
@@ -18,6 +20,10 @@ enum class Notice {
 struct Told {
     Notice Kind = Notice::None;
     std::string Term;
+    std::vector<std::string> Lines;  // for files refused: a line for each, with its name and why, in the language
+
+    // The notice in the player's language.
+    std::string Text() const;
 };
 
 // The notice that is due, which is then no longer due. A start's trouble is told once; failing writes are told once
@@ -29,6 +35,8 @@ Notice PendingNotice();
 
 // For the save files, by their names ("GD.json"), and for their writes, by their paths.
 void NoteLost(const std::string& file);
+// A file that this user may not read, and the error number of the refusal.
+void NoteRefused(const std::string& path, int cause);
 void NoteBroughtBack();
 void NoteKeptNewer();
 void NoteWrite(const std::string& path, bool isSaved);

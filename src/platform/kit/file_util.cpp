@@ -47,11 +47,12 @@ void WriteByte(const std::string& path, std::string_view bytes, std::size_t limi
 }
 
 std::string ReadByte(const std::string& path, std::size_t limit) {
-    if (auto bytes = Files::Read(path, limit)) return *bytes;
-    std::error_code error;
-    if (const auto size = std::filesystem::file_size(path, error); !error && size > limit)
-        throw std::runtime_error(fmt::format("{} holds {} bytes, beyond the limit of {}", path, size, limit));
-    throw std::runtime_error(path + " cannot be read");
+    int cause = 0;
+    if (auto bytes = Files::Read(path, limit, cause)) return *bytes;
+    if (cause == EFBIG)
+        throw std::system_error(cause, std::generic_category(),
+                                fmt::format("{} holds more than {} bytes", path, limit));
+    throw std::system_error(cause, std::generic_category(), path + " cannot be read");
 }
 
 }  // namespace Yrm::FileUtil

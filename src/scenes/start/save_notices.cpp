@@ -46,8 +46,7 @@ void SaveNoticeCtrl::OnUpdate() {
     const auto run = Game().GameSceneUiCtrl;
     if (GameLifeManager::IsRunUnderWay() && run && !run->IsCenter()) run->PauseGame();
     _isShowing = true;
-    NoticePanelManager::Instance().ShowNoticePanel(Localization::Translate(SaveHealth::TakeNotice().Term),
-                                                   [this] { _isShowing = false; });
+    NoticePanelManager::Instance().ShowNoticePanel(SaveHealth::TakeNotice().Text(), [this] { _isShowing = false; });
 }
 
 }  // namespace Tessimar
