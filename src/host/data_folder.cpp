@@ -38,15 +38,23 @@ DataFolder::DataFolder(const std::string& path) : _path(LaunchOptions::FolderPat
         close(_lock);
         throw std::runtime_error(fmt::format("the game is already running with the saves in {}", _path));
     }
+    // What the game writes goes to the folder it has claimed, even once that has been moved away.
+    Files::HoldFolder(_path, _lock);
 }
 
 DataFolder::~DataFolder() {
+    Files::LetGoOfFolder(_path);
     close(_lock);
 }
 
 std::optional<std::string> DataFolder::KeptDeviceId() const {
     const std::string path = _path + "/device-id";
-    if (const auto kept = Files::Read(path, Files::LargestLine); kept && !kept->empty()) return *kept;
+    if (const auto kept = Files::Read(path, Files::LargestLine); kept && !kept->empty()) {
+        // A file with a second name, as in a backup made of links, would change with the other: every save would
+        // become unreadable. The folder gets a copy of its own.
+        if (Files::HasOtherNames(path)) Guarded("device-id", [&] { Files::Write(path, *kept, Files::LargestLine); });
+        return *kept;
+    }
     // A new id cannot read the saves made with the old, which are then set aside and the player told.
     if (Files::Exists(path))
         Log::Warning("the device id cannot be read; it is kept as {}", Files::SetAside(path).value_or(path));
