@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/config/game_config_manager.h"
@@ -428,6 +431,44 @@ TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
             Files::Remove(PathOf(file) + ".damaged");
             Overwrite(file, good.at(file));
         }
+    }
+}
+
+// A save that the player may not read (restored from a backup, it may belong to another user, or have no modes at all)
+// is no damage: it is left whole, the player is told which file and why, and nothing is written over it, so that once
+// its owner or modes are mended the progress is there.
+TEST_F(SaveFiles, OneThatMayNotBeReadIsLeftWholeAndWhyIsTold) {
+    MakeProgress();
+    const std::string kept = *Files::Read(PathOf("GD"));
+    const std::string path = PathOf("GD");
+    const uid_t own = geteuid(), others = 65534;
+    struct Case {
+        const char* Name;
+        uid_t Owner;
+        mode_t Modes;
+        const char* Why;
+    };
+    for (const Case& test : {Case{"another user's", others, 0600, "another user owns it"},
+                             Case{"no modes", own, 0, "no read permission"}}) {
+        SCOPED_TRACE(test.Name);
+        // Only root may give a file away.
+        if (test.Owner != own && own != 0) continue;
+        ASSERT_EQ(chown(path.c_str(), test.Owner, test.Owner), 0);
+        ASSERT_EQ(chmod(path.c_str(), test.Modes), 0);
+        IsBoundByPermissions = true;
+        EXPECT_EQ(
+            Play(AwaitNotice)["text"],
+            fmt::format("Can't read GD.json: {}. Nothing is saved over it until the game may read it.", test.Why));
+        Play("tap NoticeConfirmButton\nstep 30\ntap BeginButton\nuntil /scene == Home\nstart 1\nwait 2");
+        IsBoundByPermissions = false;
+        EXPECT_EQ(Files::Read(path), kept);
+        EXPECT_THAT(Files::CopiesOf(path), testing::IsEmpty());
+
+        ASSERT_EQ(chown(path.c_str(), own, own), 0);
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        // Nothing covers the menu.
+        Play("tap BeginButton\nuntil /scene == Home");
+        EXPECT_EQ(Saved("GD")["HighLevel"], 9);
     }
 }
 

@@ -126,9 +126,11 @@ void NoteWrite(const std::string& path, bool isSaved) {
 }
 
 std::string Told::Text() const {
-    std::string lines;
-    for (const std::string& line : Lines) lines += "\n" + line;
-    return Lines.empty() ? Engine::Localization::Translate(Term) : Engine::Localization::TranslateWith(Term, lines);
+    using namespace Engine::Localization;
+    if (Lines.empty()) return Translate(Term);
+    std::string files = Lines.front();
+    for (std::size_t line = 1; line < Lines.size(); ++line) files += Translate("saves_refused_between") + Lines[line];
+    return TranslateWith(Lines.size() == 1 ? Term : Term + "_more", files);
 }
 
 }  // namespace Tessimar::SaveHealth

@@ -20,7 +20,7 @@ enum class Notice {
 struct Told {
     Notice Kind = Notice::None;
     std::string Term;
-    std::vector<std::string> Lines;  // for files refused: a line for each, with its name and why, in the language
+    std::vector<std::string> Lines;  // for files refused: for each, its name and why, in the player's language
 
     // The notice in the player's language.
     std::string Text() const;
