@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "common/data/concrete_data_file_agent.h"
 #include "platform/kit/dict_serialize_util.h"
 #include "platform/kit/http_util.h"
 #include "platform/store/purchase_recorder.h"
@@ -60,6 +61,36 @@ TEST_F(PlatformKit, TheShippedFilesCannotBeWritten) {
     FileUtil::WriteFile(path, "x");
     FileUtil::WriteByte(path, "x");
     EXPECT_FALSE(FileUtil::Exists(path));
+}
+
+// The library and the kit read and write alike: a path that leaves the assets by ".." is no shipped file and has a
+// record's bound, however it is reached; and a file that can't be read says why.
+TEST_F(PlatformKit, FilesOutsideTheAssetsHaveARecordsBoundWhateverThePathSays) {
+    const std::string large = DataFolder + "/large.json";
+    Files::Write(large, std::string(Files::LargestRecord + 1, ' '), Files::LargestAsset);
+    std::string up;
+    for (const auto& part : std::filesystem::path(Device::Info().AssetFolder)) up += part == "/" ? "" : "/..";
+    const std::string viaAssets = Device::Info().AssetFolder + up + large;
+    ASSERT_TRUE(std::filesystem::exists(viaAssets));
+
+    OstraCommon::Wrapper::ConcreteDataFileAgent agent;
+    for (const auto& read : std::initializer_list<std::function<std::string()>>{
+             [&] { return agent.ReadFile(viaAssets); }, [&] { return FileUtil::ReadFile(viaAssets); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "read past a record's bound";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code().value(), EFBIG) << error.what();
+        }
+    }
+    try {
+        agent.ReadFile(DataFolder + "/missing");
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), ENOENT) << error.what();
+    }
+    agent.WriteFile(DataFolder + "/made/on/the/way", "text");
+    EXPECT_EQ(FileUtil::ReadFile(DataFolder + "/made/on/the/way"), "text");
 }
 
 TEST_F(PlatformKit, PurchaseRecordsAreKeptEnciphered) {
