@@ -263,7 +263,7 @@ TEST_F(SettingAside, CopiesOfAnyKindAreThinnedAndNumbersNeverRunOut) {
     EXPECT_EQ(Content(path + ".damaged2"), "old");
 }
 
-// A name that something else holds no longer stops a write: a folder, full or empty, at the temporary name or at the
+// A name that something else holds doesn't stop a write: a folder, full or empty, at the temporary name or at the
 // file's own, is set aside, and the write goes through.
 TEST_F(Writing, GoesThroughWhateverHoldsItsNames) {
     const std::string path = Folder + "/GD.json";
@@ -289,6 +289,11 @@ TEST_F(Writing, PastItsReadBoundIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(Content(path), "{}");
     EXPECT_EQ(Files::Read(path), "{}");
     EXPECT_TRUE(Files::IsWritePending(path)) << "the file is behind what was to be written";
+    // It could never go through, so it is not made again at the writes that follow, nor counted as still to be made.
+    Files::Write(Folder + "/GS.json", "{}");
+    EXPECT_EQ(Files::RetryFailedWrites(), 0u);
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_TRUE(Files::IsWritePending(path));
     Files::Write(path, std::string(Files::LargestRecord, ' '));
     EXPECT_EQ(Files::Read(path)->size(), Files::LargestRecord);
     EXPECT_FALSE(Files::IsWritePending(path));
@@ -351,6 +356,18 @@ TEST_F(Reading, TheDataFolderIsKnownByTheNamesOnItsPath) {
     fs::create_symlink(Outside + "/kept.json", beside + "/kept.json");
     EXPECT_EQ(Files::Read(beside + "/kept.json"), "{}");
     fs::remove_all(beside);
+}
+
+// ".." after a folder's names may lead anywhere, so such a path is never within it, and a read of it takes no bound
+// of that folder's.
+TEST(FilesIsWithin, GoesByTheNamesAndNeverPastADotDot) {
+    const std::vector<std::tuple<const char*, const char*, bool>> cases{
+        {"/a/b", "/a/b", true},       {"/a/b/", "/a/b", true},        {"/a/b/c", "/a/b/", true},
+        {"/a//b/./c", "/a/b", true},  {"/a/bc", "/a/b", false},       {"/a", "/a/b", false},
+        {"/a/b/../c", "/a/b", false}, {"/a/b/c/../d", "/a/b", false}, {"/a/b/..", "/a/b", false},
+        {"a/b", "/a/b", false},       {"/a/b/c", "", false},
+    };
+    for (const auto& [path, folder, isWithin] : cases) EXPECT_EQ(Files::IsWithin(path, folder), isWithin) << path;
 }
 
 // The files that come with the game have the assets' bound, far past what a record may hold.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,15 +228,76 @@ TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
             }
             EXPECT_EQ(Content(outside), NotTheGames);
             EXPECT_EQ(Files::Read(path), id);
-            // A file of the game's that has a second name too, as in a backup made of links, is read as it is;
-            // only what is written replaces it.
-            if (place == std::string() && obstacle == Obstacle::SecondLink) continue;
-            EXPECT_EQ(id.size(), 32u);
             EXPECT_EQ(fs::hard_link_count(path), 1u);
+            // A file of the game's that has a second name too, as in a backup made of links, is read as it is, and
+            // the folder gets a copy of its own, which no change to the other can reach.
+            if (place == std::string() && obstacle == Obstacle::SecondLink) {
+                EXPECT_EQ(id, NotTheGames);
+                std::ofstream(outside) << "changed elsewhere";
+                EXPECT_EQ(Host::DataFolder(DataFolder).DeviceId(), NotTheGames);
+                continue;
+            }
+            EXPECT_EQ(id.size(), 32u);
         }
     fs::remove_all(fs::path(outside).parent_path());
     Files::Write(path, "restart-test-device");
     EXPECT_EQ(Play("step 2")["ok"], true);
+}
+
+// A folder that nothing can remove, rename or write into (an immutable one) at the id's temporary name doesn't stop a
+// first start: the write takes another temporary name.
+TEST_F(DeviceId, IsWrittenPastATemporaryNameThatNothingFrees) {
+    const std::string temporary = DataFolder + "/device-id.tmp";
+    fs::create_directory(temporary);
+    const int descriptor = open(temporary.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = FS_IMMUTABLE_FL;
+    const bool isImmutable = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (!isImmutable) {
+        close(descriptor);
+        GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    }
+    fs::remove(DataFolder + "/device-id");
+    std::string id;
+    try {
+        id = Host::DataFolder(DataFolder).DeviceId();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    flags = 0;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    close(descriptor);
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Files::Read(DataFolder + "/device-id"), id);
+    EXPECT_TRUE(fs::is_directory(temporary));
+}
+
+// The game writes into the folder it claimed: moved away while the game runs, the folder still gets its writes, and
+// whatever is then made at the old path, such as another game's folder, gets none.
+TEST_F(DeviceId, WritesGoToTheFolderThatIsHeldWhereverItIsMoved) {
+    DeviceInfo device;
+    device.PersistentFolder = DataFolder;
+    device.InternalFolder = DataFolder + "/internal";
+    Device::Configure(device);
+    const std::string moved = DataFolder + "-moved";
+    fs::create_directories(DataFolder + "/internal");
+    {
+        const Host::DataFolder folder(DataFolder);
+        fs::rename(DataFolder, moved);
+        fs::create_directories(DataFolder + "/internal");
+        Files::Write(DataFolder + "/MD.json", "bought");
+        Files::Append(DataFolder + "/internal/analytics.jsonl", "{}\n", 1 << 20);
+        EXPECT_EQ(Files::Read(DataFolder + "/MD.json"), "bought");
+        EXPECT_TRUE(Files::CreateFolders(DataFolder + "/internal/RealName"));
+    }
+    EXPECT_EQ(Content(moved + "/MD.json"), "bought");
+    EXPECT_EQ(Content(moved + "/internal/analytics.jsonl"), "{}\n");
+    EXPECT_TRUE(fs::is_directory(moved + "/internal/RealName"));
+    EXPECT_THAT(Files::List(DataFolder), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(DataFolder + "/internal/RealName"));
+    // Let go of, the folder is reached by its path again.
+    Files::Write(DataFolder + "/MD.json", "another game's");
+    EXPECT_EQ(Content(DataFolder + "/MD.json"), "another game's");
+    fs::remove_all(moved);
 }
 
 // "--data-dir saves/" names the same folder as "saves": the device keeps it without "." or a closing slash.
