@@ -181,6 +181,36 @@ TEST_F(PaddedRecords, AreCutToWhatADeviceMakesAndWrittenBackWithinTheBound) {
     EXPECT_LT(std::filesystem::file_size(PlayFile()), 64u << 10);
 }
 
+// Payments that carry long extra texts, within the file's bound, are kept, for their amounts count, but without the
+// texts: kept, they would be written back past the bound once anything is added.
+class PaddedPayments : public IdentityGame {
+protected:
+    static constexpr int Payments = 90;
+
+    void Configure(Drive::Options& options) override {
+        std::string payments;
+        for (int payment = 0; payment < Payments; ++payment)
+            payments += fmt::format(R"({}{{"PayTotalMount":1,"PayUnix":{},"ExtraData":"{}"}})", payment ? "," : "",
+                                    Evening, std::string(2800, 'x'));
+        FilesBeforeStart[PlayPath] = PlayRecord("[]", "[" + payments + "]", "null");
+        EXPECT_LE(FilesBeforeStart[PlayPath].size(), Engine::Files::LargestRecord);
+        IdentityGame::Configure(options);
+    }
+};
+
+TEST_F(PaddedPayments, KeepTheirAmountsAndLoseTheirLongTexts) {
+    Run("until /scene == Menu\nwait 6");
+    EXPECT_FALSE(Engine::Files::Exists(PlayFile() + ".damaged"));
+    EXPECT_EQ(PlayTimePurchaseData::Data()->PurchaseDatas.size(), static_cast<std::size_t>(Payments));
+    EXPECT_FLOAT_EQ(PlayTimePurchaseData::GetMonthPay(3), Payments);
+    PlayTimePurchaseData::AddPayWithExtra(6, std::string(40, 'y'), RealNameSundry::Now());
+    PlayTimePurchaseData::AddPayWithExtra(6, "order-7", RealNameSundry::Now());
+    EXPECT_EQ(PlayTimePurchaseData::Data()->PurchaseDatas.back().ExtraData, "order-7");
+    EXPECT_LT(std::filesystem::file_size(PlayFile()), 16u << 10);
+    for (const PurchaseData& payment : PlayTimePurchaseData::Data()->PurchaseDatas)
+        EXPECT_LE(payment.ExtraData.size(), 32u);
+}
+
 // The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in
 // China. A period just after China's midnight, and a payment just after the first of March began in China, are stored
 // as plain Unix seconds.

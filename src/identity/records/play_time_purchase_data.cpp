@@ -1,5 +1,7 @@
 #include "identity/records/play_time_purchase_data.h"
 
+#include <algorithm>
+
 #include "engine/process_state.h"
 #include "identity/records/record_store_impl.h"
 
@@ -12,6 +14,19 @@ constexpr int PurchaseRetentionDays = 31;
 // The agent extends the current period at each of its ticks. A clock that moves on further than two ticks between
 // two extensions, or goes back, has been set: what it skipped was not played.
 constexpr std::int64_t LongestExtensionSeconds = 2 * AgentTickSeconds;
+
+// What a payment may carry besides its amount and time: a short text that is written as it stands. The game itself
+// gives none; what is longer, or would be written longer than it is, is dropped as it is read or added, and the
+// payment kept, since its amount counts against the month's limit.
+constexpr std::size_t LongestExtraData = 32;
+
+std::string KeptExtraData(std::string extraData) {
+    const bool isKept = extraData.size() <= LongestExtraData && std::ranges::all_of(extraData, [](char letter) {
+                            return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+                        });
+    if (!isKept) extraData.clear();
+    return extraData;
+}
 
 int VisitorWindowDays() {
     return Settings().VisitorPlayDayLimitData.WindowDays;
@@ -49,6 +64,7 @@ static void from_json(const Json& json, PurchaseData& payment) {
     ReadMember(json, "PayTotalMount", payment.PayTotalMount);
     ReadMember(json, "PayUnix", payment.PayUnix);
     ReadMember(json, "ExtraData", payment.ExtraData);
+    payment.ExtraData = KeptExtraData(std::move(payment.ExtraData));
     RequirePossibleTime(payment.PayUnix);
 }
 
@@ -60,9 +76,10 @@ static void to_json(Json& json, const PlayTimePurchaseData& record) {
 }
 
 // Far more than the limits look at within the days they keep, and few enough that a full store of records, each
-// holding this many of the longest periods and payments, stays within what is read back.
+// holding this many of the longest periods and payments, stays within what is read back. The longest payment is one
+// with the longest amount, time and extra text.
 constexpr std::size_t MostPeriods = 250, MostPayments = 100;
-constexpr std::size_t LongestPeriod = 97, LongestPayment = 129, LongestRest = 300;
+constexpr std::size_t LongestPeriod = 97, LongestPayment = 129 + LongestExtraData, LongestRest = 300;
 static_assert(MostRecords * (MostPeriods * LongestPeriod + MostPayments * LongestPayment + LongestRest) <=
               Engine::Files::LargestRecord);
 
@@ -197,7 +214,7 @@ void PlayTimePurchaseData::AddPay(float payTotalMount, DateTime now) {
 void PlayTimePurchaseData::AddPayWithExtra(float payTotalMount, std::string extraData, DateTime now) {
     LogInfo("PlayTimePurchaseData AddPay {0},{1}", TimeUtil::Unix(now), payTotalMount);
     KeepNewest(Data()->PurchaseDatas, MostPayments - 1);
-    Data()->PurchaseDatas.push_back({payTotalMount, TimeUtil::Unix(now), std::move(extraData)});
+    Data()->PurchaseDatas.push_back({payTotalMount, TimeUtil::Unix(now), KeptExtraData(std::move(extraData))});
     Save();
 }
 
