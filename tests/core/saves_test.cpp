@@ -491,6 +491,14 @@ protected:
 
     static GameDataManager& Data() { return *Game().GameDataManager; }
 
+    // Edits a save file on disk as the game would read it.
+    template <class Root>
+    static void Rewrite(SaveFile<Root>& file, const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(file.ReadJson());
+        edit(json);
+        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()), LargestSave);
+    }
+
     static void SaveAndReadAgain() {
         Data().SaveSetToJson();
         Data().ReadJsonData();
@@ -571,11 +579,6 @@ TEST_F(Progress, AWriteThatFailedIsMadeOnceTheDiskTakesWritesAgain) {
 // What a file holds beyond what play can reach is brought back within it, and a run's stars add to the largest balance
 // without overflowing it.
 TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
-    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
-        Json json = Json::parse(file.ReadJson());
-        edit(json);
-        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()), LargestSave);
-    };
     constexpr int Largest = SaveRanges::LargestCount;
     struct Case {
         int Written;
@@ -584,12 +587,12 @@ TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
     for (const Case& test : {Case{std::numeric_limits<int>::max(), Largest, DataManager::FinalLevel, Largest, 4, 2},
                              Case{-5, 0, 0, 0, 0, 0}}) {
         SCOPED_TRACE(test.Written);
-        rewrite(PurchaseFile, [&](Json& json) { json["StarNum"] = json["PurchasedNum"] = test.Written; });
-        rewrite(ProgressFile, [&](Json& json) {
+        Rewrite(PurchaseFile, [&](Json& json) { json["StarNum"] = json["PurchasedNum"] = test.Written; });
+        Rewrite(ProgressFile, [&](Json& json) {
             json["HighLevel"] = json["CompleteGameTimeForRateApp"] = json["NormalCoin"] = test.Written;
             json["JsonItem"][0]["UnlockTimes"] = json["JsonRole"][0]["AdTimes"] = test.Written;
         });
-        rewrite(SettingsFile, [&](Json& json) { json["DurationMinute"] = json["Music"] = test.Written; });
+        Rewrite(SettingsFile, [&](Json& json) { json["DurationMinute"] = json["Music"] = test.Written; });
         MonetizeManager::GetInstance().ReadJsonData();
         Data().ReadJsonData();
         Game().GameSetManager->ReadJsonData();
@@ -616,13 +619,8 @@ TEST_F(Progress, CountersReadFromTheFilesStayWithinWhatPlayReaches) {
 // colour slots, the seven places of each layout, a row for each row of a table), so that neither memory nor the file
 // written back grows with the padding; and a control stays where the layout editor could have put it.
 TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
-    const auto rewrite = [](auto& file, const std::function<void(Json&)>& edit) {
-        Json json = Json::parse(file.ReadJson());
-        edit(json);
-        Files::Write(file.Path(), SecurityTool::GetInstance().RijndaelEncrypt(json.dump()), LargestSave);
-    };
     constexpr int Padding = 20000;
-    rewrite(SettingsFile, [](Json& json) {
+    Rewrite(SettingsFile, [](Json& json) {
         for (int row = 0; row < Padding; ++row) json["AllColor"].push_back(Json::object());
         for (const char* layout : {"WholeModeCtrlData", "ScatterModeCtrlData"})
             for (int row = 0; row < Padding; ++row) json[layout].push_back(Json::object());
@@ -633,7 +631,7 @@ TEST_F(Progress, PaddedListsAreCutToWhatPlayMakesAndControlsStayInReach) {
         for (int row = 0; row < Padding; ++row) json["Unknown"].push_back(Json::object());
     });
     const std::size_t items = Data().GameDataJsonRootobject.JsonItem.size();
-    rewrite(ProgressFile, [](Json& json) {
+    Rewrite(ProgressFile, [](Json& json) {
         Json& list = json["JsonItem"];
         const Json first = list[0];
         list.insert(list.begin(), Json::object({{"Id", first["Id"]}, {"UnlockTimes", 2}}));

@@ -16,6 +16,7 @@
 #include "engine/device/json_nesting.h"
 #include "host/platform/desktop_analytics.h"
 #include "support/engine_test.h"
+#include "support/obstacles.h"
 #include "support/refused_writes.h"
 
 using namespace Engine;
@@ -90,7 +91,7 @@ TEST_F(Reading, RefusesWhatIsNoRegularFileOfItsOwn) {
     const std::string path = Folder + "/preferences.json";
     Plant(Outside + "/kept.json", "{}");
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"pipe", [&] { PlantPipe(path); }},
         {"endless device", [&] { fs::create_symlink("/dev/zero", path); }},
         {"link to a file", [&] { fs::create_symlink(Outside + "/kept.json", path); }},
         {"folder", [&] { fs::create_directory(path); }},
@@ -199,7 +200,7 @@ TEST_F(Writing, AFullFileMakesWayAndWhatIsNoFileIsSetAside) {
     EXPECT_EQ(Content(Outside + "/elsewhere"), "not the game's");
 
     fs::remove(path);
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    PlantPipe(path);
     {
         const PipeRescue rescue(path);
         Files::Append(path, "five\n", 8);

@@ -53,7 +53,7 @@ protected:
         fs::create_directories(fs::path(path).parent_path());
         fs::remove(path);
         switch (GetParam().type) {
-            case fs::file_type::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+            case fs::file_type::fifo: PlantPipe(path); break;
             case fs::file_type::symlink: fs::create_symlink("/dev/zero", path); break;
             default:
                 Files::Write(path,
@@ -144,7 +144,7 @@ TEST_F(Memory, StaysNearAnOrdinaryStartWhateverTheFilesHold) {
 TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
     const std::string path = DataFolder + "/device-id";
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"pipe", [&] { PlantPipe(path); }},
         {"endless device", [&] { fs::create_symlink("/dev/zero", path); }},
         {"huge",
          [&] {
@@ -218,9 +218,7 @@ TEST_F(DeviceId, IsWrittenWhateverHoldsItsNames) {
             fs::remove_all(DataFolder);
             fs::create_directories(DataFolder);
             Plant(obstacle, path + place, outside);
-            if (place == std::string(".damaged")) {
-                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-            }
+            if (place == std::string(".damaged")) PlantPipe(path);
             std::string id;
             {
                 const Host::DataFolder folder(DataFolder);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
-
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +19,6 @@ namespace {
 enum class Place { File, Temporary, SetAside, Folder };
 
 struct Taken {
-    const char* name;
     Obstacle what;
     Place where;
 };
@@ -55,9 +53,7 @@ protected:
         Plant(GetParam().what, at, Elsewhere(at));
         // For the set-aside name to be wanted, the file itself can't be read; for the older name of the analytics to
         // be wanted, their file is full.
-        if (GetParam().where == Place::SetAside) {
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        }
+        if (GetParam().where == Place::SetAside) PlantPipe(path);
         if (GetParam().where == Place::Temporary && IsAddedTo(path)) {
             std::ofstream full(path);
             for (std::size_t size = 0; size < (1 << 20) - 8; size += 3) full << "{}\n";
@@ -111,25 +107,23 @@ TEST_P(TakenNames, AreSetAsideAndEveryFileIsWrittenWhole) {
                 testing::HasSubstr(R"("name":"first_active")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TakenNames,
-                         testing::Values(Taken{"FolderAtFile", Obstacle::Folder, Place::File},
-                                         Taken{"LinkAtFile", Obstacle::Link, Place::File},
-                                         Taken{"PipeAtFile", Obstacle::Pipe, Place::File},
-                                         Taken{"SecondLinkAtFile", Obstacle::SecondLink, Place::File},
-                                         Taken{"UnremovableAtFile", Obstacle::Unremovable, Place::File},
-                                         Taken{"FolderAtTemporary", Obstacle::Folder, Place::Temporary},
-                                         Taken{"LinkAtTemporary", Obstacle::Link, Place::Temporary},
-                                         Taken{"PipeAtTemporary", Obstacle::Pipe, Place::Temporary},
-                                         Taken{"SecondLinkAtTemporary", Obstacle::SecondLink, Place::Temporary},
-                                         Taken{"UnremovableAtTemporary", Obstacle::Unremovable, Place::Temporary},
-                                         Taken{"FolderAtSetAside", Obstacle::Folder, Place::SetAside},
-                                         Taken{"LinkAtSetAside", Obstacle::Link, Place::SetAside},
-                                         Taken{"PipeAtSetAside", Obstacle::Pipe, Place::SetAside},
-                                         Taken{"SecondLinkAtSetAside", Obstacle::SecondLink, Place::SetAside},
-                                         Taken{"UnremovableAtSetAside", Obstacle::Unremovable, Place::SetAside},
-                                         Taken{"FolderAtFolder", Obstacle::Folder, Place::Folder},
-                                         Taken{"LinkAtFolder", Obstacle::Link, Place::Folder},
-                                         Taken{"PipeAtFolder", Obstacle::Pipe, Place::Folder},
-                                         Taken{"SecondLinkAtFolder", Obstacle::SecondLink, Place::Folder},
-                                         Taken{"UnremovableAtFolder", Obstacle::Unremovable, Place::Folder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+namespace {
+
+// Every obstacle at every place.
+std::vector<Taken> EveryTakenName() {
+    std::vector<Taken> taken;
+    for (const Place where : {Place::File, Place::Temporary, Place::SetAside, Place::Folder})
+        for (const Obstacle what : Obstacles) taken.push_back({what, where});
+    return taken;
+}
+
+// Such as "SecondLinkAtTemporary".
+std::string TestName(const Taken& taken) {
+    constexpr std::array places{"File", "Temporary", "SetAside", "Folder"};
+    return CapitalNameOf(taken.what) + "At" + places.at(static_cast<std::size_t>(taken.where));
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Names, TakenNames, testing::ValuesIn(EveryTakenName()),
+                         [](const auto& info) { return TestName(info.param); });

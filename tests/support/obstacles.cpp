@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,20 @@ const char* NameOf(Obstacle obstacle) {
     return "";
 }
 
+std::string CapitalNameOf(Obstacle obstacle) {
+    std::string name;
+    bool isWordStart = true;
+    for (const char letter : std::string_view(NameOf(obstacle))) {
+        if (letter != ' ') name += isWordStart ? static_cast<char>(std::toupper(letter)) : letter;
+        isWordStart = letter == ' ';
+    }
+    return name;
+}
+
+void PlantPipe(const std::string& at) {
+    if (mkfifo(at.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + at);
+}
+
 void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewhere) {
     fs::create_directories(fs::path(at).parent_path());
     fs::create_directories(fs::path(elsewhere).parent_path());
@@ -26,9 +41,7 @@ void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewher
     switch (obstacle) {
         case Obstacle::Folder: fs::create_directory(at); break;
         case Obstacle::Link: fs::create_symlink(elsewhere, at); break;
-        case Obstacle::Pipe:
-            if (mkfifo(at.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + at);
-            break;
+        case Obstacle::Pipe: PlantPipe(at); break;
         case Obstacle::SecondLink: fs::create_hard_link(elsewhere, at); break;
         case Obstacle::Unremovable:
             fs::create_directory(at);

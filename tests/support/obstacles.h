@@ -20,5 +20,12 @@ inline constexpr const char* NotTheGames = "not the game's";
 
 const char* NameOf(Obstacle obstacle);
 
+// The name in capitals and without spaces, as a test's name holds it: "SecondLink".
+std::string CapitalNameOf(Obstacle obstacle);
+
+// A pipe at `at`: nothing can be read from it, so a file that finds one in its place is set aside. Throws when none
+// can be made.
+void PlantPipe(const std::string& at);
+
 // Plants the obstacle at `at`. The file elsewhere that a link leads to is made first, at `elsewhere`.
 void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewhere);
