@@ -357,39 +357,43 @@ bool IsOwnFile(int folder, const std::string& name) {
            status.st_nlink == 1;
 }
 
-Descriptor OpenFolder(const std::string& path, bool makeMissing) {
-    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const std::optional<InDataFolder> dataFolder = DataFolderOf(path);
-    if (!dataFolder) {
-        if (makeMissing) {
-            std::error_code error;
-            fs::create_directories(path, error);
-        }
-        return Descriptor(open(path.c_str(), Flags));
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// A folder by its path, links followed.
+Descriptor OpenByPath(const std::string& path, bool makeMissing) {
+    if (makeMissing) {
+        std::error_code error;
+        fs::create_directories(path, error);
     }
+    return Descriptor(open(path.c_str(), FolderFlags));
+}
+
+// A folder within one of the data folder's own, which must be a real one; `makeMissing` makes it, and sets aside
+// whatever else lies in its place.
+Descriptor OpenWithin(int folder, const std::string& name, const fs::path& reached, bool makeMissing) {
+    if (makeMissing) mkdirat(folder, name.c_str(), FolderMode);
+    Descriptor next = OpenAt(folder, name, FolderFlags | O_NOFOLLOW);
+    if (!next.IsOpen() && makeMissing && (errno == ELOOP || errno == ENOTDIR)) {
+        const std::optional<std::string> aside = SetAsideIn(folder, name);
+        Log::Warning("{} is no folder; it is kept as {}", (reached / name).native(), aside.value_or(name));
+        mkdirat(folder, name.c_str(), FolderMode);
+        next = OpenAt(folder, name, FolderFlags | O_NOFOLLOW);
+    }
+    return next;
+}
+
+Descriptor OpenFolder(const std::string& path, bool makeMissing) {
+    const std::optional<InDataFolder> dataFolder = DataFolderOf(path);
+    if (!dataFolder) return OpenByPath(path, makeMissing);
 
     // The data folder itself is where the player chose to keep the saves, and may well be reached through a link. Once
     // the game holds it, it is that folder, wherever it has been moved to, and nothing is made at its old path.
     Descriptor folder = HeldFolder(dataFolder->Folder);
-    if (!folder.IsOpen()) {
-        if (makeMissing) {
-            std::error_code error;
-            fs::create_directories(dataFolder->Folder, error);
-        }
-        folder = Descriptor(open(dataFolder->Folder.c_str(), Flags));
-    }
+    if (!folder.IsOpen()) folder = OpenByPath(dataFolder->Folder, makeMissing);
     fs::path reached = dataFolder->Folder;
     for (const std::string& name : dataFolder->Rest) {
         if (!folder.IsOpen() || name == "..") return Descriptor();
-        if (makeMissing) mkdirat(folder.Get(), name.c_str(), FolderMode);
-        Descriptor next = OpenAt(folder.Get(), name, Flags | O_NOFOLLOW);
-        if (!next.IsOpen() && makeMissing && (errno == ELOOP || errno == ENOTDIR)) {
-            const std::optional<std::string> aside = SetAsideIn(folder.Get(), name);
-            Log::Warning("{} is no folder; it is kept as {}", (reached / name).native(), aside.value_or(name));
-            mkdirat(folder.Get(), name.c_str(), FolderMode);
-            next = OpenAt(folder.Get(), name, Flags | O_NOFOLLOW);
-        }
-        folder = std::move(next);
+        folder = OpenWithin(folder.Get(), name, reached, makeMissing);
         reached /= name;
     }
     return folder;
@@ -513,12 +517,11 @@ static void WriteNow(const std::string& path, std::string_view content, std::siz
     SyncFolder(*entry);
 }
 
-static void AppendNow(const std::string& path, std::string_view content, std::size_t limit) {
-    const WritingClock clock;
-    const std::optional<Entry> entry = EntryOf(path);
-    if (!entry) Fail("add to", path);
-    const int folder = entry->Folder.Get();
-    const char* name = entry->Name.c_str();
+// The file to add to: whatever is no regular file of the game's own is set aside first, and a file that would pass
+// its bound makes way for a new one. Throws.
+static Descriptor OpenToAdd(const Entry& entry, const std::string& path, std::size_t adding, std::size_t limit) {
+    const int folder = entry.Folder.Get();
+    const char* name = entry.Name.c_str();
     constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW;
 
     Descriptor file = OpenAt(folder, name, Flags);
@@ -533,17 +536,25 @@ static void AppendNow(const std::string& path, std::string_view content, std::si
         Log::Warning("{} is no regular file of the game's own; it is kept as {}", path, aside.value_or(path));
         file = OpenAt(folder, name, Flags | O_EXCL);
         cause = errno;
-    } else if (const auto size = file.Size(); size && *size > 0 && *size + content.size() > limit) {
-        const std::string older = entry->Name + ".old";
+    } else if (const auto size = file.Size(); size && *size > 0 && *size + adding > limit) {
+        const std::string older = entry.Name + ".old";
         if (!IsOwnFile(folder, older) && !MakeRoom(folder, older)) Fail("make way in", path);
         if (renameat(folder, name, folder, older.c_str()) != 0) Fail("make way in", path);
         file = OpenAt(folder, name, Flags | O_EXCL);
         cause = errno;
     }
     if (!file.IsOpen()) Fail("add to", path, cause);
+    return file;
+}
+
+static void AppendNow(const std::string& path, std::string_view content, std::size_t limit) {
+    const WritingClock clock;
+    const std::optional<Entry> entry = EntryOf(path);
+    if (!entry) Fail("add to", path);
+    const Descriptor file = OpenToAdd(*entry, path, content.size(), limit);
     const std::optional<std::uintmax_t> before = file.Size();
     if (!file.IsRegularFile() || !before || !file.WriteAll(content)) {
-        cause = errno;
+        const int cause = errno;
         // What part of the lines went in comes out, so that the retry adds them whole, once.
         if (before && ftruncate(file.Get(), static_cast<off_t>(*before)) != 0)
             Log::Warning("{} keeps a part line", path);
