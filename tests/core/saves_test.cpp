@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/config/game_config_manager.h"
@@ -439,8 +440,9 @@ TEST_F(SaveFiles, TheNoticeNamesTheSavesThatWereLost) {
 // its owner or modes are mended the progress is there.
 TEST_F(SaveFiles, OneThatMayNotBeReadIsLeftWholeAndWhyIsTold) {
     MakeProgress();
-    const std::string kept = *Files::Read(PathOf("GD"));
-    const std::string path = PathOf("GD");
+    const std::string path = PathOf("GD"), preferences = DataFolder + "/preferences.json";
+    Files::Write(preferences, R"({"kept": 1})");
+    const std::string kept = Files::Read(path).value(), keptPreferences = Files::Read(preferences).value();
     const uid_t own = geteuid(), others = 65534;
     struct Case {
         const char* Name;
@@ -453,8 +455,10 @@ TEST_F(SaveFiles, OneThatMayNotBeReadIsLeftWholeAndWhyIsTold) {
         SCOPED_TRACE(test.Name);
         // Only root may give a file away.
         if (test.Owner != own && own != 0) continue;
-        ASSERT_EQ(chown(path.c_str(), test.Owner, test.Owner), 0);
-        ASSERT_EQ(chmod(path.c_str(), test.Modes), 0);
+        for (const std::string& refused : {path, preferences}) {
+            ASSERT_EQ(chown(refused.c_str(), test.Owner, test.Owner), 0) << refused << ": " << std::strerror(errno);
+            ASSERT_EQ(chmod(refused.c_str(), test.Modes), 0);
+        }
         IsBoundByPermissions = true;
         EXPECT_EQ(
             Play(AwaitNotice)["text"],
@@ -462,10 +466,14 @@ TEST_F(SaveFiles, OneThatMayNotBeReadIsLeftWholeAndWhyIsTold) {
         Play("tap NoticeConfirmButton\nstep 30\ntap BeginButton\nuntil /scene == Home\nstart 1\nwait 2");
         IsBoundByPermissions = false;
         EXPECT_EQ(Files::Read(path), kept);
+        EXPECT_EQ(Files::Read(preferences), keptPreferences);
         EXPECT_THAT(Files::CopiesOf(path), testing::IsEmpty());
+        EXPECT_THAT(Files::CopiesOf(preferences), testing::IsEmpty());
 
-        ASSERT_EQ(chown(path.c_str(), own, own), 0);
-        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        for (const std::string& refused : {path, preferences}) {
+            ASSERT_EQ(chown(refused.c_str(), own, own), 0);
+            ASSERT_EQ(chmod(refused.c_str(), 0600), 0);
+        }
         // Nothing covers the menu.
         Play("tap BeginButton\nuntil /scene == Home");
         EXPECT_EQ(Saved("GD")["HighLevel"], 9);

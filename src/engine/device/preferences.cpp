@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
@@ -10,12 +12,15 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json entries = Json::object();
+// A file that this user may not read is no damage: it is left whole, and nothing is written over it.
+bool isRefused = false;
 
 std::string Path() {
     return Device::Info().PersistentFolder + "/preferences.json";
 }
 
 void Save() {
+    if (isRefused) return;
     Guarded("preferences", [] { Files::Write(Path(), entries.dump(1, ' ', false, Json::error_handler_t::replace)); });
 }
 
@@ -73,8 +78,11 @@ void Clear() {
 
 // What cannot be read, or is too deep or large to be, is set aside like what is no JSON object.
 void Load() {
-    const std::optional<std::string> text = Files::Read(Path());
-    if (!text && !Files::Exists(Path())) {
+    int cause = 0;
+    const std::optional<std::string> text = Files::Read(Path(), Files::LargestRecord, cause);
+    isRefused = cause == EACCES || cause == EPERM;
+    if (isRefused) Log::Warning("the preferences may not be read; they are left as they are, and not written");
+    if (!text && (isRefused || !Files::Exists(Path()))) {
         entries = Json::object();
         return;
     }
