@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -317,6 +318,37 @@ TEST_F(Writing, AnAdditionReachesNoFileOfAnotherAndMakesWayPastAnything) {
     EXPECT_EQ(Content(path + ".old"), "one\ntwo\n");
     EXPECT_EQ(Content(path), "three\n");
     EXPECT_TRUE(fs::is_directory(path + ".old.damaged/inside"));
+}
+
+// What an addition writes to is the file it opened, whatever has the name by the time it looks: with the name taken
+// by turns by another name of a file that has two elsewhere and by a file of the game's own, nothing reaches the file
+// elsewhere.
+TEST_F(Writing, AnAdditionLooksAtTheFileItOpened) {
+    const std::string path = Folder + "/internal/analytics.jsonl", elsewhere = Outside + "/elsewhere";
+    Plant(elsewhere, "not the game's\n");
+    // Its second name elsewhere, as in a backup made of links.
+    fs::create_hard_link(elsewhere, Outside + "/backup");
+    std::atomic<bool> isDone = false;
+    std::thread swapper([&] {
+        for (int turn = 0; !isDone; ++turn) {
+            const std::string next = fmt::format("{}/internal/next{}", Folder, turn % 2);
+            if (turn % 2 == 0)
+                link(elsewhere.c_str(), next.c_str());
+            else
+                Plant(next, "");
+            rename(next.c_str(), path.c_str());
+        }
+    });
+    for (int addition = 0; addition < 3000; ++addition) {
+        try {
+            Files::Append(path, "line\n", 1 << 20);
+        } catch (const std::system_error&) {
+            // The name was taken again between the set-aside and the file made anew.
+        }
+    }
+    isDone = true;
+    swapper.join();
+    EXPECT_EQ(Content(elsewhere), "not the game's\n");
 }
 
 // An addition that failed is added again, as a write is, and the cause of a failure is the real one.

@@ -67,7 +67,8 @@ public:
         return fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode);
     }
 
-    // A regular file with no other name: one with another link belongs elsewhere too.
+    // A regular file with no other name, as the open file shows, whatever has its name by now: one with another
+    // link belongs elsewhere too.
     bool IsOwnFile() const {
         struct stat status {};
         return fstat(_descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
