@@ -140,6 +140,21 @@ TEST_F(Memory, StaysNearAnOrdinaryStartWhateverTheFilesHold) {
     EXPECT_LT(planted, ordinary + 50) << "an ordinary start took " << ordinary << " MB";
 }
 
+// Files the game never made, by the hundred thousand in the data folder, cost a start no memory to speak of: the copies
+// set aside are found without keeping every name the folder holds.
+TEST_F(Memory, StaysNearAnOrdinaryStartWhateverTheFolderHolds) {
+    const double ordinary = Play("step 30\nperf", StartLimit)["peak_mb"].get<double>();
+    for (const char* file : {"GD.json", "GS.json", "MD.json"}) fs::remove(DataFolder + "/" + file);
+    constexpr int Strays = 100'000;
+    for (int stray = 0; stray < Strays; ++stray) {
+        const int made = open(fmt::format("{}/stray{}", DataFolder, stray).c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(made, 0);
+        close(made);
+    }
+    const double planted = Play("step 30\nperf", StartLimit)["peak_mb"].get<double>();
+    EXPECT_LT(planted, ordinary + 5) << "an ordinary start took " << ordinary << " MB";
+}
+
 // The saves are enciphered with the id, so one that can't be read is set aside, and a new one made and kept.
 TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
     const std::string path = DataFolder + "/device-id";
