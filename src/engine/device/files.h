@@ -67,7 +67,8 @@ std::optional<std::string> ReadShipped(const std::string& path);
 
 // By temporary file, fsync and rename, so the old content stays until the new is whole. The temporary file is made
 // afresh: whatever has its name is removed first and never followed, so a link left there redirects nothing, and what
-// cannot be removed (a folder) is set aside; so is a folder in the file's own place. Content longer than `limit`, the
+// cannot be removed (a folder) is set aside; past what can be neither, the next of a few temporary names is taken. A
+// folder in the file's own place is set aside too. Content longer than `limit`, the
 // bound the file is read with, is refused before anything is touched, and logged as an error. The folder must exist.
 // Throws std::system_error (EFBIG for content past its bound).
 //
@@ -80,8 +81,8 @@ void Write(const std::string& path, std::string_view content, std::size_t limit 
 // Whether the last write of the file failed and is still to be made.
 bool IsWritePending(const std::string& path);
 
-// Tries again each write and each addition that failed, and gives how many are still to be made. A failure that has
-// been thrown once is not logged again.
+// Tries again each write and each addition that failed, and gives how many are still to be made (a write refused for
+// its bound is none of them). A failure that has been thrown once is not logged again.
 std::size_t RetryFailedWrites();
 
 // Adds to the end of a file through one descriptor, without reading it or syncing. Whatever is no regular file of the
