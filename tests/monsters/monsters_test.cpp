@@ -252,7 +252,23 @@ TEST_F(MonsterTest, TheSpiderBitesOnlyOnceItHasDroppedAndComesBackStowed) {
     EnterArena();
     const int blood = Blood();
     const Handle<Monster> spider = Post("spider", {1, 1});
+
+    // Its thread hangs from the room's top edge, all the way down: above that edge lie the counters.
+    const ObjectRef thread = spider->SpiderBodyGameObject->RequireChild("monsterSpiderLine");
+    const float roomTop = Room()->BlockAt({Floor()->Blocks.Rows() - 1, 0})->Position().y + CellPitch / 2;
+    const auto threadTop = [&] {
+        const float drawn = thread->Get<SpriteRenderer>()->DrawnSize.y;
+        return thread->Position().y + drawn * glm::length(thread->WorldTransform().AxisY);
+    };
+    ASSERT_TRUE(Until(6, [&] { return spider->Fsm->State() == MonsterState::BeforeSkill; }));
+    const ObjectRef body = spider->SpiderBodyGameObject;
+    for (int frame = 0; frame < 20; ++frame, Step(1)) {
+        const bool isThreadDrawn = thread->IsActiveInScene() && thread->Get<SpriteRenderer>()->DrawnSize.y > 0;
+        EXPECT_TRUE(!isThreadDrawn || threadTop() <= roomTop + 0.001f) << "frame " << frame;
+        EXPECT_TRUE(body->Position().y <= roomTop || body->Get<SpriteRenderer>()->Tint.a == 0) << "frame " << frame;
+    }
     ASSERT_TRUE(Until(6, [&] { return spider->Fsm->State() == MonsterState::Skill; }));
+    EXPECT_NEAR(threadTop(), roomTop, 0.001f);
     EXPECT_EQ(Blood(), blood);
     Step(3);
     EXPECT_EQ(Blood(), blood - 1);

@@ -69,6 +69,10 @@ Vec3 Rome::GetBlockPositionByPoint(Point p) const {
     return Vec3(ActivePosition, 0) + CellOffset(p, Block::CellPositionZ);
 }
 
+float Rome::TopEdge() const {
+    return GetBlockPositionByPoint({GetMap()->Blocks.Rows() - 1, 0}).y + CellPitch / 2;
+}
+
 Point Rome::GetMonsterPointFromRome(Handle<Rome> rome, int dx, int dy) {
     const Point centre = rome->GetMap()->Centre();
     std::vector<Point> balls = rome->GetMap()->allBallList;
