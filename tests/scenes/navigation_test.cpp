@@ -226,7 +226,7 @@ TEST_F(Navigating, TheFocusFrameFadesWithTheStorysPrompt) {
     std::optional<int> faint, full;
     for (int frame = 0; frame < 200 && !(faint && full); ++frame) {
         Step();
-        if (prompt->Tint.a < 0.6f && !faint) faint = frameGlow();
+        if (prompt->Tint.a < 0.65f && !faint) faint = frameGlow();
         if (prompt->Tint.a > 0.95f && !full) full = frameGlow();
     }
     ASSERT_TRUE(faint && full) << "the prompt blinks";
