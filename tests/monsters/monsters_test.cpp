@@ -352,6 +352,19 @@ TEST_F(MonsterTest, BeamsBurnOnlyAtFullWidthAndEndWhenTheRoomFreezes) {
     EXPECT_EQ(Blood(), blood - 1);
 }
 
+// Through a gap in the room's wall, an eye's beam ends at the room's edge: beyond it lie the counters.
+TEST_F(MonsterTest, AnEyesBeamThroughAGapEndsAtTheRoomsEdge) {
+    EnterArena();
+    const int top = Floor()->Blocks.Rows() - 1;
+    Room()->BlockAt({top, 5})->Object->SetTag("Untagged");
+    const Handle<Monster> eye = Post("eye", {top - 1, 5}, {0, 1});
+    eye->Fsm->ChangeState(MonsterState::Skill);
+    Wait(1.2f);
+    const std::vector<Vec3>& beam = eye->EyeLaserCtrl->Object->Get<LineRenderer>()->Points;
+    ASSERT_EQ(beam.size(), 2u) << "the beam shows";
+    EXPECT_NEAR(beam.back().y, Room()->BlockAt({top, 5})->Position().y + CellPitch / 2, 0.01f);
+}
+
 TEST_F(MonsterTest, CatsOutliveEverythingAndTheCagedMonsterWalksOneRoad) {
     EnterArena();
     const auto cat = MakeForScene<CatMonster>(MonsterSite::At({9, 9}, Room()));

@@ -120,7 +120,7 @@ void spiderBodyCtrl::OnLateUpdate() {
 // body comes into sight there: above that edge lie the counters.
 void spiderBodyCtrl::Hang() {
     const bool isSeen = thisMonster->IsInCurrentRome();
-    const float reach = thisMonster->Rome->TopEdge() - Object->Position().y;
+    const float reach = thisMonster->Rome->Area().Max.y - Object->Position().y;
     const ObjectRef thread = Object->RequireChild(ThreadName);
     thread->SetActive(isSeen);
     const float scale = glm::length(Object->WorldTransform().AxisY);

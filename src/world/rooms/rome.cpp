@@ -69,8 +69,10 @@ Vec3 Rome::GetBlockPositionByPoint(Point p) const {
     return Vec3(ActivePosition, 0) + CellOffset(p, Block::CellPositionZ);
 }
 
-float Rome::TopEdge() const {
-    return GetBlockPositionByPoint({GetMap()->Blocks.Rows() - 1, 0}).y + CellPitch / 2;
+Bounds Rome::Area() const {
+    const Grid<Handle<Block>>& cells = GetMap()->Blocks;
+    const Vec2 half(CellPitch / 2), last = GetBlockPositionByPoint({cells.Rows() - 1, cells.Columns() - 1});
+    return {Vec2(GetBlockPositionByPoint({0, 0})) - half, last + half};
 }
 
 Point Rome::GetMonsterPointFromRome(Handle<Rome> rome, int dx, int dy) {

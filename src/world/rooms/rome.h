@@ -65,8 +65,9 @@ public:
     Handle<Block> GetNextFloorDoorBlock() const { return BlockAt(GetMap()->Centre()); }
     Vec3 GetBlockPositionByPoint(Point p) const;
 
-    // The world height of the top edge of the room's cells; the interface's top bar lies above it.
-    float TopEdge() const;
+    // The world rectangle that the room's cells cover. What the room draws stays within it: the interface's bars lie
+    // around it.
+    Bounds Area() const;
 
     // A random ball cell more than dx columns or dy rows from the centre; (0, 0) when there is none.
     static Point GetMonsterPointFromRome(Handle<Rome> rome, int dx, int dy);
