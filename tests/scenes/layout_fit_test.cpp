@@ -254,6 +254,28 @@ TEST_P(Layout, TheStoryUsesThePageAndItsPromptReadsAtItsFaintest) {
         << above << " above the text, " << below << " below it";
 }
 
+// Stepping onto an item without the diamonds for it shows the item's bar and, in the room, a notice by the role. From
+// the top row of the largest room the notice would rise under the bar, which hides it: it sinks below the role instead.
+TEST_P(Layout, TheRoomsNoticeKeepsClearOfTheItemBar) {
+    Run("start boss=frog\nset immortal on\nremove monsters\nset diamonds 0\nteleport 13 3\n"
+        "place item bloodBag 13 4\nwait 0.5\nkey Right down");
+    const ObjectRef bar = GameObject::Require("ItemInfoUpPanel");
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame, Step()) {
+        const ObjectRef notice = GameObject::Find("Font/moreDiamondText");
+        if (!notice || bar->Get<CanvasGroup>()->Alpha <= 0) continue;
+        ++shown;
+        const Vec2 middle = Camera::Main()->WorldToScreen(Vec2(notice->Position()));
+        const float half = 0.08f * Device::ScreenSize().y / (2 * Camera::Main()->OrthographicSize);
+        const Bounds box = LayoutFit::ScreenBoxOf(bar);
+        EXPECT_TRUE(middle.y + half < box.Min.y || middle.y - half > box.Max.y)
+            << "frame " << frame << ": the notice at " << middle.y << ", the bar from " << box.Min.y << " to "
+            << box.Max.y;
+    }
+    Run("key Right up");
+    EXPECT_GT(shown, 0) << "the notice shows";
+}
+
 class StoreRoom : public Layout {
 protected:
     void Configure(Drive::Options& options) override {

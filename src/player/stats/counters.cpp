@@ -77,6 +77,17 @@ std::optional<Bounds> KeepsNoticesClear::ShownBounds() const {
     return screen;
 }
 
+bool PassesUnderABar(float bottom, float top) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const float low = camera->WorldToScreen({0, bottom}).y, high = camera->WorldToScreen({0, top}).y;
+    const auto isUnder = [&](const Handle<KeepsNoticesClear>& bar) {
+        const std::optional<Bounds> shown = bar->ShownBounds();
+        return shown && shown->Min.y < high && shown->Max.y > low;
+    };
+    return std::ranges::any_of(FindComponents<KeepsNoticesClear>(), isUnder);
+}
+
 void ShowCounterNotice(Handle<RectTransform> picture, const std::string& text, float restScale, float peakScale) {
     const ObjectRef canvas = Game().DynamicCavasGameObject;
     const ObjectRef notice = Instantiate("Font/moreDiamondUiText", canvas);

@@ -16,6 +16,9 @@ public:
     std::optional<Bounds> ShownBounds() const;
 };
 
+// Whether a notice drawn in the room between these world heights would pass under a bar of the interface that shows.
+bool PassesUnderABar(float bottom, float top);
+
 // Bounces a counter's picture between the two scales and lets the text sink away below it.
 void ShowCounterNotice(Handle<RectTransform> picture, const std::string& text, float restScale, float peakScale);
 
