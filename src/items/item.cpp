@@ -6,6 +6,7 @@
 #include "items/item_tools.h"
 #include "items/kinds/attack_items.h"
 #include "player/movement/move_ctrl.h"
+#include "player/stats/counters.h"
 #include "player/stats/money_system.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
 #include "world/cells/floor.h"
@@ -146,14 +147,17 @@ ObjectRef Item::GenerateGameObject(const std::string& name, Vec3 position, Objec
     return MyTools::CreateGameObject(MyTools::PathOfItemPrefab + name, position, parent);
 }
 
+// Over the role, or under it where it would rise under a bar of the interface, which would hide it.
 void Item::DisplayNeedMoreDiamondText() {
-    constexpr float Rise = 0.2f, RiseTime = 0.5f;
-    const Vec3 start(Vec2(RolePosition()) + Vec2(0, Rise), ItemDepth - 2);
+    constexpr float Rise = 0.2f, RiseTime = 0.5f, HalfHeight = 0.08f;
+    const Vec2 role = RolePosition();
+    const float way = PassesUnderABar(role.y + Rise - HalfHeight, role.y + 2 * Rise + HalfHeight) ? -1 : 1;
+    const Vec3 start(role + Vec2(0, way * Rise), ItemDepth - 2);
     const ObjectRef text = MyTools::CreateGameObject("Font/moreDiamondText", start);
     text->Get<Text>()->SetTerm("not_enough_diamond");
     Sequence(text)
         .Append(text->Tweens().Scale(0.1f, 0.01f))
-        .Append(text->Tweens().MoveY(start.y + Rise, RiseTime))
+        .Append(text->Tweens().MoveY(start.y + way * Rise, RiseTime))
         .OnComplete(Removing(text));
 }
 

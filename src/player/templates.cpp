@@ -6,6 +6,7 @@
 #include "player/movement/move_ctrl.h"
 #include "player/roles/bomb.h"
 #include "player/roles/role_face.h"
+#include "player/stats/counters.h"
 #include "player/stats/money_system.h"
 
 namespace Tessimar {
@@ -67,6 +68,7 @@ void BuildTomb(ObjectRef tomb) {
 void BuildHeart(ObjectRef heart) {
     heart->Add<RectTransform>(Place{{0, 0}, {26, 26}, Anchor::TopLeft});
     heart->Add<Image>("Heart3");
+    heart->Add<KeepsNoticesClear>();
 }
 
 // Hangs from the top edge's middle, so that a notice reads across the screen's centre whichever counter it is for.

@@ -42,6 +42,10 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
         {"吃掉血球。快跑", "吃掉血球", {"吃掉血", "球。快跑"}},
         {"吃掉血（球）", "吃掉血（", {"吃掉血", "（球）"}},
         {"限额是400元", "限额是40", {"限额是", "400元"}},
+        {"你登上了云端之巅！", "你登上了云端之", {"你登上了云端", "之巅！"}},
+        {"吃掉所有血球", "吃掉所有血", {"吃掉所有", "血球"}},
+        {"吃掉血球\n快跑吧", "吃掉", {"吃掉", "血球", "快跑", "吧"}},
+        {"吃掉血球", "吃", {"吃", "掉", "血", "球"}},
     };
     for (const auto& [content, asWideAs, lines] : cases)
         EXPECT_EQ(LinesOf(TextLayout(content, Fixed, {{0, 0}, {WidthOf(asWideAs), 0}})), lines) << content;

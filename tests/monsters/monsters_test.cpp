@@ -252,7 +252,23 @@ TEST_F(MonsterTest, TheSpiderBitesOnlyOnceItHasDroppedAndComesBackStowed) {
     EnterArena();
     const int blood = Blood();
     const Handle<Monster> spider = Post("spider", {1, 1});
+
+    // Its thread hangs from the room's top edge, all the way down: above that edge lie the counters.
+    const ObjectRef thread = spider->SpiderBodyGameObject->RequireChild("monsterSpiderLine");
+    const float roomTop = Room()->BlockAt({Floor()->Blocks.Rows() - 1, 0})->Position().y + CellPitch / 2;
+    const auto threadTop = [&] {
+        const float drawn = thread->Get<SpriteRenderer>()->DrawnSize.y;
+        return thread->Position().y + drawn * glm::length(thread->WorldTransform().AxisY);
+    };
+    ASSERT_TRUE(Until(6, [&] { return spider->Fsm->State() == MonsterState::BeforeSkill; }));
+    const ObjectRef body = spider->SpiderBodyGameObject;
+    for (int frame = 0; frame < 20; ++frame, Step(1)) {
+        const bool isThreadDrawn = thread->IsActiveInScene() && thread->Get<SpriteRenderer>()->DrawnSize.y > 0;
+        EXPECT_TRUE(!isThreadDrawn || threadTop() <= roomTop + 0.001f) << "frame " << frame;
+        EXPECT_TRUE(body->Position().y <= roomTop || body->Get<SpriteRenderer>()->Tint.a == 0) << "frame " << frame;
+    }
     ASSERT_TRUE(Until(6, [&] { return spider->Fsm->State() == MonsterState::Skill; }));
+    EXPECT_NEAR(threadTop(), roomTop, 0.001f);
     EXPECT_EQ(Blood(), blood);
     Step(3);
     EXPECT_EQ(Blood(), blood - 1);
@@ -334,6 +350,19 @@ TEST_F(MonsterTest, BeamsBurnOnlyAtFullWidthAndEndWhenTheRoomFreezes) {
     line->Fsm->ChangeState(MonsterState::Skill);
     Wait(1.4f);
     EXPECT_EQ(Blood(), blood - 1);
+}
+
+// Through a gap in the room's wall, an eye's beam ends at the room's edge: beyond it lie the counters.
+TEST_F(MonsterTest, AnEyesBeamThroughAGapEndsAtTheRoomsEdge) {
+    EnterArena();
+    const int top = Floor()->Blocks.Rows() - 1;
+    Room()->BlockAt({top, 5})->Object->SetTag("Untagged");
+    const Handle<Monster> eye = Post("eye", {top - 1, 5}, {0, 1});
+    eye->Fsm->ChangeState(MonsterState::Skill);
+    Wait(1.2f);
+    const std::vector<Vec3>& beam = eye->EyeLaserCtrl->Object->Get<LineRenderer>()->Points;
+    ASSERT_EQ(beam.size(), 2u) << "the beam shows";
+    EXPECT_NEAR(beam.back().y, Room()->BlockAt({top, 5})->Position().y + CellPitch / 2, 0.01f);
 }
 
 TEST_F(MonsterTest, CatsOutliveEverythingAndTheCagedMonsterWalksOneRoad) {

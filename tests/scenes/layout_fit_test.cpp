@@ -216,6 +216,66 @@ TEST_P(Layout, TheBossIntroLeavesTheRoleInSight) {
     Run("key Left up");
 }
 
+// How far apart two colours read, from 1 (alike) to 21 (black on white), by their relative luminance.
+float ContrastOf(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// The story shares a tall page out between its picture, its text and its prompt, and the blinking prompt can be read
+// at its faintest.
+TEST_P(Layout, TheStoryUsesThePageAndItsPromptReadsAtItsFaintest) {
+    Run("until /scene == Menu\nkey Enter\nuntil /scene == Home");
+    const auto button = Named<Button>("TutorialButton");
+    for (int frame = 0; frame < 60 * 20 && !button->IsInteractable; ++frame) Step();
+    ASSERT_TRUE(button->IsInteractable) << "the story is typed out";
+    ExpectFits("story", "TutorialPanel");
+
+    const auto prompt = Named<Text>("TutorialButtonText");
+    float faintest = 1;
+    for (int frame = 0; frame < 90; ++frame, Step()) faintest = std::min(faintest, prompt->Tint.a);
+    const Color page = Palette::Night, tint = prompt->Tint;
+    const auto over = [&](float on, float under) { return under + (on - under) * faintest; };
+    const Color shown{over(tint.r, page.r), over(tint.g, page.g), over(tint.b, page.b)};
+    EXPECT_GE(ContrastOf(shown, page), 4.5f) << "at alpha " << faintest;
+
+    // Screen pixels run up: the gap above the text and the gap below it are about as high.
+    const Bounds picture = LayoutFit::ScreenBoxOf(GameObject::Require("StoryPicture"));
+    const Bounds story = LayoutFit::LettersOf(GameObject::Require("StoryText"));
+    const Bounds tap = LayoutFit::LettersOf(prompt->Object);
+    const float above = picture.Min.y - story.Max.y, below = story.Min.y - tap.Max.y;
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+    EXPECT_LT(std::abs(above - below), 0.05f * Device::ScreenSize().y)
+        << above << " above the text, " << below << " below it";
+}
+
+// Stepping onto an item without the diamonds for it shows the item's bar and, in the room, a notice by the role. From
+// the top row of the largest room the notice would rise under the bar, which hides it: it sinks below the role instead.
+TEST_P(Layout, TheRoomsNoticeKeepsClearOfTheItemBar) {
+    Run("start boss=frog\nset immortal on\nremove monsters\nset diamonds 0\nteleport 13 3\n"
+        "place item bloodBag 13 4\nwait 0.5\nkey Right down");
+    const ObjectRef bar = GameObject::Require("ItemInfoUpPanel");
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame, Step()) {
+        const ObjectRef notice = GameObject::Find("Font/moreDiamondText");
+        if (!notice || bar->Get<CanvasGroup>()->Alpha <= 0) continue;
+        ++shown;
+        const Vec2 middle = Camera::Main()->WorldToScreen(Vec2(notice->Position()));
+        const float half = 0.08f * Device::ScreenSize().y / (2 * Camera::Main()->OrthographicSize);
+        const Bounds box = LayoutFit::ScreenBoxOf(bar);
+        EXPECT_TRUE(middle.y + half < box.Min.y || middle.y - half > box.Max.y)
+            << "frame " << frame << ": the notice at " << middle.y << ", the bar from " << box.Min.y << " to "
+            << box.Max.y;
+    }
+    Run("key Right up");
+    EXPECT_GT(shown, 0) << "the notice shows";
+}
+
 class StoreRoom : public Layout {
 protected:
     void Configure(Drive::Options& options) override {
@@ -230,10 +290,10 @@ TEST_P(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
         "until /room/kind == \"StoreRome\" 5\nkey Up up\nwait 1\nteleport 3 3\nkey Up\nwait 1.2");
     ExpectFits("an item on the shelf", "StoreItemInfoPanel");
     const auto price = Named<Text>("StoreItemPriceText");
-    EXPECT_EQ(price->Content(), "2");
+    EXPECT_EQ(price->Content(), "200/2");
     EXPECT_EQ(price->Tint, Palette::Diamond);
     Run("set diamonds 1\nkey Down\nwait 1\nkey Up\nwait 1.2");
-    EXPECT_EQ(price->Content(), "2");
+    EXPECT_EQ(price->Content(), "1/2");
     EXPECT_NE(price->Tint, Palette::Diamond) << "a price out of reach shows so";
 
     // The largest count a badge shows stays inside the disc: within the square that the circle holds.
@@ -245,6 +305,29 @@ TEST_P(StoreRoom, ShowsThePriceAndKeepsTheSkillsCountOnItsDisc) {
     const Bounds letters = LayoutFit::LettersOf(badge->Object);
     EXPECT_TRUE(inside.Contains(letters))
         << letters.Min.x << " to " << letters.Max.x << " in " << inside.Min.x << " to " << inside.Max.x;
+}
+
+// Standing at a shelf without diamonds or bombs, both notices sink clear of the item's bar and of the top bar's
+// counters, hearts and buttons, so that each of them can be read.
+TEST_P(StoreRoom, NoticesKeepClearOfTheItemBarAndTheTopBar) {
+    Run("start door=store\nset immortal on\nteleport 7 3\nkey Up down\nuntil /room/kind == \"StoreRome\" 5\n"
+        "key Up up\nwait 1\nset diamonds 0\nset bombs 0\nteleport 3 3\nkey Up\nwait 1.2\nkey Space\nkey X");
+    std::vector<ObjectRef> bars{GameObject::Require("StoreItemInfoPanel")};
+    for (const char* name : {"DiamondImage", "DiamondNumText", "BombPng", "BombNumText", "BloodBallPng",
+                             "BloodBallNumText", "PauseButton", "LevelText"})
+        bars.push_back(GameObject::Require(name));
+    for (const ObjectRef& heart : GameObject::Require("Canvas")->Children())
+        if (heart->Name() == "Ui/heartUI") bars.push_back(heart);
+    for (int frame = 0; frame < 50; ++frame, Step()) {
+        std::vector<ObjectRef> notices;
+        for (const ObjectRef& notice : Game().DynamicCavasGameObject->Children())
+            if (notice->Name() == "Font/moreDiamondUiText" && notice->IsActive()) notices.push_back(notice);
+        ASSERT_EQ(notices.size(), 2u) << "frame " << frame;
+        for (const ObjectRef& notice : notices)
+            for (const ObjectRef& bar : bars)
+                EXPECT_FALSE(LayoutFit::LettersOf(notice).Overlap(LayoutFit::ScreenBoxOf(bar)))
+                    << notice->Get<Text>()->Content() << " on " << bar->Name() << ", frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, Layout, testing::ValuesIn(AllShapes()), NameOf);

@@ -115,7 +115,7 @@ struct Paragraphs {
             width += letter.Advance;
 
             if (letter.Glyph.Character == '\n') {
-                EndLine(letters, begin, at++);
+                EndParagraph(letters, begin, at++, limit);
             } else if (width > limit + Tolerance && at > begin && !letter.IsBlank()) {
                 if (lastBreak > begin)
                     at = lastBreak;
@@ -129,10 +129,14 @@ struct Paragraphs {
             begin = at;
             width = 0;
         }
-        EndLine(letters, begin, letters.size());
+        EndParagraph(letters, begin, letters.size(), limit);
+        for (const Line& line : Lines) Width = std::max(Width, line.Width);
     }
 
 private:
+    // Where the current paragraph's first line is.
+    std::size_t _paragraph = 0;
+
     static std::size_t EndOfInk(const std::vector<Letter>& letters, std::size_t begin, std::size_t end) {
         while (end > begin && letters[end - 1].IsBlank()) --end;
         return end;
@@ -141,7 +145,42 @@ private:
     void EndLine(const std::vector<Letter>& letters, std::size_t begin, std::size_t end) {
         Line& line = Lines.emplace_back(Line{begin, end});
         for (std::size_t at = begin; at < end; ++at) line.Width += letters[at].Advance;
-        Width = std::max(Width, line.Width);
+    }
+
+    void EndParagraph(const std::vector<Letter>& letters, std::size_t begin, std::size_t end, float limit) {
+        EndLine(letters, begin, end);
+        if (Lines.size() - _paragraph >= 2) KeepCompany(letters, Lines[Lines.size() - 2], Lines.back(), limit);
+        _paragraph = Lines.size();
+    }
+
+    // A Chinese character left alone on a paragraph's last line takes the one before it along, when the line above
+    // keeps two and the last line still fits.
+    static void KeepCompany(const std::vector<Letter>& letters, Line& above, Line& last, float limit) {
+        if (!IsLoneCharacter(letters, last) || above.End != last.Begin || above.End < above.Begin + 3) return;
+        const std::size_t moved = above.End - 1;
+        const Letter& letter = letters[moved];
+        if (!IsCharacter(letter) || !MayBreakBetween(letters[moved - 1].Glyph.Character, letter.Glyph.Character))
+            return;
+        if (last.Width + letter.Advance > limit + Tolerance) return;
+        above.End = last.Begin = moved;
+        above.Width -= letter.Advance;
+        last.Width += letter.Advance;
+    }
+
+    // A Chinese character, not its punctuation nor a sprite.
+    static bool IsCharacter(const Letter& letter) {
+        const char32_t character = letter.Glyph.Character;
+        return StandsAlone(character) && character != SpriteCharacter &&
+               NeverFirst.find(character) == NeverFirst.npos && NeverLast.find(character) == NeverLast.npos;
+    }
+
+    // One Chinese character, with nothing after it but the punctuation that closes it.
+    static bool IsLoneCharacter(const std::vector<Letter>& letters, const Line& line) {
+        if (line.End == line.Begin || !IsCharacter(letters[line.Begin])) return false;
+        const auto closes = [](const Letter& letter) {
+            return NeverFirst.find(letter.Glyph.Character) != NeverFirst.npos;
+        };
+        return std::all_of(letters.begin() + long(line.Begin) + 1, letters.begin() + long(line.End), closes);
     }
 };
 

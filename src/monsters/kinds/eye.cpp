@@ -8,6 +8,7 @@
 #include "monsters/core/monster_ctrl.h"
 #include "monsters/core/monster_parts.h"
 #include "monsters/core/ordinary_monster.h"
+#include "world/rooms/rome.h"
 
 namespace Tessimar {
 namespace {
@@ -71,6 +72,16 @@ void Register() {
     });
 }
 
+// How far the beam runs before it leaves the room, through a gap in its walls, to run on over the interface.
+float ReachInside(const Bounds& room, Vec2 from, Vec2 direction) {
+    float reach = RayLength;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] > 0) reach = std::min(reach, (room.Max[axis] - from[axis]) / direction[axis]);
+        if (direction[axis] < 0) reach = std::min(reach, (room.Min[axis] - from[axis]) / direction[axis]);
+    }
+    return std::max(reach, 0.0f);
+}
+
 }  // namespace
 
 const MonsterKind EyeKind{"eye", 3, "monsterEye", 0.35f, CreateKind<EyeMonster>, Register};
@@ -121,13 +132,15 @@ void EyeLaserCtrl::OnUpdate() {
     if (_direction == Vec2(0)) return;
 
     const Vec2 origin = Vec2(Monster->GameObject->Position()) + _direction * RayStart;
-    for (const RayHit& hit : Contacts::CastRay(origin, _direction, RayLength)) {
+    const float reach = ReachInside(Monster->Rome->Area(), origin, _direction);
+    for (const RayHit& hit : Contacts::CastRay(origin, _direction, reach)) {
         const bool isRole = hit.Object == Game().RoleGameObject;
         if (!isRole && !IsObstacle(hit.Object) && hit.Object->Tag() != MonsterTag::Hurts) continue;
         SetLineRender(hit.Point + Vec2(0, _direction.y > 0 ? UpwardOverlap : 0));
         if (isRole) TryToBlind();
         return;
     }
+    SetLineRender(origin + _direction * reach);
 }
 
 void EyeLaserCtrl::SetLineRender(Vec2 end) {

@@ -13,13 +13,15 @@
 #include "monsters/core/ordinary_monster.h"
 #include "player/movement/move_ctrl.h"
 #include "player/stats/money_system.h"
+#include "world/rooms/rome.h"
 
 namespace Tessimar {
 namespace {
 
 constexpr const char *BodyName = "spiderBody", *CircleName = "spiderCircle", *ThreadName = "monsterSpiderLine";
 constexpr float spiderBodyLocalUp = 5, spiderBodyLocalDown = 0.05f, CircleScale = 0.8f;
-constexpr Vec2 BodySize{0.22f, 0.22f}, ThreadSize{0.02f, 8};
+constexpr Vec2 BodySize{0.22f, 0.22f};
+constexpr float ThreadWidth = 0.02f;
 constexpr float BaseCooldown = 3;
 
 // The drop and the climb end this long before their states do.
@@ -48,6 +50,7 @@ private:
     void BeforeCast() override {
         const float seconds = MonsterConfigData->Beforeskilltime - SettleTime;
         SpiderBodyGameObject->SetActive(true);
+        SpiderBodyCtrl->Hang();
         SpiderBodyGameObject->Tweens().LocalMoveY(spiderBodyLocalDown, seconds).Ease(Ease::InOutQuart);
         spiderCircleGameObject->SetActive(true);
         spiderCircleGameObject->Tweens().Scale(CircleScale, seconds).Ease(Ease::OutQuart);
@@ -94,7 +97,7 @@ void BuildSpider(ObjectRef object) {
 
     const ObjectRef thread = GameObject::Create(ThreadName, body);
     thread->SetLocalPosition({0, 0, 0.1f});
-    thread->Add<SpriteRenderer>("monster_spider_thread")->DrawnSize = ThreadSize;
+    thread->Add<SpriteRenderer>("monster_spider_thread")->DrawnSize = {ThreadWidth, 0};
 }
 
 void Register() {
@@ -105,11 +108,24 @@ void Register() {
 
 const MonsterKind SpiderKind{"spider", 12, "monsterSpider", 0.8f, CreateKind<SpiderMonster>, Register};
 
-// High on its thread, the body would hang into the room above.
 void spiderBodyCtrl::OnFixedUpdate() {
+    Hang();
+}
+
+void spiderBodyCtrl::OnLateUpdate() {
+    Hang();
+}
+
+// High on its thread, the body would hang into the room above. The thread hangs from the room's top edge, and the
+// body comes into sight there: above that edge lie the counters.
+void spiderBodyCtrl::Hang() {
     const bool isSeen = thisMonster->IsInCurrentRome();
-    Object->RequireChild(ThreadName)->SetActive(isSeen);
-    Object->Get<SpriteRenderer>()->Tint.a = isSeen ? 1 : 0;
+    const float reach = thisMonster->Rome->Area().Max.y - Object->Position().y;
+    const ObjectRef thread = Object->RequireChild(ThreadName);
+    thread->SetActive(isSeen);
+    const float scale = glm::length(Object->WorldTransform().AxisY);
+    thread->Get<SpriteRenderer>()->DrawnSize = {ThreadWidth, std::max(reach, 0.0f) / scale};
+    Object->Get<SpriteRenderer>()->Tint.a = isSeen && reach >= 0 ? 1 : 0;
 }
 
 void spiderBodyCtrl::OnTriggerEnter(ObjectRef other) {

@@ -13,7 +13,11 @@ public:
     // Ends the diamond, or thaws the snowball by one degree.
     void backToMonster();
 
+    // Keeps the thread and the body within the room's top edge.
+    void Hang();
+
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
     void OnTriggerEnter(ObjectRef other) override;
 
     Handle<Monster> thisMonster;

@@ -7,6 +7,7 @@
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
 #include "core/save/game_set_manager.h"
+#include "engine/render/text_layout.h"
 #include "scenes/ui/event_components.h"
 #include "scenes/ui/scene_parts.h"
 
@@ -14,6 +15,13 @@ namespace Tessimar {
 namespace {
 
 constexpr float DefaultCharactersPerSecond = 10, BlinkTime = 0.7f;
+
+// At its faintest the prompt still reads against the page.
+constexpr float FaintestPrompt = 0.6f;
+
+// Where the picture's and the story's middles lie, as shares of the page's height from its bottom, and the tallest
+// that the story's box grows: on a tall screen the page's spare height is shared out between them.
+constexpr float PictureHeightShare = 0.77f, StoryHeightShare = 0.36f, StoryBoxHeight = 270;
 
 float CountCharacters(const std::string& utf8) {
     return static_cast<float>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -35,9 +43,16 @@ void Prompt(const char* term, Action next) {
     const auto prompt = Named<Text>("TutorialButtonText");
     prompt->SetTerm(term);
     prompt->Tweens().Kill();
-    prompt->Tint.a = 0;
+    prompt->Tint.a = FaintestPrompt;
     prompt->Tweens().Fade(1, BlinkTime).Ease(Ease::Linear).Loops(Endless, LoopMode::BackAndForth);
     OnClick("TutorialButton", std::move(next));
+}
+
+// The box is as tall as the whole text, which is typed from its top: so the text ends up centred where the box is.
+void FitToText(const Handle<Text>& story, const std::string& text) {
+    const Handle<RectTransform> rect = story->Object->Rect();
+    rect->SetHeight(StoryBoxHeight);
+    rect->SetHeight(std::min(TextLayout(text, story->Style, rect->LocalBounds()).Extent.y, StoryBoxHeight));
 }
 
 // Taps do nothing until the text is complete.
@@ -52,6 +67,7 @@ void TypeOut(const char* term, Action onTyped) {
         GameConfigManager::GetInstance().GetFloatConfigDataViaId("DisplayTextNumberPerSec", DefaultCharactersPerSecond);
     const auto story = Named<Text>("StoryText");
     story->SetContent("");
+    FitToText(story, WithLineBreaks(text));
     story->Type(WithLineBreaks(text), CountCharacters(text) / speed).Ease(Ease::Linear).OnComplete(std::move(onTyped));
 }
 
@@ -89,8 +105,9 @@ void StartStoryOverlay(Action beginTutorial) {
 void BuildStoryOverlay(ObjectRef canvas) {
     using namespace Style;
     const ObjectRef panel = AddBlocker(canvas, "TutorialPanel", Palette::Night)->Object;
-    AddImage(panel, "StoryPicture", {{0, 170}, {252, 210}}, "story_tower")->Object->Add<Animator>("Ui/Float");
-    AddLabel(panel, "StoryText", {{0, -90}, {256, 270}}, "", Sized(Paragraph, 17));
+    AddImage(panel, "StoryPicture", {{0, 0}, {252, 210}, {0.5f, PictureHeightShare}}, "story_tower")
+        ->Object->Add<Animator>("Ui/Float");
+    AddLabel(panel, "StoryText", {{0, 0}, {256, StoryBoxHeight}, {0.5f, StoryHeightShare}}, "", Sized(Paragraph, 17));
 
     // A tap anywhere on the page goes on, but keys focus the prompt alone, so that their frame goes round it.
     const auto page = AddImage(panel, "TutorialPage", Place::Fill(12), {}, Colors::Clear);

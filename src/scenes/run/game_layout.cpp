@@ -4,6 +4,7 @@
 #include "items/level_up_panel.h"
 #include "platform/store/star_store_ctrl.h"
 #include "player/layout.h"
+#include "player/stats/counters.h"
 #include "scenes/run/die_ui_panel.h"
 #include "scenes/run/game_scene_ui_ctrl.h"
 #include "scenes/run/gate.h"
@@ -40,17 +41,22 @@ void AddCounters(ObjectRef canvas) {
     for (const Counter& counter : counters) {
         const Place picture{
             {counter.X, GameSceneUiCtrl::CounterPictureY}, Vec2(pictureSize / counter.Scale), Anchor::TopLeft};
-        AddImage(canvas, counter.Picture, picture, counter.Sprite)->Object->SetLocalScale(counter.Scale);
+        const ObjectRef image = AddImage(canvas, counter.Picture, picture, counter.Sprite)->Object;
+        image->SetLocalScale(counter.Scale);
+        image->Add<KeepsNoticesClear>();
         const Place text{
             {counter.X + textGap, GameSceneUiCtrl::CounterTextY}, {counter.Width, 28}, Anchor::TopLeft, textPivot};
-        AddLabel(canvas, counter.Text, text, "", Aligned(Outlined, Align::Left))->Style.Wraps = false;
+        const auto label = AddLabel(canvas, counter.Text, text, "", Aligned(Outlined, Align::Left));
+        label->Style.Wraps = false;
+        label->Object->Add<KeepsNoticesClear>();
     }
 }
 
 void AddLevelLabels(ObjectRef canvas) {
     AddLabel(canvas, "LevelText", {{-12, -58}, {64, 20}, Anchor::TopRight, Anchor::Right}, "",
              Aligned(Note, Align::Right))
-        ->Object->Add<LevelTextCtrl>();
+        ->Object->Add<LevelTextCtrl>()
+        ->Object->Add<KeepsNoticesClear>();
     AddLabel(canvas, "levelInfoText", {{0, 40}, {300, 70}}, "", Sized(Title, 48))->Object->Add<LevelTextCtrl>();
 }
 
@@ -61,6 +67,7 @@ void AddBossBar(ObjectRef canvas) {
     AddImage(bar, "BossBarBack", Place::Fill(4), {}, Palette::Dusk);
     AddImage(bar, "BossBarFront", Place::Fill(4), {}, Palette::Blood);
     AddImage(bar, "BossBarIcon", {{-6, 2}, Vec2(26), Anchor::Left}, "icon_crown");
+    bar->Add<KeepsNoticesClear>();
     bar->SetLocalScale(0);
 }
 
@@ -77,6 +84,7 @@ void AddExitCountdown(ObjectRef canvas) {
 void AddItemInfoBar(ObjectRef canvas) {
     const ObjectRef bar = AddRect(canvas, "ItemInfoUpPanel", {{0, -96}, {350, 70}, Anchor::Top});
     bar->Add<CanvasGroup>()->Alpha = 0;
+    bar->Add<KeepsNoticesClear>();
     AddCard(bar, "ItemInfoUpPanelCard", Place::Fill(6), Palette::Ink);
     AddImage(bar, "ItemInfoUpPanelImage", {{38, 0}, Vec2(46), Anchor::Left}, "empty");
     AddLabel(bar, "ItemInfoUpPanelText", {{70, 0}, {266, 54}, Anchor::Left, Anchor::Left}, "",
@@ -92,6 +100,7 @@ void AddStoreItemInfo(ObjectRef canvas) {
     AddLabel(panel, "StoreItemPriceText", {{94, -48}, {96, 40}, Anchor::Left}, "",
              Tinted(Sized(Body, 28), Palette::Diamond));
     AddLabel(panel, "StoreItemInfoText", {{68, 0}, {484, 134}}, "", Aligned(Sized(Body, 27), Align::Left));
+    panel->Add<KeepsNoticesClear>();
     panel->SetLocalScale(0);
 }
 
@@ -103,6 +112,7 @@ void BuildHud(ObjectRef canvas) {
     const auto pause =
         AddIconButton(canvas, "PauseButton", {{-30, -26}, RoundButtonSize, Anchor::TopRight}, "icon_pause");
     pause->Navigation.Kind = Navigation::Mode::None;
+    pause->Object->Add<KeepsNoticesClear>();
     AddLevelLabels(canvas);
     AddBossBar(canvas);
     AddStoreItemInfo(canvas);

@@ -69,6 +69,12 @@ Vec3 Rome::GetBlockPositionByPoint(Point p) const {
     return Vec3(ActivePosition, 0) + CellOffset(p, Block::CellPositionZ);
 }
 
+Bounds Rome::Area() const {
+    const Grid<Handle<Block>>& cells = GetMap()->Blocks;
+    const Vec2 half(CellPitch / 2), last = GetBlockPositionByPoint({cells.Rows() - 1, cells.Columns() - 1});
+    return {Vec2(GetBlockPositionByPoint({0, 0})) - half, last + half};
+}
+
 Point Rome::GetMonsterPointFromRome(Handle<Rome> rome, int dx, int dy) {
     const Point centre = rome->GetMap()->Centre();
     std::vector<Point> balls = rome->GetMap()->allBallList;

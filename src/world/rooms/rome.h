@@ -65,6 +65,10 @@ public:
     Handle<Block> GetNextFloorDoorBlock() const { return BlockAt(GetMap()->Centre()); }
     Vec3 GetBlockPositionByPoint(Point p) const;
 
+    // The world rectangle that the room's cells cover. What the room draws stays within it: the interface's bars lie
+    // around it.
+    Bounds Area() const;
+
     // A random ball cell more than dx columns or dy rows from the centre; (0, 0) when there is none.
     static Point GetMonsterPointFromRome(Handle<Rome> rome, int dx, int dy);
     static bool IsBossLevel();

@@ -106,9 +106,10 @@ void HaveStoreItemEnterBehaviour::ShowStoreItemInfo(const Item& item) {
     GameObject::Require("StoreItemSprite")->Get<Picture>()->Sprite = item.Sprite;
     show("StoreItemInfoText", fmt::format("<{}>---{}", Localization::Translate(row->GetItemNameTermId()),
                                           Localization::Translate(row->GetItemInfoTermId())));
-    // The price beside its diamond, and warm when the role can't pay it: the diamonds held are on the counter above.
-    show("StoreItemPriceText", std::to_string(item.Price));
-    const bool canPay = Game().MoneySystem->MoneyNum() >= item.Price;
+    // The diamonds held over the price, warm when the role can't pay it.
+    const int held = Game().MoneySystem->MoneyNum();
+    show("StoreItemPriceText", fmt::format("{}/{}", held, item.Price));
+    const bool canPay = held >= item.Price;
     GameObject::Require("StoreItemPriceText")->Get<Text>()->Tint = canPay ? Palette::Diamond : Palette::Danger;
 }
 
