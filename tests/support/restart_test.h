@@ -28,4 +28,5 @@ protected:
     void Overwrite(const std::string& file, const std::string& bytes) const;
 
     std::string DataFolder;
+    std::string Profile = "global";
 };

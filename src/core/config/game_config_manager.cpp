@@ -124,7 +124,8 @@ std::optional<std::string> IdOf(const RecordJson::Json& row) {
 }
 
 // Reads a record whose lists are cut, while they are read, to the rows that reconciling them would keep: one for each
-// id that the table knows, the first or the last of them as the lookups find, and products bought that it doesn't.
+// id that the table knows, the first or the last of them as the lookups find, and up to MostUnknownProducts products
+// bought that it doesn't. The ids of the orders granted are cut to the newest that the purchase file keeps.
 // Where the last row of an id counts, a first pass finds which that is.
 template <class Root>
 Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
@@ -157,15 +158,19 @@ Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
                                           }};
                        }
                        auto seen = std::make_shared<std::set<std::string>>();
-                       cuts[key] = {most, [&, key, keep, seen, isWanted](const RecordJson::Json& row) {
+                       auto unknownKept = std::make_shared<std::size_t>(0);
+                       cuts[key] = {most, [&, key, keep, seen, known, unknownKept, isWanted](const RecordJson::Json& row) {
                                         const std::size_t ordinal = ordinals[key]++;
                                         const std::optional<std::string> id = IdOf(row);
                                         if (!isWanted(row, id)) return false;
                                         if (!id) return true;
-                                        if (keep == Keep::Last) return lastOf[key].at(*id) == ordinal;
-                                        return seen->insert(*id).second;
+                                        const bool isKept = keep == Keep::Last ? lastOf[key].at(*id) == ordinal
+                                                                               : seen->insert(*id).second;
+                                        if (!isKept || known->contains(*id)) return isKept;
+                                        return (*unknownKept)++ < MostUnknownProducts;
                                     }};
                    });
+    if constexpr (std::is_same_v<Root, MonetizeJsonData>) cuts["GrantedOrders"] = {MostGrantedOrders};
     RecordJson::Parse<Root>(json, survey);
     ordinals.clear();
     return RecordJson::Parse<Root>(json, cuts);
