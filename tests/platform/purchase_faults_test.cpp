@@ -43,11 +43,11 @@ struct Product {
 const std::string OpenShop = "tap OpenBuyPanel\nwait 0.6\n";
 const std::string ChooseWeChat = "wait 0.3\ntap WeChatButton\n";
 
-const Product StarPack{"StarPack", "qb_star_coin_1", "1002", 6, 500, "", OpenShop + "tap BuyStar1Button\n" + ChooseWeChat};
-const Product ReliveCard{"ReliveCard", "qb_relive_card", "1001",           18, 0, "",
-                         OpenShop + "tap BuyReliveCardButton\n" + ChooseWeChat};
-const Product Role{"Role", "qb_role_seller", "1010", 6, 0, "Seller",
-                   [] {
+const Product StarPack{
+    "StarPack", "qb_star_coin_1", "1002", 6, 500, "", OpenShop + "tap BuyStar1Button\n" + ChooseWeChat};
+const Product ReliveCard{
+    "ReliveCard", "qb_relive_card", "1001", 18, 0, "", OpenShop + "tap BuyReliveCardButton\n" + ChooseWeChat};
+const Product Role{"Role", "qb_role_seller", "1010", 6, 0, "Seller", [] {
                        std::string turns;
                        for (int turn = 0; turn < 6; ++turn) turns += "tap RoleRightButton\nwait 0.8\n";
                        return turns + "tap BeginRoleButton\nwait 0.6\ntap ConfirmBuyButton\n" + ChooseWeChat;
@@ -64,7 +64,8 @@ std::string ToHome(const std::string& profile) {
     const std::string form = "VerifyRealNameView/panel/content/";
     const std::string verify = "wait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap " + form +
                                "name/InputField\ntype 张三丰\ntap " + form +
-                               "id/InputField\ntype 110101200001010012\ntap " + form + "btn_group/btn_confirm\nwait 2\n";
+                               "id/InputField\ntype 110101200001010012\ntap " + form +
+                               "btn_group/btn_confirm\nwait 2\n";
     return "until /scene == Menu\n" + (profile == "china" ? verify : "") +
            "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
 }
@@ -266,9 +267,9 @@ TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
             Open();
             const bool isTwo = GetParam().Kind == Fault::TwoPurchasesInOneSecond;
             const std::string pay = "clock 2026-03-06T21:00:00\ntap HostPayButton\nwait 1\n";
-            Run(ToHome(Profile) + (isTwo ? OpenShop + "tap BuyStar1Button\n" + ChooseWeChat + pay +
-                                               "tap CloseBuyPanelButton\nwait 0.6\n"
-                                         : "") +
+            Run(ToHome(Profile) +
+                (isTwo ? OpenShop + "tap BuyStar1Button\n" + ChooseWeChat + pay + "tap CloseBuyPanelButton\nwait 0.6\n"
+                       : "") +
                 product.Order + pay);
             _game.reset();
             const Json orders = OrdersIn(DataFolder);
@@ -304,21 +305,20 @@ TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    for (const Fault fault : {Fault::KilledAfterEachFrame, Fault::WritesFailingPastASize, Fault::AFullDiskThatComesBack,
-                              Fault::EightHundredOrdersKept, Fault::TwoPurchasesInOneSecond,
-                              Fault::OwedOrdersAtTheBound})
+    for (const Fault fault :
+         {Fault::KilledAfterEachFrame, Fault::WritesFailingPastASize, Fault::AFullDiskThatComesBack,
+          Fault::EightHundredOrdersKept, Fault::TwoPurchasesInOneSecond, Fault::OwedOrdersAtTheBound})
         for (const Product* product : {&StarPack, &ReliveCard, &Role})
             for (const char* profile : {"global", "china"}) cases.push_back({fault, product, profile});
     return cases;
 }
 
-constexpr std::array FaultNames{"KilledAfterEachFrame",    "WritesFailingPastASize",  "AFullDiskThatComesBack",
-                                "EightHundredOrdersKept",  "TwoPurchasesInOneSecond", "OwedOrdersAtTheBound"};
+constexpr std::array FaultNames{"KilledAfterEachFrame",   "WritesFailingPastASize",  "AFullDiskThatComesBack",
+                                "EightHundredOrdersKept", "TwoPurchasesInOneSecond", "OwedOrdersAtTheBound"};
 
 INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseFaults, testing::ValuesIn(AllCases()), [](const auto& info) {
     const Case& row = info.param;
-    return fmt::format("{}_{}_{}", FaultNames.at(static_cast<std::size_t>(row.Kind)), row.Bought->Name,
-                       row.Profile);
+    return fmt::format("{}_{}_{}", FaultNames.at(static_cast<std::size_t>(row.Kind)), row.Bought->Name, row.Profile);
 });
 
 }  // namespace

@@ -159,15 +159,14 @@ Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
                        }
                        auto seen = std::make_shared<std::set<std::string>>();
                        auto unknownKept = std::make_shared<std::size_t>(0);
-                       cuts[key] = {most, [&, key, keep, seen, known, unknownKept, isWanted](const RecordJson::Json& row) {
+                       cuts[key] = {most, [=, &ordinals, &lastOf](const RecordJson::Json& row) {
                                         const std::size_t ordinal = ordinals[key]++;
                                         const std::optional<std::string> id = IdOf(row);
                                         if (!isWanted(row, id)) return false;
                                         if (!id) return true;
-                                        const bool isKept = keep == Keep::Last ? lastOf[key].at(*id) == ordinal
-                                                                               : seen->insert(*id).second;
-                                        if (!isKept || known->contains(*id)) return isKept;
-                                        return (*unknownKept)++ < MostUnknownProducts;
+                                        if (keep == Keep::Last && lastOf[key].at(*id) != ordinal) return false;
+                                        if (keep == Keep::First && !seen->insert(*id).second) return false;
+                                        return known->contains(*id) || (*unknownKept)++ < MostUnknownProducts;
                                     }};
                    });
     if constexpr (std::is_same_v<Root, MonetizeJsonData>) cuts["GrantedOrders"] = {MostGrantedOrders};

@@ -71,18 +71,18 @@ std::vector<DesktopStore::Order> ParsedOrders(const std::string& text) {
     using Tessimar::RecordJson::Parse;
     std::size_t owed = 0, confirmed = 0;
     Parse<std::vector<DesktopStore::Order>>(text, {{"", {.Takes = [&](const Json& row) {
-                                                          if (const auto order = AsOrder(row))
-                                                              ++(order->IsConfirmed ? confirmed : owed);
-                                                          return false;
-                                                      }}}});
+                                                        if (const auto order = AsOrder(row))
+                                                            ++(order->IsConfirmed ? confirmed : owed);
+                                                        return false;
+                                                    }}}});
     const std::size_t room = MostOrders - std::min(owed, MostOrders);
     std::size_t confirmedSeen = 0;
-    return Parse<std::vector<DesktopStore::Order>>(
-        text, {{"", {.Most = MostOrders, .Takes = [&](const Json& row) {
-                         const auto order = AsOrder(row);
-                         if (!order) return false;
-                         return !order->IsConfirmed || confirmedSeen++ + room >= confirmed;
-                     }}}});
+    return Parse<std::vector<DesktopStore::Order>>(text, {{"", {.Most = MostOrders, .Takes = [&](const Json& row) {
+                                                                    const auto order = AsOrder(row);
+                                                                    if (!order) return false;
+                                                                    return !order->IsConfirmed ||
+                                                                           confirmedSeen++ + room >= confirmed;
+                                                                }}}});
 }
 
 // The number at the end of an id that the store made ("order-1767000000-12"), 0 for any other.
@@ -244,7 +244,7 @@ void DesktopStore::RestoreOwned() {
         if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId)) found.push_back(&order);
     Report("onRestoreOrders", found);
     ShowToast(found.empty() ? Localization::Translate("host_restore_none")
-                         : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found.size()));
+                            : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found.size()));
 }
 
 bool DesktopStore::Save() {

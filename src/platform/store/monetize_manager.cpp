@@ -152,8 +152,7 @@ bool MonetizeManager::BuyIap(const std::string& iapId) {
 void MonetizeManager::RealBuyProduct(const std::string& keyName) {
     const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName);
     if (!grant) return;
-    if (_order && GetIapProductType(keyName) == IapProductType::Consumable &&
-        IsGranted(*_order)) {
+    if (_order && GetIapProductType(keyName) == IapProductType::Consumable && IsGranted(*_order)) {
         Log::Info("order {} was granted before", *_order);
         return;
     }
