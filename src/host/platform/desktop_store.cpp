@@ -172,9 +172,13 @@ void DesktopStore::Request(Order order) {
 // The time and a number past every order's kept, so that no two orders share an id, whatever the list holds and
 // however the clock is set.
 std::string DesktopStore::NewId() const {
-    std::uint64_t last = 0;
-    for (const Order& order : _orders) last = std::max(last, NumberOf(order.Id));
-    return fmt::format("order-{}-{}", WallClock::UnixSeconds(), last + 1);
+    std::uint64_t number = 0;
+    for (const Order& order : _orders) number = std::max(number, NumberOf(order.Id));
+    std::string id;
+    do {
+        id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), ++number);
+    } while (std::ranges::find(_orders, id, &Order::Id) != _orders.end());
+    return id;
 }
 
 void DesktopStore::Pay(Order order) {

@@ -47,8 +47,8 @@ void DefaultAgent::Deliver(const std::string& orderId, const std::string& produc
     }
     // Reported again while it is owed: it is already on its way.
     if (std::ranges::find(_owed, orderId, &Owed::OrderId) != _owed.end()) return;
-    Owed& owed = _owed.emplace_back(orderId, product);
-    owed.IsGranted = MonetizeManager::GetInstance().GrantOrder(orderId, [&] { raise(product); });
+    const bool isGranted = MonetizeManager::GetInstance().GrantOrder(orderId, [&] { raise(product); });
+    _owed.push_back({orderId, product, isGranted});
     Settle();
 }
 
@@ -62,9 +62,10 @@ void DefaultAgent::Settle() {
     if (store.AreGrantsSaved()) {
         // The store's writes of one burst of confirmations are made once.
         const HeldSaves writes;
-        const auto confirmed = std::ranges::partition(_owed, [](const Owed& owed) { return !owed.IsGranted; });
-        for (const Owed& owed : confirmed) confirmOrder(owed.OrderId, "");
-        _owed.erase(confirmed.begin(), confirmed.end());
+        const auto granted =
+            std::partition(_owed.begin(), _owed.end(), [](const Owed& owed) { return !owed.IsGranted; });
+        for (auto owed = granted; owed != _owed.end(); ++owed) confirmOrder(owed->OrderId, "");
+        _owed.erase(granted, _owed.end());
     }
     if (!_owed.empty() && _settling.IsDone()) _settling = StartRoutine(SettleLater());
 }

@@ -80,14 +80,16 @@ bool IsSpendingRecorded(const std::string& orderId) {
 }
 
 // The payment of an order is recorded once, under the order's id. Gives false when the record could not be written:
-// the payment is then kept in memory, and the write is made again later.
-bool RecordSpending(int price, const std::optional<std::string>& orderId) {
+// the payment is then kept in memory, and written again later, or here when `isWrittenAgain`.
+bool RecordSpending(int price, const std::optional<std::string>& orderId, bool isWrittenAgain = false) {
     if (!IsChinaPolicy()) return true;
     try {
         if (!orderId) {
             PlayTimePurchaseData::AddPay(static_cast<float>(price));
         } else if (!IsSpendingRecorded(*orderId)) {
             PlayTimePurchaseData::AddPayWithExtra(static_cast<float>(price), *orderId);
+        } else if (isWrittenAgain) {
+            PlayTimePurchaseData::Save();
         }
     } catch (const std::exception& error) {
         Log::Error("the spending record could not be saved: {}", error.what());
@@ -165,10 +167,14 @@ void MonetizeManager::RealBuyProduct(const std::string& keyName) {
 
 bool MonetizeManager::IsSpendingOnDisk(const std::string& productId) {
     if (!IsChinaPolicy() || !IsMoneyIap(productId) || IsOwned(productId)) return true;
-    if (RecordSpending(GetChinaPriceNumViaIap(productId), _order)) return true;
-    Log::Error("order {} is paid and waits to be granted until the spending record can be saved", *_order);
+    const std::string path = PlayTimePurchaseData::AllDataPath();
+    const bool hasWaited = _waitingOrders.contains(*_order);
+    // A write that failed before its retry was kept is made again here.
+    if (RecordSpending(GetChinaPriceNumViaIap(productId), _order, hasWaited && !Engine::Files::IsWritePending(path)))
+        return true;
+    if (!hasWaited) Log::Error("order {} is paid and waits until the spending record can be saved", *_order);
     // Told as a save that fails, until the retry of the write goes through.
-    SaveHealth::NoteWrite(PlayTimePurchaseData::AllDataPath(), false);
+    SaveHealth::NoteWrite(path, false);
     return false;
 }
 
