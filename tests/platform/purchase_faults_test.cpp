@@ -3,9 +3,6 @@
 // Each case buys in a game run in this process, which a test can stop at any frame by copying its data folder (the
 // folder of a game killed then); every folder is then started again by the driver, as a player would, and read.
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "core/data_manager.h"
@@ -13,6 +10,7 @@
 #include "drive/options.h"
 #include "engine/device/files.h"
 #include "platform/store/monetize_manager.h"
+#include "support/refused_writes.h"
 #include "support/restart_test.h"
 
 using namespace Tessimar;
@@ -69,26 +67,6 @@ std::string ToHome(const std::string& profile) {
     return "until /scene == Menu\n" + (profile == "china" ? verify : "") +
            "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
 }
-
-// While one lasts, no file of this process can grow past `size`: writes past it fail, as on a nearly full disk.
-class WritesPast {
-public:
-    explicit WritesPast(rlim_t size) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        _signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{size, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    WritesPast(const WritesPast&) = delete;
-    ~WritesPast() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _signal);
-    }
-
-private:
-    rlimit _before{};
-    void (*_signal)(int) = nullptr;
-};
 
 class PurchaseFaults : public RestartTest, public testing::WithParamInterface<Case> {
 protected:
@@ -212,7 +190,7 @@ protected:
         Open();
         Run(ToHome(Profile) + GetParam().Bought->Order + "tap HostPayButton");
         {
-            const WritesPast failing(size);
+            const RefusedWrites failing(size);
             Run("wait 1");
         }
         // Nothing of the game runs until the next frame: this is the folder of a game killed while writes failed.
