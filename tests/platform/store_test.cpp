@@ -121,11 +121,30 @@ TEST_F(Purchases, AnOrderPaidAsTheGameEndsIsGrantedAtTheNextStartOnly) {
     Play("wait 1\nexpect /stars == 500");
 }
 
+// The files put in place while `play` runs, by name, in the data folder and its internal folder.
+std::map<std::string, int> WritesDuring(const std::string& folder, const std::function<void()>& play) {
+    const int watch = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO), 0);
+    EXPECT_GE(inotify_add_watch(watch, (folder + "/internal").c_str(), IN_MOVED_TO), 0);
+    play();
+    std::map<std::string, int> writes;
+    alignas(inotify_event) char events[1 << 16];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) ++writes[event->name];
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    return writes;
+}
+
 // Many orders paid and never confirmed, as a store may hold after a long time offline, are all granted at the next
-// start, and each file is written once for the lot, not once an order. The writes are counted as the files are put in
-// place.
+// start, and each file is written once for the lot, not once an order: once more than a start without them writes it.
 TEST_F(Purchases, ManyWaitingOrdersAreGrantedWithOneWriteOfEachFile) {
     Play();
+    auto plain = WritesDuring(DataFolder, [&] { Play("wait 2"); });
     constexpr int Waiting = 300;
     Json orders = Json::array();
     for (int order = 1; order <= Waiting; ++order)
@@ -137,27 +156,26 @@ TEST_F(Purchases, ManyWaitingOrdersAreGrantedWithOneWriteOfEachFile) {
     const std::string ordersPath = DataFolder + "/internal/store_orders.json";
     Files::Write(ordersPath, orders.dump());
 
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, DataFolder.c_str(), IN_MOVED_TO), 0);
-    ASSERT_GE(inotify_add_watch(watch, (DataFolder + "/internal").c_str(), IN_MOVED_TO), 0);
-    Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500));
-    std::map<std::string, int> writes;
-    alignas(inotify_event) char events[1 << 16];
-    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;)
-        for (char* at = events; at < events + length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0) ++writes[event->name];
-            at += sizeof(inotify_event) + event->len;
-        }
-    close(watch);
-
+    auto writes = WritesDuring(DataFolder, [&] { Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500)); });
     EXPECT_EQ(writes["store_orders.json"], 1);
-    EXPECT_LE(writes["MD.json"], 2);
-    EXPECT_LE(writes["GD.json"], 2);
+    EXPECT_EQ(writes["MD.json"], plain["MD.json"] + 1);
+    EXPECT_EQ(writes["GD.json"], plain["GD.json"] + 1);
     EXPECT_EQ(Json::parse(Files::Read(ordersPath).value_or("null")).dump().find(R"("confirmed":false)"),
               std::string::npos);
     Play("wait 2\nexpect /stars == " + std::to_string(Waiting * 500));
+}
+
+// So are the orders that the history restores, however many it finds.
+TEST_F(Purchases, TheHistoryRestoresWithOneWriteOfEachFile) {
+    const std::string role = "tap RoleRightButton\nwait 0.8\n";
+    Play(GoHome + OpenShop + BuyWith("BuyReliveCardButton") + "tap CloseBuyPanelButton\nwait 0.6\n" + role + role +
+         role + role + role + role + "tap BeginRoleButton\nwait 0.6\n" + BuyWith("ConfirmBuyButton"));
+    const std::string history = "tap Setting\nwait 0.5\ntap RestoreButton\nstep 2\n";
+    auto plain = WritesDuring(DataFolder, [&] { Play(history + "tap HostCancelButton\nwait 1"); });
+    auto writes = WritesDuring(DataFolder, [&] { Play(history + "tap HostRestoreButton\nwait 1"); });
+    EXPECT_EQ(writes["MD.json"], plain["MD.json"] + 1);
+    EXPECT_EQ(writes["GD.json"], plain["GD.json"] + 1);
+    EXPECT_EQ(Saved("MD")["PurchasedNum"], 18 + 6);
 }
 
 // The list of orders stays within what is read back: written compact, and kept to its length by letting the oldest
@@ -174,18 +192,21 @@ TEST_F(Purchases, AFullListOfOrdersMakesWayForNewOnesAndIsReadBackWhole) {
                           {"paid_at", "2026/12/30 02:00:00"},
                           {"confirmed", order != 3}});
     const std::string ordersPath = DataFolder + "/internal/store_orders.json";
-    // As an earlier version wrote them, longer than a list may now be and past the bound once printed with indents.
+    // Longer than the store keeps, and past the bound once printed with indents.
     Files::Write(ordersPath, orders.dump());
-    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
+    Play("wait 1");
+    const auto kept = [&] { return Json::parse(Files::Read(ordersPath).value_or("null")); };
+    EXPECT_EQ(kept().size(), 800u);
+    EXPECT_EQ(kept()[0]["id"], "order-1767000000-3") << "the order still owed was let go";
+    EXPECT_EQ(kept()[1]["id"], "order-1767000000-702");
 
+    Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + "wait 1");
     const std::string written = Files::Read(ordersPath).value_or("null");
     EXPECT_LE(written.size(), Files::LargestRecord);
     EXPECT_EQ(written.find('\n'), std::string::npos);
-    const Json kept = Json::parse(written);
-    EXPECT_LT(kept.size(), 1500u);
-    EXPECT_EQ(kept.back()["product"], "1002") << kept.back().dump();
-    EXPECT_NE(written.find("order-1767000000-3\""), std::string::npos) << "the order still owed was let go";
-    EXPECT_EQ(written.find("order-1767000000-1\""), std::string::npos);
+    EXPECT_EQ(kept().size(), 800u);
+    EXPECT_EQ(kept().back()["product"], "1002") << kept().back().dump();
+    EXPECT_EQ(kept()[0]["id"], "order-1767000000-702") << "the oldest confirmed order did not make way";
     Play("wait 2\nexpect /stars == 1000");
 }
 
@@ -215,6 +236,42 @@ TEST_F(Purchases, AFullListOfTheLongestOrdersIsReadBackWhole) {
     const Json read = Json::parse(Files::Read(ordersPath).value_or("null"));
     EXPECT_EQ(read.size(), 800u);
     EXPECT_EQ(read[798], Json::parse(written).back()) << "the order of the start before was lost";
+}
+
+// Two orders that share an id, as a full list once gave two purchases in one second, are each granted once.
+TEST_F(Purchases, OrdersThatShareAnIdAreEachGrantedOnce) {
+    Play();
+    const Json order = {{"id", "order-1767000000-801"},
+                        {"product", "1002"},
+                        {"price", "6"},
+                        {"extra", "qb_star_coin_1"},
+                        {"confirmed", false}};
+    Files::Write(DataFolder + "/internal/store_orders.json", Json::array({order, order}).dump());
+    Play("wait 2\nexpect /stars == 1000");
+    Play("wait 2\nexpect /stars == 1000");
+}
+
+// What the purchase file keeps of what it doesn't know is cut as it is read: 64 products bought that the tables lack,
+// however few of the known ones the file holds, and the newest 800 order ids, none longer than a store makes.
+TEST_F(Purchases, ThePurchaseFileKeepsWhatItCanWriteBack) {
+    Play();
+    Json purchases = Saved("MD");
+    purchases["JsonIapProduct"] = Json::array();
+    for (int row = 0; row < 100; ++row)
+        purchases["JsonIapProduct"].push_back(
+            {{"Index", row}, {"Id", fmt::format("qb_later_{}", row)}, {"IsBuy", true}});
+    for (int order = 0; order < 900; ++order)
+        purchases["GrantedOrders"].push_back(order == 1 ? std::string(65, 'o') : fmt::format("order-1-{}", order));
+    Overwrite("MD", Enciphered(purchases.dump()));
+    Play("wait 1");
+
+    const Json kept = Saved("MD");
+    const auto unknown = std::ranges::count_if(
+        kept["JsonIapProduct"], [](const Json& row) { return row["Id"].get<std::string>().starts_with("qb_later_"); });
+    EXPECT_EQ(unknown, 64);
+    EXPECT_EQ(kept["GrantedOrders"].size(), 799u);
+    EXPECT_EQ(kept["GrantedOrders"][0], "order-1-0");
+    EXPECT_EQ(kept["GrantedOrders"][1], "order-1-2");
 }
 
 TEST_F(Purchases, TheHistoryBringsBackWhatALostFileHeld) {

@@ -1,5 +1,5 @@
 // A disk that refuses writes, whoever runs the tests: while one of these lasts, no byte can be written to a regular
-// file by this process, as on a full disk. Reads go on as before.
+// file by this process, as on a full disk, or none past `size` bytes, as on a nearly full one. Reads go on as before.
 #pragma once
 
 #include <sys/resource.h>
@@ -8,11 +8,11 @@
 
 class RefusedWrites {
 public:
-    RefusedWrites() {
+    explicit RefusedWrites(rlim_t size = 0) {
         getrlimit(RLIMIT_FSIZE, &_before);
         _signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{size, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     RefusedWrites(const RefusedWrites&) = delete;
     ~RefusedWrites() {

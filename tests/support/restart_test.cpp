@@ -27,7 +27,8 @@ Tessimar::SecurityTool Cipher() {
 
 // The driver's answers go to the file "answers". Bound by permissions, it lacks what lets root read and search every
 // file whatever its owner and modes; a user who is not root has neither anyway.
-pid_t StartDriver(const std::string& folder, const std::string& commands, bool isBoundByPermissions) {
+pid_t StartDriver(const std::string& folder, const std::string& profile, const std::string& commands,
+                  bool isBoundByPermissions) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessimar-drive";
     const std::string script = folder + "/commands";
     Files::Write(script, AwaitMenu + commands + "\n");
@@ -37,7 +38,8 @@ pid_t StartDriver(const std::string& folder, const std::string& commands, bool i
         if (isBoundByPermissions)
             for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) prctl(PR_CAPBSET_DROP, capability);
         dup2(answers, STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), script.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--profile", profile.c_str(),
+              script.c_str(), nullptr);
         _exit(127);
     }
     close(answers);
@@ -58,7 +60,7 @@ void RestartTest::TearDown() {
 
 RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::seconds limit) {
     int status = 0;
-    const pid_t child = StartDriver(DataFolder, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
     const auto end = std::chrono::steady_clock::now() + limit;
     while (limit.count() > 0 && waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > end) {
@@ -81,7 +83,7 @@ void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseco
     std::string commands;
     for (int repeat = 0; repeat < Repeats; ++repeat) commands += repeatedCommands + "\n";
 
-    const pid_t child = StartDriver(DataFolder, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
     while (std::filesystem::file_size(DataFolder + "/answers") == 0) {
         ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the game did not start";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

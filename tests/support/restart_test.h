@@ -28,6 +28,7 @@ protected:
     void Overwrite(const std::string& file, const std::string& bytes) const;
 
     std::string DataFolder;
+    std::string Profile = "global";
 
     // Whether the game runs bound by the files' owners and modes, as a user is and root is not.
     bool IsBoundByPermissions = false;

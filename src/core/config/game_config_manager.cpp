@@ -125,10 +125,10 @@ std::optional<std::string> IdOf(const RecordJson::Json& row) {
 
 // Reads a record whose lists are cut, while they are read, to the rows that reconciling them would keep: one for each
 // id that the table knows, the first or the last of them as the lookups find, and products bought that it doesn't.
-// Where the last row of an id counts, a first pass finds which that is.
+// Where the last row of an id counts, a first pass finds which that is. `cuts` are those of the record's other lists.
 template <class Root>
-Root ParsedInLine(const GameConfigManager& config, std::string_view json) {
-    RecordJson::Cuts survey, cuts;
+Root ParsedInLine(const GameConfigManager& config, std::string_view json, RecordJson::Cuts cuts = {}) {
+    RecordJson::Cuts survey;
     std::map<std::string, std::map<std::string, std::size_t>> lastOf;  // by list, then by id: the ordinal of its last
     std::map<std::string, std::size_t> ordinals;                       // rows seen so far, by list
     GameDataJsonRootobject progress;
@@ -287,7 +287,13 @@ GameDataJsonRootobject GameConfigManager::ParseProgress(std::string_view json) c
 }
 
 MonetizeJsonData GameConfigManager::ParsePurchases(std::string_view json) const {
-    return ParsedInLine<MonetizeJsonData>(*this, json);
+    auto purchases = ParsedInLine<MonetizeJsonData>(*this, json, {{"GrantedOrders", {MostGrantedOrders}}});
+    // However few of the table's products the file holds, no more than MostUnknownProducts others stay.
+    std::size_t unknown = 0;
+    std::erase_if(purchases.JsonIapProduct, [&](const auto& row) {
+        return !IapProductConfigDataDic.contains(row->Id) && unknown++ >= MostUnknownProducts;
+    });
+    return purchases;
 }
 
 void GameConfigManager::CheckConfig() {

@@ -80,6 +80,7 @@ void Fields(auto& field, MonetizeJsonData& root) {
     field("PurchasedNum", root.PurchasedNum);
     field("StarNum", root.StarNum);
     field("JsonIapProduct", root.JsonIapProduct);
+    field("GrantedOrders", root.GrantedOrders);
 }
 
 void Fields(auto& field, AllColor& slot) {

@@ -51,6 +51,11 @@ HeldSaves::~HeldSaves() {
     for (auto& [file, write] : std::exchange(held.Writes, {})) write();
 }
 
+void HeldSaves::Write(const void* file, std::function<void()> write) {
+    if (held.Depth == 0) return write();
+    held.Writes[file] = std::move(write);
+}
+
 template <>
 bool HoldsOnlyDefaults(const GameSetRootobject& settings) {
     return RecordJson::Print(settings) == RecordJson::Print(SettingsFile.Default());
@@ -167,8 +172,7 @@ bool SaveFile<Root>::IsBehind() const {
 
 template <class Root>
 void SaveFile<Root>::WriteText(const std::string& text) {
-    if (held.Depth == 0) return WriteTextNow(text);
-    held.Writes[this] = [this, text] { WriteTextNow(text); };
+    HeldSaves::Write(this, [this, text] { WriteTextNow(text); });
 }
 
 template <class Root>

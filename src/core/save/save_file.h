@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,10 @@ public:
     ~HeldSaves();
     HeldSaves(const HeldSaves&) = delete;
     HeldSaves& operator=(const HeldSaves&) = delete;
+
+    // Writes now, or while saves are held, when they are released, in place of an earlier write of the same file. For
+    // a file written beside the saves, such as the store's orders, whose writes come in the same bursts.
+    static void Write(const void* file, std::function<void()> write);
 };
 
 template <class Root>

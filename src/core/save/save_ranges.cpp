@@ -103,6 +103,8 @@ void KeepInRange(GameSetRootobject& settings) {
 void KeepInRange(MonetizeJsonData& purchases) {
     ClampCount(purchases.StarNum);
     ClampCount(purchases.PurchasedNum);
+    // No store makes an id so long.
+    std::erase_if(purchases.GrantedOrders, [](const std::string& id) { return id.size() > LongestOrderId; });
 }
 
 }  // namespace Tessimar::SaveRanges

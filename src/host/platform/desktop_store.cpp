@@ -1,7 +1,9 @@
 #include "host/platform/desktop_store.h"
 
 #include "common/style/widgets.h"
+#include "common/text.h"
 #include "core/json/record_json.h"
+#include "core/save/save_file.h"
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
 #include "engine/task/task.h"
@@ -29,22 +31,64 @@ namespace {
 
 constexpr float ReplyDelay = 0.1f;
 
+using Tessimar::RecordJson::Json;
+
 // No order that the game places prints longer than this (one holds a product's id, name and price, and a date), and
-// a full list of the longest orders still lies within the bound of what is read back. Once the list is full, a new
-// order makes way for the oldest confirmed one: those are history, while one that is not confirmed is still owed.
+// a full list of the longest orders still lies within the bound of what is written and read back. Once the list is
+// full, a new order makes way for the oldest confirmed one: those are history, while one that is not confirmed is
+// still owed.
 constexpr std::size_t LargestOrder = 320;
 constexpr std::size_t MostOrders = 800;
 static_assert(MostOrders * (LargestOrder + 1) + 2 <= Files::LargestRecord);
 
-// An order that the store could have made: padding, or a row the store would not know again, is dropped as it is read.
-bool IsOrder(const Tessimar::RecordJson::Json& row) {
-    const auto id = row.find("id"), product = row.find("product");
-    return id != row.end() && id->is_string() && !id->get_ref<const std::string&>().empty() && product != row.end() &&
-           product->is_string();
-}
+// A list longer than the store keeps, as a file written by hand or by another store may hold, is read within this
+// bound and cut as it is read to the orders that the store keeps, so that the owed orders in it are not lost.
+constexpr std::size_t LargestOrdersFile = 4 << 20;
 
 std::size_t PrintedSize(const DesktopStore::Order& order) {
     return Tessimar::RecordJson::Print(order).size();
+}
+
+// An order that the store could have made, as it prints once read: padding, a row the store would not know again,
+// or one that would print longer than any the store makes, is dropped as it is read.
+std::optional<DesktopStore::Order> AsOrder(const Json& row) {
+    const auto id = row.find("id"), product = row.find("product");
+    if (id == row.end() || !id->is_string() || id->get_ref<const std::string&>().empty() || product == row.end() ||
+        !product->is_string())
+        return std::nullopt;
+    try {
+        auto order = Tessimar::RecordJson::Parse<DesktopStore::Order>(row.dump());
+        if (PrintedSize(order) <= LargestOrder) return order;
+    } catch (const std::exception&) {
+        // A field of the wrong kind: no order of the store's.
+    }
+    return std::nullopt;
+}
+
+// The orders of a list, cut as they are read to what the store keeps: every owed order, and the newest confirmed
+// ones that leave room for. The first pass counts, the second keeps.
+std::vector<DesktopStore::Order> ParsedOrders(const std::string& text) {
+    using Tessimar::RecordJson::Parse;
+    std::size_t owed = 0, confirmed = 0;
+    Parse<std::vector<DesktopStore::Order>>(text, {{"", {.Takes = [&](const Json& row) {
+                                                        if (const auto order = AsOrder(row))
+                                                            ++(order->IsConfirmed ? confirmed : owed);
+                                                        return false;
+                                                    }}}});
+    const std::size_t room = MostOrders - std::min(owed, MostOrders);
+    std::size_t confirmedSeen = 0;
+    return Parse<std::vector<DesktopStore::Order>>(text, {{"", {.Most = MostOrders, .Takes = [&](const Json& row) {
+                                                                    const auto order = AsOrder(row);
+                                                                    if (!order) return false;
+                                                                    return !order->IsConfirmed ||
+                                                                           confirmedSeen++ + room >= confirmed;
+                                                                }}}});
+}
+
+// The number at the end of an id that the store made ("order-1767000000-12"), 0 for any other.
+std::uint64_t NumberOf(const std::string& id) {
+    const auto dash = id.rfind('-');
+    return dash == std::string::npos ? 0 : Quorvane::ParseNumber<std::uint64_t>(id.substr(dash + 1)).value_or(0);
 }
 
 // Makes room for one more order, if the list is full and holds a confirmed one.
@@ -91,14 +135,14 @@ void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orde
 }  // namespace
 
 void DesktopStore::Start() {
-    const std::optional<std::string> text = Files::Read(OrdersPath());
+    const std::optional<std::string> text = Files::Read(OrdersPath(), LargestOrdersFile);
     try {
         if (text) {
-            auto orders = Tessimar::RecordJson::Parse<std::vector<Order>>(*text, {{"", {.Takes = IsOrder}}});
-            // A list written by an earlier version may be longer; what is owed stays.
-            while (orders.size() > MostOrders && MakeRoom(orders)) {
-            }
-            _orders = std::move(orders);
+            _orders = ParsedOrders(*text);
+            // Each order is reported and confirmed by its id, so one that repeats another's is given one of its own.
+            std::set<std::string> ids;
+            for (Order& order : _orders)
+                if (!ids.insert(order.Id).second) ids.insert(order.Id = NewId());
         } else if (Files::Exists(OrdersPath())) {
             throw std::runtime_error("it is no file, or too large");
         }
@@ -125,15 +169,27 @@ void DesktopStore::Request(Order order) {
                      [this, order] { Pay(order); });
 }
 
+// The time and a number past every order's kept, so that no two orders share an id, whatever the list holds and
+// however the clock is set.
+std::string DesktopStore::NewId() const {
+    std::uint64_t number = 0;
+    for (const Order& order : _orders) number = std::max(number, NumberOf(order.Id));
+    std::string id;
+    do {
+        id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), ++number);
+    } while (std::ranges::find(_orders, id, &Order::Id) != _orders.end());
+    return id;
+}
+
 void DesktopStore::Pay(Order order) {
-    order.Id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), _orders.size() + 1);
+    order.Id = NewId();
     order.PaidAt = Tessimar::LocalTimeText();
     if (PrintedSize(order) > LargestOrder || !MakeRoom(_orders)) {
         Log::Error("the store cannot keep the order for {}", order.ProductId);
         return SendSoon("onPayFail", order.ProductId);
     }
     _orders.push_back(order);
-    if (Save()) return Report("onPayCheckSuccess", order);
+    if (Save()) return Report("onPayCheckSuccess", {&_orders.back()});
     _orders.pop_back();
     // A write that failed is made again later: the list it makes is to be the one without the order.
     Save();
@@ -144,26 +200,27 @@ void DesktopStore::Confirm(const std::string& orderId) {
     _beingReported.erase(orderId);
     const auto order = std::ranges::find(_orders, orderId, &Order::Id);
     if (order == _orders.end() || std::exchange(order->IsConfirmed, true)) return;
-    // The confirmations of one frame, as of many orders restored at once, are saved together on the next.
-    if (std::exchange(_isSaveDue, true)) return;
-    Delay(0).Then([this, life = std::weak_ptr(_life)] {
-        if (life.expired() || !std::exchange(_isSaveDue, false)) return;
-        Save();
-    });
+    // Many orders confirmed at once, as the game holds its saves for them, are saved together.
+    Tessimar::HeldSaves::Write(this, [this] { Save(); });
 }
 
 void DesktopStore::RestoreUnconfirmed() {
+    std::vector<const Order*> owed;
     for (const Order& order : _orders)
-        if (!order.IsConfirmed) Report("onRestoreOrders", order);
+        if (!order.IsConfirmed) owed.push_back(&order);
+    Report("onRestoreOrders", owed);
 }
 
 void DesktopStore::ForgetUnconfirmed() {
     if (std::erase_if(_orders, [](const Order& order) { return !order.IsConfirmed; }) > 0) Save();
 }
 
-void DesktopStore::Report(const char* operation, const Order& order) {
-    if (!_beingReported.insert(order.Id).second) return;
-    SendSoon(operation, order.Id + ";" + order.ProductId);
+void DesktopStore::Report(const char* operation, const std::vector<const Order*>& orders) {
+    std::vector<std::string> texts;
+    for (const Order* order : orders)
+        if (_beingReported.insert(order->Id).second) texts.push_back(order->Id + ";" + order->ProductId);
+    if (texts.empty()) return;
+    Delay(ReplyDelay).Then([operation, texts = std::move(texts)] { HostBridge::Send(operation, texts); });
 }
 
 void DesktopStore::ShowHistory() {
@@ -186,18 +243,15 @@ void DesktopStore::ShowHistory() {
 // What is still owed or stays the player's goes back to the game; a store says what it found, even when that is
 // nothing, since a spent pack leaves nothing to restore.
 void DesktopStore::RestoreOwned() {
-    int found = 0;
-    for (const Order& order : _orders) {
-        if (order.IsConfirmed && !_unrepeatable.contains(order.ProductId)) continue;
-        Report("onRestoreOrders", order);
-        ++found;
-    }
-    ShowToast(found == 0 ? Localization::Translate("host_restore_none")
-                         : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found));
+    std::vector<const Order*> found;
+    for (const Order& order : _orders)
+        if (!order.IsConfirmed || _unrepeatable.contains(order.ProductId)) found.push_back(&order);
+    Report("onRestoreOrders", found);
+    ShowToast(found.empty() ? Localization::Translate("host_restore_none")
+                            : fmt::format(fmt::runtime(Localization::Translate("host_restore_found")), found.size()));
 }
 
 bool DesktopStore::Save() {
-    _isSaveDue = false;
     try {
         Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders));
         return true;

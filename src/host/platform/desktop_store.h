@@ -2,7 +2,6 @@
 // until the game has confirmed it.
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +36,9 @@ public:
 private:
     void Pay(Order order);
     void RestoreOwned();
-    void Report(const char* operation, const Order& order);
+    // The orders reported together arrive together.
+    void Report(const char* operation, const std::vector<const Order*>& orders);
+    std::string NewId() const;
     bool Save();
 
     std::vector<Order> _orders;
@@ -45,10 +46,6 @@ private:
 
     // Orders whose report is on its way; a second one would be granted twice.
     std::set<std::string> _beingReported;
-
-    // A confirmation waits for the next frame to be saved, with any others of its frame.
-    bool _isSaveDue = false;
-    std::shared_ptr<int> _life = std::make_shared<int>();
 };
 
 }  // namespace Host

@@ -15,10 +15,10 @@ constexpr int PurchaseRetentionDays = 31;
 // two extensions, or goes back, has been set: what it skipped was not played.
 constexpr std::int64_t LongestExtensionSeconds = 2 * AgentTickSeconds;
 
-// What a payment may carry besides its amount and time: a short text that is written as it stands. The game itself
-// gives none; what is longer, or would be written longer than it is, is dropped as it is read or added, and the
-// payment kept, since its amount counts against the month's limit.
-constexpr std::size_t LongestExtraData = 32;
+// What a payment may carry besides its amount and time: a short text that is written as it stands, such as the id of
+// the order it paid for (at most 64 plain characters). What is longer, or would be written longer than it is, is
+// dropped as it is read or added, and the payment kept, since its amount counts against the month's limit.
+constexpr std::size_t LongestExtraData = 64;
 
 std::string KeptExtraData(std::string extraData) {
     const bool isKept = extraData.size() <= LongestExtraData && std::ranges::all_of(extraData, [](char letter) {

@@ -33,7 +33,9 @@ public:
     std::string GetFullPriceTag(Arg) override { return NoAnswer; }
     void onPayFail(Arg args) override { SdkCallback::OnPayFail(args); }
 
-    // "order id;product id". A restored order may add ";text to toast". Anything else is ignored.
+    // "order id;product id". A restored order may add ";text to toast". Anything else is ignored. The order is
+    // confirmed once its grant is on disk; until then it stays owed: a grant that had to wait is made again, and the
+    // confirmation follows once the files are written.
     void onPayCheckSuccess(Arg args) override;
     void onRestoreOrders(Arg args) override;
 
@@ -62,6 +64,18 @@ public:
 
 private:
     static constexpr const char* NoAnswer = "not implement";
+
+    struct Owed {
+        std::string OrderId, Product;
+        bool IsGranted = false;
+    };
+
+    void Deliver(const std::string& orderId, const std::string& product, void (*raise)(Arg));
+    void Settle();
+    Routine SettleLater();
+
+    std::vector<Owed> _owed;
+    Routine _settling;
 };
 
 // Stands in when the configuration names no usable agent: the game runs, without purchases or ads. It confirms no

@@ -57,6 +57,11 @@ Routine DeliverWhenReady(Handle<AgentBase> agent) {
 
 }  // namespace
 
+void HostBridge::Send(std::string_view operation, const std::vector<std::string>& texts) {
+    const HeldSaves saves;
+    for (const std::string& text : texts) Send(operation, text);
+}
+
 HostBridge::HostBridge() {
     CurrentHost = this;
 }

@@ -32,6 +32,10 @@ public:
     // The host's way to answer: runs the agent's operation of that name. Tells whether there is one.
     static bool Send(std::string_view operation, const std::string& text);
 
+    // Messages that come together, such as many orders restored at once: delivered in order, with each save file
+    // written once for them all.
+    static void Send(std::string_view operation, const std::vector<std::string>& texts);
+
     // A host is the current one for as long as it exists.
     HostBridge();
     HostBridge(const HostBridge&) = delete;

@@ -8,7 +8,9 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/save/save_file.h"
+#include "core/save/save_health.h"
 #include "core/save/save_ranges.h"
+#include "engine/device/files.h"
 #include "engine/process_state.h"
 #include "identity/agent/easy_real_name_agent.h"
 #include "identity/records/play_time_purchase_data.h"
@@ -16,6 +18,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/store/star_store_ctrl.h"
 #include "scenes/home/home_gate.h"
+#include "scenes/ui/notice_panel.h"
 
 namespace Tessimar {
 namespace {
@@ -60,14 +63,39 @@ void PlayRewardSound(const char* objectName, const char* sound) {
     speaker->Destroy(Lifetime);
 }
 
+using Quorvane::RealName::PlayTimePurchaseData;
+
+bool IsChinaPolicy() {
+    return CountryAndChanelManager::Instance().IsUseChinaPolicy;
+}
+
 bool MaySpend(int price) {
-    if (!CountryAndChanelManager::Instance().IsUseChinaPolicy) return true;
+    if (!IsChinaPolicy()) return true;
     return Quorvane::RealName::EasyRealNameAgent::CanPurchase(static_cast<float>(price), true).allowed;
 }
 
-void RecordSpending(int price) {
-    if (!CountryAndChanelManager::Instance().IsUseChinaPolicy) return;
-    Quorvane::RealName::PlayTimePurchaseData::AddPay(static_cast<float>(price));
+bool IsSpendingRecorded(const std::string& orderId) {
+    const auto& payments = PlayTimePurchaseData::Data()->PurchaseDatas;
+    return std::ranges::find(payments, orderId, &Quorvane::RealName::PurchaseData::ExtraData) != payments.end();
+}
+
+// The payment of an order is recorded once, under the order's id. Gives false when the record could not be written:
+// the payment is then kept in memory, and written again later, or here when `isWrittenAgain`.
+bool RecordSpending(int price, const std::optional<std::string>& orderId, bool isWrittenAgain = false) {
+    if (!IsChinaPolicy()) return true;
+    try {
+        if (!orderId) {
+            PlayTimePurchaseData::AddPay(static_cast<float>(price));
+        } else if (!IsSpendingRecorded(*orderId)) {
+            PlayTimePurchaseData::AddPayWithExtra(static_cast<float>(price), *orderId);
+        } else if (isWrittenAgain) {
+            PlayTimePurchaseData::Save();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("the spending record could not be saved: {}", error.what());
+        return false;
+    }
+    return !Engine::Files::IsWritePending(PlayTimePurchaseData::AllDataPath());
 }
 
 }  // namespace
@@ -110,6 +138,11 @@ bool MonetizeManager::BuyIap(const std::string& iapId) {
         RealBuyProduct(iapId);
         return BuyIapCallBackFunDic.contains(iapId);
     }
+    if (IsPaymentWaiting()) {
+        Log::Warning("a paid order waits to be granted; no new payment is taken for {}", iapId);
+        NoticePanelManager::Instance().ShowNoticePanel(Localization::Translate("pay_waits_for_record"), {});
+        return false;
+    }
     if (!MaySpend(GetChinaPriceNumViaIap(iapId))) {
         Log::Info("不能消费");
         return false;
@@ -119,12 +152,63 @@ bool MonetizeManager::BuyIap(const std::string& iapId) {
 }
 
 void MonetizeManager::RealBuyProduct(const std::string& keyName) {
-    if (const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName)) (*grant)(keyName);
+    const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName);
+    if (!grant) return;
+    if (_order && GetIapProductType(keyName) == IapProductType::Consumable && IsGranted(*_order)) {
+        Log::Info("order {} was granted before", *_order);
+        return;
+    }
+    if (_order && !IsSpendingOnDisk(keyName)) {
+        _isOrderWaiting = true;
+        return;
+    }
+    (*grant)(keyName);
+}
+
+bool MonetizeManager::IsSpendingOnDisk(const std::string& productId) {
+    if (!IsChinaPolicy() || !IsMoneyIap(productId) || IsOwned(productId)) return true;
+    const std::string path = PlayTimePurchaseData::AllDataPath();
+    const bool hasWaited = _waitingOrders.contains(*_order);
+    // A write that failed before its retry was kept is made again here.
+    if (RecordSpending(GetChinaPriceNumViaIap(productId), _order, hasWaited && !Engine::Files::IsWritePending(path)))
+        return true;
+    if (!hasWaited) Log::Error("order {} is paid and waits until the spending record can be saved", *_order);
+    // Told as a save that fails, until the retry of the write goes through.
+    SaveHealth::NoteWrite(path, false);
+    return false;
+}
+
+bool MonetizeManager::GrantOrder(const std::string& orderId, const std::function<void()>& grant) {
+    _order = orderId;
+    _isOrderWaiting = false;
+    try {
+        grant();
+    } catch (...) {
+        _order.reset();
+        throw;
+    }
+    _order.reset();
+    if (_isOrderWaiting) return _waitingOrders.insert(orderId), false;
+    _waitingOrders.erase(orderId);
+    return true;
+}
+
+bool MonetizeManager::IsGranted(const std::string& orderId) const {
+    return std::ranges::find(MonetizeJsonData.GrantedOrders, orderId) != MonetizeJsonData.GrantedOrders.end();
+}
+
+bool MonetizeManager::AreGrantsSaved() const {
+    if (PurchaseFile.IsBehind() || ProgressFile.IsBehind()) return false;
+    return !IsChinaPolicy() || !Engine::Files::IsWritePending(PlayTimePurchaseData::AllDataPath());
 }
 
 void MonetizeManager::RecordPurchase(const std::string& productId) {
     AddThisMonthBuyNumber(productId);
     if (const auto row = GetJsonIapProductViaIapId(productId)) row->IsBuy = true;
+    std::vector<std::string>& granted = MonetizeJsonData.GrantedOrders;
+    if (!_order || IsGranted(*_order)) return;
+    granted.insert(granted.begin(), *_order);
+    if (granted.size() > MostGrantedOrders) granted.resize(MostGrantedOrders);
 }
 
 void MonetizeManager::GrantReliveCard(const std::string& productId) {
@@ -169,7 +253,7 @@ void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap) {
     if (!IsMoneyIap(iap) || IsOwned(iap)) return;
     const int price = GetChinaPriceNumViaIap(iap);
     MonetizeJsonData.PurchasedNum = SaveRanges::Added(MonetizeJsonData.PurchasedNum, price);
-    RecordSpending(price);
+    RecordSpending(price, _order);
 }
 
 void MonetizeManager::AddStar(int num) {

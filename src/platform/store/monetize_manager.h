@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/config/config_rows.h"
@@ -43,6 +44,19 @@ public:
 
     // Grants the product.
     void RealBuyProduct(const std::string& keyName);
+
+    // Runs `grant`, the grant of what the store reports paid under that order, once whatever the store reports again:
+    // the order's id is written in the same save as its grant, and an order granted before grants no consumable again
+    // (what stays the player's is granted again, which changes nothing). Under the China policy the payment is on disk
+    // in the spending record first, counted once by the order's id; while that record can't be written, the order is
+    // not granted and this gives false: it stays owed, and no new payment is taken.
+    bool GrantOrder(const std::string& orderId, const std::function<void()>& grant);
+
+    // Whether the files that grants change are all on disk, so that the orders granted can be confirmed.
+    bool AreGrantsSaved() const;
+
+    // A paid order that can't be granted yet.
+    bool IsPaymentWaiting() const { return !_waitingOrders.empty(); }
 
     // Both save. The balance never goes below 0.
     void AddStar(int num);
@@ -89,6 +103,13 @@ private:
     void GrantReliveCard(const std::string& productId);
     void GrantStarPack(const std::string& productId);
     void GrantRole(const std::string& productId, const std::string& roleDataName);
+    bool IsSpendingOnDisk(const std::string& productId);
+    bool IsGranted(const std::string& orderId) const;
+
+    // The order whose grant is running, if any.
+    std::optional<std::string> _order;
+    bool _isOrderWaiting = false;
+    std::set<std::string> _waitingOrders;
 };
 
 }  // namespace Tessimar
