@@ -78,7 +78,7 @@ static void to_json(Json& json, const PlayTimePurchaseData& record) {
 // Far more than the limits look at within the days they keep, and few enough that a full store of records, each
 // holding this many of the longest periods and payments, stays within what is read back. The longest payment is one
 // with the longest amount, time and extra text.
-constexpr std::size_t MostPeriods = 250, MostPayments = 100;
+constexpr std::size_t MostPeriods = 240, MostPayments = 100;
 constexpr std::size_t LongestPeriod = 97, LongestPayment = 129 + LongestExtraData, LongestRest = 300;
 static_assert(MostRecords * (MostPeriods * LongestPeriod + MostPayments * LongestPayment + LongestRest) <=
               Engine::Files::LargestRecord);
