@@ -176,7 +176,7 @@ TEST_F(PaddedRecords, AreCutToWhatADeviceMakesAndWrittenBackWithinTheBound) {
     EXPECT_LE(PlayTimePurchaseData::AllData().size(), 6u);
     ASSERT_TRUE(PlayTimePurchaseData::AllData().contains("DefaultPlayTimePurchaseData"));
     EXPECT_GE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), 300);
-    EXPECT_LE(PlayTimePurchaseData::Data()->PlayedTime.size(), 250u);
+    EXPECT_LE(PlayTimePurchaseData::Data()->PlayedTime.size(), 240u);
     PlayTimePurchaseData::Save();
     EXPECT_LT(std::filesystem::file_size(PlayFile()), 64u << 10);
 }
@@ -203,12 +203,12 @@ TEST_F(PaddedPayments, KeepTheirAmountsAndLoseTheirLongTexts) {
     EXPECT_FALSE(Engine::Files::Exists(PlayFile() + ".damaged"));
     EXPECT_EQ(PlayTimePurchaseData::Data()->PurchaseDatas.size(), static_cast<std::size_t>(Payments));
     EXPECT_FLOAT_EQ(PlayTimePurchaseData::GetMonthPay(3), Payments);
-    PlayTimePurchaseData::AddPayWithExtra(6, std::string(40, 'y'), RealNameSundry::Now());
+    PlayTimePurchaseData::AddPayWithExtra(6, std::string(80, 'y'), RealNameSundry::Now());
     PlayTimePurchaseData::AddPayWithExtra(6, "order-7", RealNameSundry::Now());
     EXPECT_EQ(PlayTimePurchaseData::Data()->PurchaseDatas.back().ExtraData, "order-7");
     EXPECT_LT(std::filesystem::file_size(PlayFile()), 16u << 10);
     for (const PurchaseData& payment : PlayTimePurchaseData::Data()->PurchaseDatas)
-        EXPECT_LE(payment.ExtraData.size(), 32u);
+        EXPECT_LE(payment.ExtraData.size(), 64u);
 }
 
 // The device is set five hours behind UTC, so that it is still Friday morning there while Saturday has begun in
