@@ -182,19 +182,43 @@ TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
     EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";
 }
 
+// The control that an arrow leads to from another, or "nothing".
+std::string After(const char* from, Direction arrow) {
+    Focus::Select(GameObject::Require(from));
+    Focus::Move(arrow);
+    return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+}
+
 // A wide control above a row does not stand beside the row's buttons: across the row the arrows stay in it.
 TEST_F(Navigating, SidewaysArrowsStayInTheirRow) {
     Run("start 2\ntap PauseButton\nwait 0.8");
     Focus::Show();
-    const auto after = [](const char* from, Direction arrow) {
-        Focus::Select(GameObject::Require(from));
-        Focus::Move(arrow);
-        return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+    EXPECT_EQ(After("Back", Direction::Right), "Main");
+    EXPECT_EQ(After("Main", Direction::Left), "Back");
+    EXPECT_EQ(After("Back", Direction::Up), "Play");
+    EXPECT_EQ(After("Play", Direction::Down), "Back");
+}
+
+// A sideways arrow with nothing beside the focused control leaves the focus there, rather than taking it to a row
+// above or below: on the pause panel and on the first-run choice of controls.
+TEST_F(Navigating, ASidewaysArrowWithNothingBesideDoesNothing) {
+    struct Move {
+        const char* From;
+        Direction Arrow;
+        const char* To;
     };
-    EXPECT_EQ(after("Back", Direction::Right), "Main");
-    EXPECT_EQ(after("Main", Direction::Left), "Back");
-    EXPECT_EQ(after("Back", Direction::Up), "Play");
-    EXPECT_EQ(after("Play", Direction::Down), "Back");
+    const auto expectMoves = [](std::initializer_list<Move> moves) {
+        Focus::Show();
+        for (const Move& move : moves)
+            EXPECT_EQ(After(move.From, move.Arrow), move.To) << move.From << " " << static_cast<int>(move.Arrow);
+    };
+    Run("autoplay 120 1\nwait 1.5");
+    expectMoves({{"ConfirmButton", Direction::Right, "ConfirmButton"},
+                 {"ConfirmButton", Direction::Left, "ConfirmButton"},
+                 {"CtrlButton1", Direction::Right, "CtrlButton2"},
+                 {"ConfirmButton", Direction::Up, "CtrlButton1"}});
+    Run("tap ConfirmButton\nwait 1.5\nremove monsters\ntap PauseButton\nwait 0.8");
+    expectMoves({{"Play", Direction::Right, "Play"}, {"Play", Direction::Left, "Play"}});
 }
 
 // The story's prompt blinks, and the focus frame round it blinks with it instead of glowing round nothing.
