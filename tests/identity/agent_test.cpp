@@ -109,6 +109,31 @@ TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
     EXPECT_EQ(Object("VerifyRealNameView/panel/content/name/InputField")["text"], Name);
 }
 
+// A refusal's toast goes with the next try: it does not stay beside the minor's warning, nor under the toast that
+// tells of the success.
+TEST_F(Identity, ARefusalsMessageGoesWithTheNextTry) {
+    const std::string form = "VerifyRealNameView/panel/content/";
+    const auto toasts = [] {
+        std::vector<std::string> shown;
+        for (const auto& text : Engine::FindComponents<Engine::Text>())
+            if (text->Object->Name() == "temp_message" && !text->Object->IsBeingDestroyed())
+                shown.push_back(text->Content());
+        return shown;
+    };
+    const std::string refusal = "设置实名失败:请使用有效的身份证信息";
+    Run(Submit(Name, "110101203001010012") + "tap DisAgreeBtn\nwait 0.5");  // born in the future
+    ASSERT_THAT(toasts(), ElementsAre(refusal));
+
+    std::string retype = "tap " + form + "id/InputField\n";
+    for (std::size_t i = 0; i < std::string(MinorNumber).size(); ++i) retype += "key Backspace\n";
+    Run(retype + "type " + MinorNumber + "\ntap " + form + "btn_group/btn_confirm\nwait 0.5");
+    EXPECT_TRUE(Object("DisAgreeBtn")["active"]) << "the minor is warned";
+    EXPECT_THAT(toasts(), Not(Contains(refusal)));
+    Run("tap DisAgreeBtn\nwait 0.5");
+    EXPECT_THAT(toasts(), ElementsAre("验证成功"));
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+}
+
 class GlobalProfile : public IdentityGame {
 protected:
     void Configure(Drive::Options& options) override {
