@@ -283,5 +283,23 @@ TEST_F(FramingInChinese, TheFocusFrameRunsThroughNoCaptionOrScale) {
         if (child->Name() == "Hue") expectInside(slider, LayoutFit::ScreenBoxOf(child), "the hue strip");
 }
 
+// The title's tray holds the frame of each of its buttons inside its rim, however far the frame's pulse takes it.
+TEST_F(FramingInChinese, TheTrayHoldsItsButtonsFrames) {
+    constexpr float Rim = 3;  // the painted border of a panel, in the canvas's units
+    Run("until /scene == Menu\ntap Setting\nwait 0.6");
+    const ObjectRef tray = GameObject::Require("VerBarTray");
+    const Bounds inside = tray->WorldTransform().Apply(tray->Rect()->LocalBounds());
+    const float rim = Rim * inside.Size().x / tray->Rect()->Size().x;
+    const Bounds room{inside.Min + rim, inside.Max - rim};
+    for (const ObjectRef& button : tray->Children()) {
+        if (!button->IsActive()) continue;
+        const Bounds local = Focus::FrameBounds(button);
+        const float widest = Focus::FrameMargin + Focus::FramePulse;
+        const Bounds frame = button->WorldTransform().Apply(Bounds{local.Min - widest, local.Max + widest});
+        EXPECT_GE(frame.Min.x, room.Min.x) << button->Name();
+        EXPECT_LE(frame.Max.x, room.Max.x) << button->Name();
+    }
+}
+
 }  // namespace
 }  // namespace Tessimar
