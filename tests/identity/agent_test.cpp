@@ -23,6 +23,7 @@
 #include "platform/store/monetize_manager.h"
 
 using namespace Quorvane::RealName;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -485,6 +486,33 @@ TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
     Run("wait 1");
     EXPECT_THAT(Object("CommonAdditionTips/panel/tip/desc/Text")["text"].get<std::string>(),
                 HasSubstr("每月累计充值不得超过200元"));
+}
+
+// In English, a refused payment is titled as a payment's refusal, not a play limit, and its sums are written as the
+// store writes prices: for a child under 8, and for a minor over the month's limit.
+class InEnglish : public IdentityGame {
+protected:
+    InEnglish() { Language = "en"; }
+};
+
+TEST_F(InEnglish, APaymentRefusalIsTitledForPaymentsAndCountsInTheStoresMoney) {
+    const auto refusal = [&] {
+        EXPECT_FALSE(Tessimar::MonetizeManager::GetInstance().BuyIap("qb_star_coin_1"));
+        Run("wait 1");
+        const std::string title = Object("CommonAdditionTips/panel/title")["text"];
+        const std::string text = Object("CommonAdditionTips/panel/tip/desc/Text")["text"];
+        Run("tap CommonAdditionTips/panel/tip/btn_group/btn_confirm\nwait 0.5");
+        return title + ": " + text;
+    };
+    Run(SubmitMinor("110101201906010013") + "wait 1");  // born 2019-06-01
+    EXPECT_THAT(refusal(), HasSubstr("Payment limits: "));
+
+    PlayerBirthNameData::Data()->BirthUnix = Local("2012-01-01T00:00:00");
+    PlayTimePurchaseData::AddPay(195);
+    EXPECT_THAT(refusal(), HasSubstr("Payment limits: Payments in a month may not add up to over ¥200"));
+    EXPECT_THAT(Engine::Localization::Translate("identity_guide_payments") +
+                    Engine::Localization::Translate("identity_minor_warning"),
+                AllOf(HasSubstr("¥50"), Not(HasSubstr("yuan"))));
 }
 
 // Checked on the device, a number whose birth date cannot be read is refused, and uses up no change; a good one is
