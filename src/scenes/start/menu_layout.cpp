@@ -12,8 +12,8 @@ namespace {
 using namespace Style;
 
 // The tray's buttons and their captions are as wide as each other, and the tray leaves room round them for the
-// focus frame inside its rim.
-constexpr float BarButtonWidth = 64, TrayWidth = 86;
+// focus frame inside its rim. Its right edge keeps a little way in from the bar's, which the screen's edge may cut.
+constexpr float BarButtonWidth = 64, BarWidth = 96, TrayWidth = 86, TrayRightInset = 9;
 
 void BuildTitle(ObjectRef canvas) {
     AddBackdrop(canvas, "title_backdrop");
@@ -50,8 +50,10 @@ Handle<Button> AddBarButton(ObjectRef bar, std::string name, Sprite icon, const 
 }
 
 void BuildSettingsBar(ObjectRef canvas, Handle<MenuGate> gate) {
-    const ObjectRef bar = AddRect(canvas, "VerBar", {{0, 0}, {96, 640}, Anchor::BottomRight, Anchor::Bottom});
-    const ObjectRef tray = AddPanel(bar, "VerBarTray", {{0, -8}, {TrayWidth, 400}, Anchor::Bottom, Anchor::Bottom});
+    const ObjectRef bar = AddRect(canvas, "VerBar", {{0, 0}, {BarWidth, 640}, Anchor::BottomRight, Anchor::Bottom});
+    const ObjectRef tray = AddPanel(
+        bar, "VerBarTray",
+        {{BarWidth / 2 - TrayRightInset - TrayWidth / 2, -8}, {TrayWidth, 400}, Anchor::Bottom, Anchor::Bottom});
     const auto layout = tray->Add<VerticalLayout>(28.0f);
     layout->Padding = {0, 28};
     layout->FitsHeight = true;
