@@ -20,6 +20,7 @@
 #include "identity/rules/china_time.h"
 #include "identity/rules/real_name_sundry.h"
 #include "identity/rules/verify_strategies.h"
+#include "identity/views/privacy_policy_view.h"
 #include "platform/store/monetize_manager.h"
 
 using namespace Quorvane::RealName;
@@ -110,17 +111,20 @@ TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
     EXPECT_EQ(Object("VerifyRealNameView/panel/content/name/InputField")["text"], Name);
 }
 
+// The texts of the toasts on screen.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> shown;
+    for (const auto& text : Engine::FindComponents<Engine::Text>())
+        if (text->Object->Name() == "temp_message" && !text->Object->IsBeingDestroyed())
+            shown.push_back(text->Content());
+    return shown;
+}
+
 // A refusal's toast goes with the next try: it does not stay beside the minor's warning, nor under the toast that
 // tells of the success.
 TEST_F(Identity, ARefusalsMessageGoesWithTheNextTry) {
     const std::string form = "VerifyRealNameView/panel/content/";
-    const auto toasts = [] {
-        std::vector<std::string> shown;
-        for (const auto& text : Engine::FindComponents<Engine::Text>())
-            if (text->Object->Name() == "temp_message" && !text->Object->IsBeingDestroyed())
-                shown.push_back(text->Content());
-        return shown;
-    };
+    const auto toasts = Toasts;
     const std::string refusal = "设置实名失败:请使用有效的身份证信息";
     Run(Submit(Name, "110101203001010012") + "tap DisAgreeBtn\nwait 0.5");  // born in the future
     ASSERT_THAT(toasts(), ElementsAre(refusal));
@@ -133,6 +137,20 @@ TEST_F(Identity, ARefusalsMessageGoesWithTheNextTry) {
     Run("tap DisAgreeBtn\nwait 0.5");
     EXPECT_THAT(toasts(), ElementsAre("验证成功"));
     EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+}
+
+// So does the consent window's: once the player has read and agrees, the toast that asked them to read is gone.
+TEST_F(Identity, TheConsentWindowsRefusalGoesWhenThePlayerAgrees) {
+    Run("until /scene == Menu\nwait 3");
+    OstraRealName::UI::PrivacyPolicyView::ShowWindow(OstraRealName::UI::OstraRealNameUiUtil::GetRealNameCanvas(),
+                                                     false);
+    const std::string buttons = "PrivacyPolicyView/content/BtnContent/";
+    Run("wait 0.5\ntap " + buttons + "AgreeButton\nwait 0.5");
+    const std::string refusal = Engine::Localization::Translate("consent_read_first");
+    ASSERT_THAT(Toasts(), Contains(refusal));
+    Run("tap PrivacyPolicyView/content/TogglePar/Toggle\nwait 0.2\ntap " + buttons + "AgreeButton\nwait 0.2");
+    EXPECT_TRUE(OstraRealName::UI::PrivacyPolicyView::HasAgreePrivacyPolicy());
+    EXPECT_THAT(Toasts(), Not(Contains(refusal)));
 }
 
 class GlobalProfile : public IdentityGame {
