@@ -20,9 +20,11 @@
 #include "identity/rules/china_time.h"
 #include "identity/rules/real_name_sundry.h"
 #include "identity/rules/verify_strategies.h"
+#include "identity/views/privacy_policy_view.h"
 #include "platform/store/monetize_manager.h"
 
 using namespace Quorvane::RealName;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -107,6 +109,48 @@ TEST_F(Identity, AFormTheServerRefusesStaysOpenWithWhatWasTyped) {
     EXPECT_FALSE(PlayerBirthNameData::IsVerified());
     EXPECT_TRUE(Object("VerifyRealNameView")["active"]);
     EXPECT_EQ(Object("VerifyRealNameView/panel/content/name/InputField")["text"], Name);
+}
+
+// The texts of the toasts on screen.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> shown;
+    for (const auto& text : Engine::FindComponents<Engine::Text>())
+        if (text->Object->Name() == "temp_message" && !text->Object->IsBeingDestroyed())
+            shown.push_back(text->Content());
+    return shown;
+}
+
+// A refusal's toast goes with the next try: it does not stay beside the minor's warning, nor under the toast that
+// tells of the success.
+TEST_F(Identity, ARefusalsMessageGoesWithTheNextTry) {
+    const std::string form = "VerifyRealNameView/panel/content/";
+    const auto toasts = Toasts;
+    const std::string refusal = "设置实名失败:请使用有效的身份证信息";
+    Run(Submit(Name, "110101203001010012") + "tap DisAgreeBtn\nwait 0.5");  // born in the future
+    ASSERT_THAT(toasts(), ElementsAre(refusal));
+
+    std::string retype = "tap " + form + "id/InputField\n";
+    for (std::size_t i = 0; i < std::string(MinorNumber).size(); ++i) retype += "key Backspace\n";
+    Run(retype + "type " + MinorNumber + "\ntap " + form + "btn_group/btn_confirm\nwait 0.5");
+    EXPECT_TRUE(Object("DisAgreeBtn")["active"]) << "the minor is warned";
+    EXPECT_THAT(toasts(), Not(Contains(refusal)));
+    Run("tap DisAgreeBtn\nwait 0.5");
+    EXPECT_THAT(toasts(), ElementsAre("验证成功"));
+    EXPECT_EQ(PlayerBirthNameData::PlayerType(), PlayerType::Children);
+}
+
+// So does the consent window's: once the player has read and agrees, the toast that asked them to read is gone.
+TEST_F(Identity, TheConsentWindowsRefusalGoesWhenThePlayerAgrees) {
+    Run("until /scene == Menu\nwait 3");
+    OstraRealName::UI::PrivacyPolicyView::ShowWindow(OstraRealName::UI::OstraRealNameUiUtil::GetRealNameCanvas(),
+                                                     false);
+    const std::string buttons = "PrivacyPolicyView/content/BtnContent/";
+    Run("wait 0.5\ntap " + buttons + "AgreeButton\nwait 0.5");
+    const std::string refusal = Engine::Localization::Translate("consent_read_first");
+    ASSERT_THAT(Toasts(), Contains(refusal));
+    Run("tap PrivacyPolicyView/content/TogglePar/Toggle\nwait 0.2\ntap " + buttons + "AgreeButton\nwait 0.2");
+    EXPECT_TRUE(OstraRealName::UI::PrivacyPolicyView::HasAgreePrivacyPolicy());
+    EXPECT_THAT(Toasts(), Not(Contains(refusal)));
 }
 
 class GlobalProfile : public IdentityGame {
@@ -460,6 +504,33 @@ TEST_F(Identity, AMinorsPaymentOverTheMonthIsRefusedWithAWindow) {
     Run("wait 1");
     EXPECT_THAT(Object("CommonAdditionTips/panel/tip/desc/Text")["text"].get<std::string>(),
                 HasSubstr("每月累计充值不得超过200元"));
+}
+
+// In English, a refused payment is titled as a payment's refusal, not a play limit, and its sums are written as the
+// store writes prices: for a child under 8, and for a minor over the month's limit.
+class InEnglish : public IdentityGame {
+protected:
+    InEnglish() { Language = "en"; }
+};
+
+TEST_F(InEnglish, APaymentRefusalIsTitledForPaymentsAndCountsInTheStoresMoney) {
+    const auto refusal = [&] {
+        EXPECT_FALSE(Tessimar::MonetizeManager::GetInstance().BuyIap("qb_star_coin_1"));
+        Run("wait 1");
+        const std::string title = Object("CommonAdditionTips/panel/title")["text"];
+        const std::string text = Object("CommonAdditionTips/panel/tip/desc/Text")["text"];
+        Run("tap CommonAdditionTips/panel/tip/btn_group/btn_confirm\nwait 0.5");
+        return title + ": " + text;
+    };
+    Run(SubmitMinor("110101201906010013") + "wait 1");  // born 2019-06-01
+    EXPECT_THAT(refusal(), HasSubstr("Payment limits: "));
+
+    PlayerBirthNameData::Data()->BirthUnix = Local("2012-01-01T00:00:00");
+    PlayTimePurchaseData::AddPay(195);
+    EXPECT_THAT(refusal(), HasSubstr("Payment limits: Payments in a month may not add up to over ¥200"));
+    EXPECT_THAT(Engine::Localization::Translate("identity_guide_payments") +
+                    Engine::Localization::Translate("identity_minor_warning"),
+                AllOf(HasSubstr("¥50"), Not(HasSubstr("yuan"))));
 }
 
 // Checked on the device, a number whose birth date cannot be read is refused, and uses up no change; a good one is

@@ -97,6 +97,15 @@ TEST_P(DevFits, TheTestersPanelAndTheWindowsUnderIt) {
     }
     Run("tap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap RealNameDebugButton\nwait 0.5");
     ExpectFits("DebugArea");
+    // The readouts keep clear of the scroll bar, and the two tabs' captions name the feature alike.
+    const float barLeft = LayoutFit::ScreenBoxOf(GameObject::Require("DebugScroll")->RequireChild("Scrollbar")).Min.x;
+    for (const char* readout : {"DebugServers", "DebugIdentityFile", "DebugPlayFile"})
+        EXPECT_LT(LayoutFit::LettersOf(GameObject::Require(readout)).Max.x, barLeft) << readout;
+    const auto firstWord = [&](const std::string& tab) {
+        const std::string caption = Object(tab + "/Text")["text"];
+        return caption.substr(0, caption.find(' '));
+    };
+    EXPECT_EQ(firstWord("RealNameStatusButton"), firstWord("RealNameDebugButton"));
     // Its own button closes the tool area, as the back key does, which the game then does not hear.
     Run("tap RealNameDebugButton\nwait 0.5");
     EXPECT_FALSE(Object("DebugArea")["active"]);

@@ -134,6 +134,19 @@ TEST_P(DevLayout, DebugPanel) {
     ExpectShare("DebugPanel/DebugPanel", 300.0f / 360);
 }
 
+// The level-skip button of development builds lies wholly clear of the pause window, never across its rim.
+TEST_P(DevLayout, LevelSkipButtonKeepsOffThePauseWindowsRim) {
+    Run("start 2\ntap btn_confirm\nwait 0.5\nremove monsters\ntap PauseButton\nwait 0.8");
+    const Bounds skip = LayoutFit::ScreenBoxOf(GameObject::Require("JumpLevel"));
+    const Bounds window = LayoutFit::ScreenBoxOf(GameObject::Require("PauseWindow"));
+    const bool isApart = skip.Min.y >= window.Max.y || skip.Max.y <= window.Min.y || skip.Min.x >= window.Max.x ||
+                         skip.Max.x <= window.Min.x;
+    EXPECT_TRUE(isApart || window.Contains(skip)) << "the button spans " << skip.Min.y << " to " << skip.Max.y
+                                                  << ", the window " << window.Min.y << " to " << window.Max.y;
+    EXPECT_GE(skip.Min.y, 0.0f);
+    EXPECT_LE(skip.Max.y, Device::ScreenSize().y);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
 
 // The identity sheet of the title's tray, once an adult has been verified.

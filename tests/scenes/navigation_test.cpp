@@ -182,19 +182,43 @@ TEST_F(Navigating, AGamepadBrowsesTheGalleriesAndTheirInfoPanel) {
     EXPECT_NE(Run("state").find(R"("scene":"Home")"), std::string::npos) << "nothing left the scene";
 }
 
+// The control that an arrow leads to from another, or "nothing".
+std::string After(const char* from, Direction arrow) {
+    Focus::Select(GameObject::Require(from));
+    Focus::Move(arrow);
+    return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+}
+
 // A wide control above a row does not stand beside the row's buttons: across the row the arrows stay in it.
 TEST_F(Navigating, SidewaysArrowsStayInTheirRow) {
     Run("start 2\ntap PauseButton\nwait 0.8");
     Focus::Show();
-    const auto after = [](const char* from, Direction arrow) {
-        Focus::Select(GameObject::Require(from));
-        Focus::Move(arrow);
-        return Focus::Selected() ? Focus::Selected()->Name() : "nothing";
+    EXPECT_EQ(After("Back", Direction::Right), "Main");
+    EXPECT_EQ(After("Main", Direction::Left), "Back");
+    EXPECT_EQ(After("Back", Direction::Up), "Play");
+    EXPECT_EQ(After("Play", Direction::Down), "Back");
+}
+
+// A sideways arrow with nothing beside the focused control leaves the focus there, rather than taking it to a row
+// above or below: on the pause panel and on the first-run choice of controls.
+TEST_F(Navigating, ASidewaysArrowWithNothingBesideDoesNothing) {
+    struct Move {
+        const char* From;
+        Direction Arrow;
+        const char* To;
     };
-    EXPECT_EQ(after("Back", Direction::Right), "Main");
-    EXPECT_EQ(after("Main", Direction::Left), "Back");
-    EXPECT_EQ(after("Back", Direction::Up), "Play");
-    EXPECT_EQ(after("Play", Direction::Down), "Back");
+    const auto expectMoves = [](std::initializer_list<Move> moves) {
+        Focus::Show();
+        for (const Move& move : moves)
+            EXPECT_EQ(After(move.From, move.Arrow), move.To) << move.From << " " << static_cast<int>(move.Arrow);
+    };
+    Run("autoplay 120 1\nwait 1.5");
+    expectMoves({{"ConfirmButton", Direction::Right, "ConfirmButton"},
+                 {"ConfirmButton", Direction::Left, "ConfirmButton"},
+                 {"CtrlButton1", Direction::Right, "CtrlButton2"},
+                 {"ConfirmButton", Direction::Up, "CtrlButton1"}});
+    Run("tap ConfirmButton\nwait 1.5\nremove monsters\ntap PauseButton\nwait 0.8");
+    expectMoves({{"Play", Direction::Right, "Play"}, {"Play", Direction::Left, "Play"}});
 }
 
 // The story's prompt blinks, and the focus frame round it blinks with it instead of glowing round nothing.
@@ -257,6 +281,24 @@ TEST_F(FramingInChinese, TheFocusFrameRunsThroughNoCaptionOrScale) {
     const ObjectRef slider = GameObject::Require("ColorSlider");
     for (const ObjectRef& child : slider->Children())
         if (child->Name() == "Hue") expectInside(slider, LayoutFit::ScreenBoxOf(child), "the hue strip");
+}
+
+// The title's tray holds the frame of each of its buttons inside its rim, however far the frame's pulse takes it.
+TEST_F(FramingInChinese, TheTrayHoldsItsButtonsFrames) {
+    constexpr float Rim = 3;  // the painted border of a panel, in the canvas's units
+    Run("until /scene == Menu\ntap Setting\nwait 0.6");
+    const ObjectRef tray = GameObject::Require("VerBarTray");
+    const Bounds inside = tray->WorldTransform().Apply(tray->Rect()->LocalBounds());
+    const float rim = Rim * inside.Size().x / tray->Rect()->Size().x;
+    const Bounds room{inside.Min + rim, inside.Max - rim};
+    for (const ObjectRef& button : tray->Children()) {
+        if (!button->IsActive()) continue;
+        const Bounds local = Focus::FrameBounds(button);
+        const float widest = Focus::FrameMargin + Focus::FramePulse;
+        const Bounds frame = button->WorldTransform().Apply(Bounds{local.Min - widest, local.Max + widest});
+        EXPECT_GE(frame.Min.x, room.Min.x) << button->Name();
+        EXPECT_LE(frame.Max.x, room.Max.x) << button->Name();
+    }
 }
 
 }  // namespace

@@ -217,5 +217,20 @@ TEST_F(Screens, DebugPanelDropsItemsAndIsMadeAnewEachLevel) {
     EXPECT_FALSE(GameObject::Find("DebugPanelButton")) << "only development builds offer the panel";
 }
 
+// One press of the back key does one thing: over the debug panel it closes the panel and leaves the run going, and
+// over the pause panel opened above the debug panel it is the pause panel's.
+TEST_F(Screens, TheBackKeyClosesTheDebugPanelAlone) {
+    Run("start 2\nremove monsters");
+    DebugPanel::DisplayDebugPanel();
+    Run("wait 0.3\nkey Escape\nwait 0.5\nexpect /time_scale == 1");
+    EXPECT_FALSE(GameObject::Find("ItemCtrl"));
+
+    DebugPanel::DisplayDebugPanel();
+    Run("tap PauseButton\nwait 0.8\nkey Escape\nuntil /time_scale == 1 1");
+    EXPECT_TRUE(GameObject::Find("ItemCtrl"));
+    Run("key Escape\nwait 0.5\nexpect /time_scale == 1");
+    EXPECT_FALSE(GameObject::Find("ItemCtrl"));
+}
+
 }  // namespace
 }  // namespace Tessimar

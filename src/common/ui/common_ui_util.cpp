@@ -30,6 +30,10 @@ void CommonUiUtil::ShowMsg(const Target& target, const std::string& msg, float s
     Guard("ShowMsg", [&] { ShowMsgAction.Raise(target, FixMsgTextEvent.Apply(msg), seconds); });
 }
 
+void CommonUiUtil::HideMsg(const Target& target, const std::string& msg) {
+    Guard("HideMsg", [&] { HideMsgAction.Raise(target, FixMsgTextEvent.Apply(msg)); });
+}
+
 void CommonUiUtil::SetWaitSmsText(float waitSeconds) {
     Guard("SetWaitSmsText", [&] { WaitSmsTextAction.Raise(waitSeconds); });
 }

@@ -28,6 +28,7 @@ struct CommonUiUtil {
     static inline StaticEvent<Target, std::string, std::string, Action, Action, DialogOption> ShowDialogAction;
     static inline StaticEvent<Target, std::string, std::string, DialogButton, DialogButton> ShowNewDialogAction;
     static inline StaticEvent<Target, std::string, float> ShowMsgAction;
+    static inline StaticEvent<Target, std::string> HideMsgAction;
     static inline StaticEvent<float> WaitSmsTextAction;
     static inline StaticEvent<std::string> OpenUrlAction, OpenScene;
     static inline StaticEvent<Action> FocusCheckAction;
@@ -45,6 +46,9 @@ struct CommonUiUtil {
     static void ShowNewDialogWindow(const Target& target, const std::string& title, const std::string& content,
                                     const DialogButton& confirm, const DialogButton& cancel);
     static void ShowMsg(const Target& target, const std::string& msg, float seconds = DefaultMsgSeconds);
+    // Takes away at once the toasts under the target that show this message, such as a failure that a later try has
+    // made untrue.
+    static void HideMsg(const Target& target, const std::string& msg);
     static void SetWaitSmsText(float waitSeconds);
     static void OpenUlr(const std::string& url);
 

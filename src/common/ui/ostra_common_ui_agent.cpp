@@ -39,6 +39,10 @@ void EventShowMsg(const Target& target, const std::string& msg, float seconds) {
     UITempMsg::ShowTmpMsg(AsNode(target), msg, seconds);
 }
 
+void EventHideMsg(const Target& target, const std::string& msg) {
+    UITempMsg::HideTmpMsgs(AsNode(target), msg);
+}
+
 }  // namespace
 
 void OstraCommonUiAgent::OnEnable() {
@@ -47,6 +51,7 @@ void OstraCommonUiAgent::OnEnable() {
     Serve(CommonUiUtil::ShowDialogAction, EventShowDialog);
     Serve(CommonUiUtil::ShowNewDialogAction, EventShowNewDialog);
     Serve(CommonUiUtil::ShowMsgAction, EventShowMsg);
+    Serve(CommonUiUtil::HideMsgAction, EventHideMsg);
     Serve(CommonUiUtil::OpenUrlAction, Application::OpenUrl);
     Serve(CommonUiUtil::OpenScene, [](const std::string& sceneName) { Scenes::Load(sceneName); });
     Serve(CommonUiUtil::ApplicationQuit, Application::Quit);

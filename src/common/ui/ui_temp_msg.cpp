@@ -27,6 +27,14 @@ void UITempMsg::ShowTmpMsg(ObjectRef canvas, const std::string& msg, float secon
     toast->ShowView({msg, seconds});
 }
 
+void UITempMsg::HideTmpMsgs(ObjectRef canvas, const std::string& msg) {
+    if (!canvas) return;
+    for (const ObjectRef& child : canvas->Children()) {
+        const Handle<UITempMsg> toast = child->Get<UITempMsg>();
+        if (toast && !child->IsBeingDestroyed() && toast->text->Content() == msg) toast->HideView();
+    }
+}
+
 void UITempMsg::ShowView(const Arguments& objects) {
     BaseUIView::ShowView(objects);
     if (const auto* message = std::any_cast<std::string>(&objects.at(0))) text->SetContent(*message);

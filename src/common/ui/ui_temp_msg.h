@@ -11,6 +11,7 @@ public:
 
     static void BuildTemplate(ObjectRef root);
     static void ShowTmpMsg(ObjectRef canvas, const std::string& msg, float seconds);
+    static void HideTmpMsgs(ObjectRef canvas, const std::string& msg);
 
     // Takes the message as a std::string and the stay, in scaled seconds, as a float.
     void ShowView(const Arguments& objects = {}) override;

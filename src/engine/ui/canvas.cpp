@@ -15,7 +15,7 @@
 namespace Engine {
 namespace {
 
-constexpr float FocusMargin = 5, FocusPulse = 1.2f, FocusPulseSpeed = 6, FocusBorderScale = 0.5f;
+constexpr float FocusPulseSpeed = 6, FocusBorderScale = 0.5f;
 
 struct State {
     std::vector<Handle<Canvas>> Enabled;
@@ -36,7 +36,8 @@ public:
     explicit FocusFrame(ObjectRef control) { Object = control; }
 
     void Draw(Painter& painter) override {
-        const float margin = FocusMargin + FocusPulse * static_cast<float>(std::sin(Time::RealNow() * FocusPulseSpeed));
+        const float margin =
+            Focus::FrameMargin + Focus::FramePulse * static_cast<float>(std::sin(Time::RealNow() * FocusPulseSpeed));
         const Bounds bounds = Focus::FrameBounds(Object);
         painter.DrawSliced(Focus::Frame(), {bounds.Min - margin, bounds.Max + margin}, FocusBorderScale, Tint);
     }

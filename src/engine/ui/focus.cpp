@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/device/device.h"
@@ -87,24 +88,34 @@ void Settle() {
     SetSelected(controls.empty() ? nullptr : controls.front()->Object);
 }
 
+// What it costs to go from one control to another with this arrow, or nothing when the other does not lie that way.
+// Left and right keep to the row: a control that shares no height with the focused one is not beside it, and so an
+// arrow with nothing beside the focused control leaves the focus where it is. Up and down may go aslant, to the
+// nearest control below or above, since a screen's columns need not line up.
+std::optional<float> CostOfMove(const Bounds& from, const Bounds& to, Vec2 heading) {
+    const Vec2 across = glm::abs(Vec2(heading.y, heading.x));
+    const Vec2 offset = to.Center() - from.Center();
+    const float along = glm::dot(offset, heading), aside = std::abs(glm::dot(offset, across));
+    const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
+    const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
+    // A control that reaches back past the middle of this one, such as a wide one above a row, is not that way:
+    // only its middle is.
+    const float nearEdge = along - glm::dot(to.Size(), glm::abs(heading)) / 2;
+    const bool isSideways = heading.x != 0;
+    if (along < clearance || nearEdge <= 0 || (isSideways && gap > 0)) return std::nullopt;
+    return along + SidewaysPenalty * gap + aside / SidewaysPenalty;
+}
+
 ObjectRef Nearest(Vec2 heading) {
     const Bounds from = BoundsOf(state.Selected);
-    const Vec2 across = glm::abs(Vec2(heading.y, heading.x));
     ObjectRef best;
     float bestCost = std::numeric_limits<float>::max();
     for (const Handle<Selectable>& control : ReachableControls()) {
-        const Bounds to = BoundsOf(control->Object);
-        const Vec2 offset = to.Center() - from.Center();
-        const float along = glm::dot(offset, heading), aside = std::abs(glm::dot(offset, across));
-        const float gap = std::max(aside - glm::dot(from.Size() + to.Size(), across) / 2, 0.0f);
-        const float cost = along + SidewaysPenalty * gap + aside / SidewaysPenalty;
-        const float clearance = glm::dot(glm::min(from.Size(), to.Size()), glm::abs(heading)) / 2;
-        // A control that reaches back past the middle of this one, such as a wide one above a row, is not that way:
-        // only its middle is.
-        const float nearEdge = along - glm::dot(to.Size(), glm::abs(heading)) / 2;
-        if (along < clearance || nearEdge <= 0 || cost >= bestCost || control->Object == state.Selected) continue;
+        if (control->Object == state.Selected) continue;
+        const std::optional<float> cost = CostOfMove(from, BoundsOf(control->Object), heading);
+        if (!cost || *cost >= bestCost) continue;
         best = control->Object;
-        bestCost = cost;
+        bestCost = *cost;
     }
     return best;
 }

@@ -23,8 +23,10 @@ bool IsShown();
 void Show();
 void Hide();
 
-// A sliced sprite, drawn around the focused control.
+// A sliced sprite, drawn around the focused control: it stands out from what it frames by the margin, give or take
+// the pulse, so a panel holds a control's frame when it has that much room round the control.
 void SetFrame(Sprite frame);
+constexpr float FrameMargin = 5, FramePulse = 1.2f;
 
 // For the runtime and the canvases.
 void Advance();

@@ -36,6 +36,17 @@ void EasyRealNameAgent::Toast(const std::string& message, float seconds) {
     Quorvane::UI::CommonUiUtil::ShowMsg(ShowLoadingTransformParent, message, seconds);
 }
 
+void EasyRealNameAgent::ToastOutcome(const Outcome& outcome) {
+    WithdrawFailure();
+    Toast(outcome.message);
+    if (!outcome.success) shownFailure = outcome.message;
+}
+
+void EasyRealNameAgent::WithdrawFailure() {
+    if (!shownFailure.empty())
+        Quorvane::UI::CommonUiUtil::HideMsg(ShowLoadingTransformParent, std::exchange(shownFailure, {}));
+}
+
 // The agent starts with the game, or again when it comes back in front: either way the game is in front.
 Task<> EasyRealNameAgent::Start() {
     isApplicationPaused = false;
@@ -130,7 +141,8 @@ void EasyRealNameAgent::RefreshChangeCount() {
 const Engine::ProcessState::Resets EasyRealNameAgent::resets(
     [fresh = Engine::ProcessState::Restore(NeedUpdateLog, NeedWarChild, ShowLoadingTransformParent,
                                            ShowLoadingRealNameParent, isInit, IsFirstInit, StartLogic, isPauseLogic,
-                                           isApplicationPaused, lastRemainSecond, _iRealNameVerifyStrategy)] {
+                                           isApplicationPaused, lastRemainSecond, shownFailure,
+                                           _iRealNameVerifyStrategy)] {
         fresh();
         _playTimePurchaseStrategy = nullptr;
     });

@@ -125,6 +125,7 @@ Outcome QueryChannel() {
 Task<Outcome> Agent::VerifyRealNameInfo(std::string name, std::string personId, IdentifyType identifyType) {
     std::erase(name, '\n');
     std::erase(personId, '\n');
+    WithdrawFailure();
     const bool wasVisitor = !PlayerBirthNameData::IsVerified();
     const Outcome outcome = co_await CheckInput(name, personId, identifyType);
 
@@ -133,7 +134,7 @@ Task<Outcome> Agent::VerifyRealNameInfo(std::string name, std::string personId, 
         VerifyRealNameResultEvent.Raise({outcome.success, outcome.message, name, personId, identifyType});
         if (outcome.success && !PlayerBirthNameData::IsPending()) GiveAwardEvent.Raise();
     });
-    Toast(outcome.message);
+    ToastOutcome(outcome);
     if (outcome.success) {
         SetLastLocalTime(RealNameSundry::Now());
         if (PlayerBirthNameData::IsAdult()) PlayTimePurchaseData::CutOffTime();
@@ -236,7 +237,7 @@ Task<Outcome> Agent::GetRealNameInfo(std::string accountIdOrDeviceId, Record dat
         GetRealNameEvent.Raise(outcome.success);
         if (outcome.success && !data->PendingData.IsPending) GiveAwardEvent.Raise();
     });
-    if (isShowMsg) Toast(outcome.message);
+    if (isShowMsg) ToastOutcome(outcome);
     co_return outcome;
 }
 
@@ -262,7 +263,7 @@ Task<Outcome> Agent::SetRealNameInfoByAccountIdOrDeviceId(std::string fromAccoun
         PlayerBirthNameData::Save();
     }
     const Outcome outcome{success, success ? SetSucceeded() : SetFailed()};
-    Toast(outcome.message);
+    ToastOutcome(outcome);
     co_return outcome;
 }
 

@@ -48,6 +48,11 @@ public:
 
     static void Toast(const std::string& message, float seconds = Quorvane::UI::CommonUiUtil::DefaultMsgSeconds);
 
+    // The verdict of a try as a toast. A failure's toast lasts only until the next try, or the next verdict, takes
+    // its place, so that it never stands beside what a later success shows.
+    static void ToastOutcome(const Outcome& outcome);
+    static void WithdrawFailure();
+
     // Starting up (agent_start.cpp). `Start` does not let a slow `Init` hold the limits back for long. Every request
     // runs `Init` first, which does nothing once the server is found.
     static Task<> Start();
@@ -133,6 +138,7 @@ private:
     static inline bool isPauseLogic = false;
     static inline bool isApplicationPaused = false;  // the game is not in front, so no time counts as play
     static inline std::int64_t lastRemainSecond = 0;
+    static inline std::string shownFailure;  // the text of the failure's toast that may still show
     static inline std::unique_ptr<IPlayTimePurchaseStrategy> _playTimePurchaseStrategy;
     static inline std::shared_ptr<IRealNameVerifyStrategy> _iRealNameVerifyStrategy;
     static const Engine::ProcessState::Resets resets;

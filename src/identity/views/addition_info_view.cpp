@@ -117,8 +117,8 @@ Task<> AdditionInfoView::FetchIdentity(Handle<AdditionInfoView> view) {
     const Outcome outcome = co_await query;
     if (view) view->Refresh();
     const std::string standing = Translate(Standings[static_cast<int>(PlayerBirthNameData::PlayerType())]);
-    EasyRealNameAgent::Toast(outcome.success ? TranslateWith("identity_refreshed", standing)
-                                             : Translate("identity_refresh_failed"));
+    EasyRealNameAgent::ToastOutcome({outcome.success, outcome.success ? TranslateWith("identity_refreshed", standing)
+                                                                      : Translate("identity_refresh_failed")});
 }
 
 void AdditionInfoView::ClearIdentity(Handle<AdditionInfoView> view) {

@@ -43,6 +43,8 @@ void CommonAdditionTips::ShowView(const Arguments& objects) {
     QuitBtn->Object->SetActive(quits);
     ConfirmBtn->Object->SetActive(!quits);
     BaseUIView::ShowView(objects);
+    Widget<Text>("panel/title")
+        ->SetTerm(fromPlayTimeAddition ? "identity_limit_title" : "identity_payment_limit_title");
     TipText->SetContent(tip);
     WindowParts::FitToText(Object->Child("panel"), TipText);
     ShowVerifyButton(ChangeRealNameBtn);

@@ -147,8 +147,10 @@ void PrivacyPolicyView::SetHasAgreePrivacyPolicy(bool hasAgreed) {
     Preferences::SetInt(ConsentKey, hasAgreed);
 }
 
+// A refusal's toast lasts only until the next press of agree.
 void PrivacyPolicyView::Agree() {
     const auto missing = MissingPermissions();
+    if (!shownRefusal.empty()) CommonUiUtil::HideMsg(canvasTransform, std::exchange(shownRefusal, {}));
     if (ReadPrivacyToggle->IsOn() && missing.empty()) {
         SetHasAgreePrivacyPolicy(true);
         AgreePrivacyPolicy.Raise();
@@ -158,6 +160,7 @@ void PrivacyPolicyView::Agree() {
     const std::string reason = ReadPrivacyToggle->IsOn()
                                    ? TranslateWith("consent_required_permissions", fmt::join(missing, ","))
                                    : Translate("consent_read_first");
+    shownRefusal = reason;
     CommonUiUtil::ShowMsg(canvasTransform, reason, ToastSeconds);
 }
 

@@ -68,6 +68,7 @@ private:
     Handle<VerticalLayout> PrivacyVerticalLayoutGroup;
     std::vector<Handle<Image>> PrivacyImages;
     ObjectRef ContentTransform, Permissions, permissionContent, canvasTransform;
+    std::string shownRefusal;  // why the last press of agree was refused, while its toast may still show
     Engine::Sprite ReadSprite, UnReadSprite;
     Color readTint, unreadTint;
     std::vector<Row> permissionItem2Tog;

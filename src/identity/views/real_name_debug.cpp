@@ -23,6 +23,10 @@ constexpr Color ReadyColor{0.30588236f, 0.5529412f, 0.4862745f};
 // Two cells of `HalfRow` and the space between them fill a row.
 constexpr float RowWidth = 276, RowHeight = 32, CellSpacing = 4, FontSize = 12;
 constexpr float HalfRow = (RowWidth - CellSpacing) / 2;
+// The tool area, and its scrolled rows inset within it. The readouts are as wide as the rows, which leaves the scroll
+// bar at the right a strip of its own.
+constexpr float ToolAreaWidth = 304, ToolAreaInset = 6;
+constexpr float ReadoutInset = (ToolAreaWidth - 2 * ToolAreaInset - RowWidth) / 2;
 constexpr TextStyle ReadoutStyle{
     .Size = FontSize, .Horizontal = Align::Left, .Vertical = VerticalAlign::Top, .IsRich = false};
 
@@ -148,9 +152,11 @@ void RealNameDebug::OnCreate() {
     BuildEdgeButtons();
 
     toolArea = Style::AddBlocker(Object, ToolAreaName, Palette::Night)->Object;
-    toolArea->Rect()->SetPlacement({{0, 0}, {304, -120}, Anchor::BottomRight, Anchor::Right, {0, 1}});
-    rows = Style::AddScrollView(toolArea, "DebugScroll", Place::Fill(6))->Content;
-    rows->Add<VerticalLayout>(5.0f)->FitsHeight = true;
+    toolArea->Rect()->SetPlacement({{0, 0}, {ToolAreaWidth, -120}, Anchor::BottomRight, Anchor::Right, {0, 1}});
+    rows = Style::AddScrollView(toolArea, "DebugScroll", Place::Fill(ToolAreaInset))->Content;
+    const auto layout = rows->Add<VerticalLayout>(5.0f);
+    layout->FitsHeight = true;
+    layout->Padding.x = ReadoutInset;
     BuildPaymentRow();
     BuildRecordRows();
     BuildClockRows();

@@ -156,10 +156,14 @@ void BuildNewItemPanel(ObjectRef canvas, Handle<GameSceneUiCtrl> ui) {
     });
 }
 
-void AddDevelopmentButtons(ObjectRef hud, ObjectRef pausePanel) {
+// The level-skip button rides on the pause window, clear above its rim, so that it keeps there whatever the window's
+// scale.
+void AddDevelopmentButtons(ObjectRef hud, ObjectRef pauseWindow) {
+    constexpr float SkipAboveRim = 8;
     AddIconButton(hud, "DebugPanelButton", {{-30, -150}, RoundButtonSize, Anchor::TopRight}, "icon_toolbox")
         ->OnClick.Add(DebugPanel::DisplayDebugPanel);
-    AddIconButton(pausePanel, "JumpLevel", {{0, 246}, RoundButtonSize}, "icon_skip");
+    const float skipY = pauseWindow->Rect()->Size().y / 2 + SkipAboveRim + RoundButtonSize.y / 2;
+    AddIconButton(pauseWindow, "JumpLevel", {{0, skipY}, RoundButtonSize}, "icon_skip");
 }
 
 }  // namespace
@@ -185,7 +189,7 @@ void BuildGameScene() {
     BuildControlSettings(panels);
     BuildStarShop(panels);
     AddBlocker(panels, "AfterEnter", Palette::Night)->Object->SetLocalScale(0);
-    if (IsDevelopmentBuild()) AddDevelopmentButtons(hud, panels->RequireChild("PauseUI"));
+    if (IsDevelopmentBuild()) AddDevelopmentButtons(hud, panels->RequireChild("PauseUI/PauseWindow"));
 
     // Last, so that it starts when everything it wires has started.
     camera->Add<Gate>();

@@ -11,6 +11,10 @@ namespace {
 
 using namespace Style;
 
+// The tray's buttons and their captions are as wide as each other, and the tray leaves room round them for the
+// focus frame inside its rim. Its right edge keeps a little way in from the bar's, which the screen's edge may cut.
+constexpr float BarButtonWidth = 64, BarWidth = 96, TrayWidth = 86, TrayRightInset = 9;
+
 void BuildTitle(ObjectRef canvas) {
     AddBackdrop(canvas, "title_backdrop");
     AddVignette(canvas, "SceneShadow");
@@ -38,16 +42,18 @@ void AddLinks(ObjectRef canvas, Handle<MenuGate> gate) {
 
 // The caption hangs under the icon. A switch also has the stroke "Off" across it.
 Handle<Button> AddBarButton(ObjectRef bar, std::string name, Sprite icon, const char* term, bool isSwitch = false) {
-    const auto button = AddImageButton(bar, std::move(name), {{0, 0}, {64, 34}}, icon);
-    const auto caption = AddLabel(button->Object, "Text", {{0, -26}, {72, 18}}, term, Sized(Note, 12));
+    const auto button = AddImageButton(bar, std::move(name), {{0, 0}, {BarButtonWidth, 34}}, icon);
+    const auto caption = AddLabel(button->Object, "Text", {{0, -26}, {BarButtonWidth, 18}}, term, Sized(Note, 12));
     caption->CatchesPointer = true;
     if (isSwitch) AddImage(button->Object, "Off", {{0, 0}, {44, 4}}, {}, Palette::Danger)->Object->SetLocalRotation(40);
     return button;
 }
 
 void BuildSettingsBar(ObjectRef canvas, Handle<MenuGate> gate) {
-    const ObjectRef bar = AddRect(canvas, "VerBar", {{0, 0}, {96, 640}, Anchor::BottomRight, Anchor::Bottom});
-    const ObjectRef tray = AddPanel(bar, "VerBarTray", {{0, -8}, {78, 400}, Anchor::Bottom, Anchor::Bottom});
+    const ObjectRef bar = AddRect(canvas, "VerBar", {{0, 0}, {BarWidth, 640}, Anchor::BottomRight, Anchor::Bottom});
+    const ObjectRef tray = AddPanel(
+        bar, "VerBarTray",
+        {{BarWidth / 2 - TrayRightInset - TrayWidth / 2, -8}, {TrayWidth, 400}, Anchor::Bottom, Anchor::Bottom});
     const auto layout = tray->Add<VerticalLayout>(28.0f);
     layout->Padding = {0, 28};
     layout->FitsHeight = true;

@@ -6,7 +6,9 @@
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
 #include "core/tools/my_scene_manager.h"
+#include "engine/device/back_key.h"
 #include "engine/process_state.h"
+#include "engine/ui/pointer.h"
 #include "scenes/ui/scene_parts.h"
 #include "world/grid/block.h"
 #include "world/grid/map.h"
@@ -14,6 +16,20 @@
 #include "world/rooms/side/shape_layout_tool.h"
 
 namespace Tessimar {
+namespace {
+
+// While the panel shows on top, the back key closes it and nothing else: the run under it stays as it was. Under a
+// panel that was opened over it, such as the pause panel, the press is that panel's.
+bool HideOnBack() {
+    const Handle<DebugPanel> panel = DebugPanel::Debu;
+    if (!panel || !panel->Object->IsActiveInScene()) return false;
+    const ObjectRef top = Pointer::HitTest(panel->Object->Rect()->ScreenBounds().Center());
+    if (!top || !top->IsInside(panel->Object)) return false;
+    panel->Object->SetActive(false);
+    return true;
+}
+
+}  // namespace
 
 void DebugPanel::DisplayDebugPanel() {
     InitDebugPanel();
@@ -32,6 +48,7 @@ void DebugPanel::InitDebugPanel() {
         button->Get<Button>()->OnClick.Add([id = row->Id] { CreateItemOnRandomPoint(id); });
     }
     Debu->Object->SetActive(false);
+    Input::AddBackKeyTaker(HideOnBack);
 }
 
 void DebugPanel::CreateItemOnRandomPoint(const std::string& name) {
