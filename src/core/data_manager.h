@@ -59,9 +59,6 @@ public:
 
     static DataManager& GetInstance();
 
-    // The screen's width in interface units.
-    static float GetUiWidhSize();
-
     // The step before every scene change: kills every tween.
     static void BeforeLoadSceneDo();
 
@@ -231,7 +228,6 @@ public:
     Material DefaultSpriteMaterial;
     Material TweenBloodBallMaterial{.Look = Material::Effect::Bob};
     Vec2 GameSceneScreenSize{0};
-    float UiScaleToFitLongScreen = 1;
 
     // Slots that some code reads and nothing fills.
     Sprite BossLeaveItemSprite1;
