@@ -73,11 +73,6 @@ void DataManager::CreateServices() {
     ProbabilityTool = std::make_unique<Tessimar::ProbabilityTool>();
 }
 
-float DataManager::GetUiWidhSize() {
-    const Vec2 screen = Device::ScreenSize();
-    return screen.x / screen.y * InterfaceHeight;
-}
-
 void DataManager::BeforeLoadSceneDo() {
     Tweens::KillAll();
 }

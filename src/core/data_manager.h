@@ -56,11 +56,11 @@ enum class ChoiceRoleFace { Empty, Ghost, BallonMan, Prophet, Boomber, Lock, Sel
 class DataManager {
 public:
     static constexpr int FinalLevel = 19;
+    // The colour filter while the player has chosen no hue: a little less saturated than the art, and a little
+    // brighter.
+    static constexpr Engine::ColorFilter OrdinaryFilter{.Saturation = 0.75f, .Value = 1.05f};
 
     static DataManager& GetInstance();
-
-    // The screen's width in interface units.
-    static float GetUiWidhSize();
 
     // The step before every scene change: kills every tween.
     static void BeforeLoadSceneDo();
@@ -231,7 +231,6 @@ public:
     Material DefaultSpriteMaterial;
     Material TweenBloodBallMaterial{.Look = Material::Effect::Bob};
     Vec2 GameSceneScreenSize{0};
-    float UiScaleToFitLongScreen = 1;
 
     // Slots that some code reads and nothing fills.
     Sprite BossLeaveItemSprite1;
@@ -249,8 +248,8 @@ public:
 
     // The camera's colour filter.
     int Hue = 0;
-    float Saturation = Engine::OrdinaryFilter.Saturation;
-    float Value = Engine::OrdinaryFilter.Value;
+    float Saturation = OrdinaryFilter.Saturation;
+    float Value = OrdinaryFilter.Value;
 
     std::vector<Color> ColorList;  // a rainbow of seven
 

@@ -1,8 +1,10 @@
 #include "host/desktop_host.h"
 
 #include "common/templates.h"
+#include "core/data_manager.h"
 #include "core/tools/my_scene_manager.h"
 #include "engine/device/back_key.h"
+#include "engine/render/filtering.h"
 #include "engine/ui/focus.h"
 #include "host/platform/sheet.h"
 #include "identity/templates.h"
@@ -38,6 +40,7 @@ DesktopHost::DesktopHost(const Options& options) {
     if (!options.Language.empty()) Localization::SetLanguage(options.Language);
     Accounts.emplace(options.Accounts);
     Focus::SetFrame("ui_focus");
+    Engine::SetOrdinaryFilter(DataManager::OrdinaryFilter);
     Input::AddBackKeyTaker(Sheet::DismissAny);
     RegisterAllTemplates();
     Scenes::FirstSceneCreated().Add(SdkManager::CreateAgent);

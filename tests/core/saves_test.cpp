@@ -325,6 +325,22 @@ TEST_F(SaveFiles, OfTwoRowsWithOneIdRolesAndProductsKeepTheLastAndTheRestTheFirs
     EXPECT_EQ(RowOf(Saved("MD")["JsonIapProduct"], "qb_relive_card")["IsBuy"], true);
 }
 
+// As a parser reads a key that comes twice: the last list stands, whole, and the rows of the one before count for
+// nothing.
+TEST_F(SaveFiles, AListWhoseKeyComesTwiceIsReadFromTheLast) {
+    Play();
+    std::string progress = Saved("GD").dump();
+    progress.pop_back();
+    progress += R"(,"JsonRole":[{"Id":"Ghost","AdTimes":7},{"Id":"Ghost","AdTimes":9}],)"
+                R"("JsonItem":[{"Id":"saw","UnlockTimes":5},{"Id":"saw","UnlockTimes":6}]})";
+    Overwrite("GD", Enciphered(progress));
+    Play();
+
+    EXPECT_EQ(Saved("GD")["JsonRole"].size(), 8u);
+    EXPECT_EQ(RowOf(Saved("GD")["JsonRole"], "Ghost")["AdTimes"], 9);
+    EXPECT_EQ(RowOf(Saved("GD")["JsonItem"], "saw")["UnlockTimes"], 5);
+}
+
 // At the version that last reconciled them, a start leaves the lists as they are and writes nothing, unless the game's
 // lookups by id can't work with them.
 TEST_F(SaveFiles, AtItsOwnVersionAStartWritesNothingUnlessAListLacksWhatTheGameLooksUp) {

@@ -9,6 +9,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/render/coverage.h"
+#include "engine/render/filtering.h"
 #include "support/screen_test.h"
 
 using namespace Engine;
@@ -17,6 +18,14 @@ namespace {
 
 class DrawingTest : public ScreenTest {
 protected:
+    // As the game gives it.
+    static constexpr ColorFilter OrdinaryFilter{.Saturation = 0.75f, .Value = 1.05f};
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SetOrdinaryFilter(OrdinaryFilter);
+    }
+
     static Handle<SpriteRenderer> AddSquare(Vec3 position, Color tint, Vec2 size = Vec2(0)) {
         const ObjectRef object = GameObject::Create("Square");
         object->SetPosition(position);
@@ -513,6 +522,12 @@ TEST_F(DrawingTest, WhatTheOrdinaryFilterTakesPastFullIsDrawnInItsPlace) {
         for (int frame = 0; frame < 11; ++frame) Draw();
         EXPECT_EQ(display->Statistics().PutOffPixels, value == OrdinaryFilter.Value ? 0 : 100 * 100) << value;
     }
+
+    // The levels let pass are those of the filter that the game gives: with a plain one, none.
+    SetOrdinaryFilter({});
+    camera->Filter = OrdinaryFilter;
+    for (int frame = 0; frame < 11; ++frame) Draw();
+    EXPECT_EQ(display->Statistics().PutOffPixels, 2 * 100 * 100);
 }
 
 // The same for each kind of shade: a picture, such as the screen's dark edges; a repeated one, as the sky's pattern is,

@@ -70,13 +70,16 @@ TEST_F(SceneWidgets, ScreenFitFollowsShapeSceneAndDevice) {
         Vec2 Screen;
         const char *Model, *Scene;
         int Width, Height;
-        float Top, Bottom, PanelScale;
+        float Top, Bottom;
+        // Of a panel on a canvas fitted to the screen, and of one off any canvas.
+        float PanelScale, LoosePanelScale;
     };
     const Case cases[] = {
-        {{1080, 1920}, "Desktop", SceneName::Menu, 361, 640, 0, 0, 1},
-        {{1080, 2160}, "Desktop", SceneName::Menu, 376, 750, 31.25f, 0, 321.0f / 360},
-        {{720, 1600}, "Desktop", SceneName::Home, 376, 750, 30.94f, 0, 289.0f / 360},
-        {{1125, 2436}, "iPhone10,3", SceneName::Game, 347, 750, 40.64f, 31.4f, 0.824f},
+        {{1080, 1920}, "Desktop", SceneName::Menu, 361, 640, 0, 0, 1, 1},
+        {{1080, 2160}, "Desktop", SceneName::Menu, 376, 750, 31.25f, 0, 375.0f / 360, 376.0f / 360},
+        {{720, 1600}, "Desktop", SceneName::Home, 376, 750, 30.94f, 0, 337.5f / 360, 376.0f / 360},
+        {{1125, 2436}, "iPhone10,3", SceneName::Game, 347, 750, 40.64f, 31.4f, 0.962f, 347.0f / 360},
+        {{1200, 1920}, "Desktop", SceneName::Game, 401, 640, 0, 0, 1, 1},
     };
     for (const Case& test : cases) {
         DeviceInfo device = Device::Info();
@@ -94,7 +97,13 @@ TEST_F(SceneWidgets, ScreenFitFollowsShapeSceneAndDevice) {
         EXPECT_EQ(screen.UiCanvasSizeHeight, test.Height);
         EXPECT_NEAR(screen.UpNotchUiCanvasHeight, test.Top, 0.01f);
         EXPECT_NEAR(screen.DownNotchUiCanvasHeight, test.Bottom, 0.01f);
-        EXPECT_NEAR(screen.GetPanelScale(), test.PanelScale, 0.001f);
+        const ObjectRef canvas = AddCanvas("Canvas");
+        screen.FitCanvases({"Canvas"});
+        EXPECT_NEAR(IrregularScreenFitManager::GetPanelScale(AddRect(canvas, "Panel", {{0, 0}, {320, 440}})),
+                    test.PanelScale, 0.001f);
+        EXPECT_NEAR(IrregularScreenFitManager::GetPanelScale(GameObject::Create("Loose")), test.LoosePanelScale,
+                    0.001f);
+        canvas->Destroy();
     }
 }
 

@@ -123,52 +123,105 @@ std::optional<std::string> IdOf(const RecordJson::Json& row) {
     return id->get<std::string>();
 }
 
-// Reads a record whose lists are cut, while they are read, to the rows that reconciling them would keep: one for each
-// id that the table knows, the first or the last of them as the lookups find, and products bought that it doesn't.
-// Where the last row of an id counts, a first pass finds which that is. `cuts` are those of the record's other lists.
+// What reading keeps of one saved list, chosen while the text is parsed: one row for each id that the table knows,
+// the first or the last of them as the lookups find, and where the list allows, up to a bound, products bought that
+// the table doesn't know. A row whose id reading refuses is kept, for reading to refuse. The first row of an id stays
+// in place; the last one is only known at the end, so each row that may be it is kept aside, in place of the one before
+// it, and the list is made of those once the text is read.
+class SavedListCut {
+public:
+    SavedListCut(const auto& table, Keep keep, bool keepsUnknown) : _keep(keep), _keepsUnknown(keepsUnknown) {
+        for (const auto& row : table.dataArray) _known.insert(row.Id);
+    }
+
+    RecordJson::ListCut Cut() {
+        return {_known.size() + (_keepsUnknown ? MostUnknownProducts : 0),
+                [this](const RecordJson::Json& row) { return Takes(row); }, [this] { Restart(); }};
+    }
+
+    // Reads the rows kept aside into the list, in the order of the text, as reading the list under `key` would.
+    void PutLastRowsIn(auto& list, const char* key) const {
+        if (_last.empty()) return;
+        std::vector<const LastRow*> rows;
+        for (const auto& [id, row] : _last) rows.push_back(&row);
+        std::ranges::sort(rows, {}, &LastRow::Ordinal);
+        RecordJson::Json last = RecordJson::Json::array();
+        for (const LastRow* row : rows) last.push_back(row->Row);
+        RecordJson::ReadMember(RecordJson::Json{{key, std::move(last)}}, key, list);
+    }
+
+private:
+    struct LastRow {
+        std::size_t Ordinal;
+        RecordJson::Json Row;
+    };
+
+    // A list that comes again stands in place of the one before.
+    void Restart() {
+        _seen.clear();
+        _last.clear();
+        _unknownKept = 0;
+    }
+
+    bool Takes(const RecordJson::Json& row) {
+        const std::optional<std::string> id = IdOf(row);
+        if (!id) return true;
+        const bool isKnown = _known.contains(*id);
+        if (!isKnown && !IsWantedUnknown(row, *id)) return false;
+        if (_keep == Keep::First) return _seen.insert(*id).second && MayKeep(isKnown);
+        if (const auto kept = _last.find(*id); kept != _last.end()) {
+            kept->second = {_ordinal++, row};
+        } else if (MayKeep(isKnown)) {
+            _last.emplace(*id, LastRow{_ordinal++, row});
+        }
+        return false;
+    }
+
+    // However few of the table's rows the list holds, no more than MostUnknownProducts others stay.
+    bool MayKeep(bool isKnown) {
+        if (isKnown) return true;
+        if (_unknownKept >= MostUnknownProducts) return false;
+        ++_unknownKept;
+        return true;
+    }
+
+    bool IsWantedUnknown(const RecordJson::Json& row, const std::string& id) const {
+        return _keepsUnknown && id.size() <= LongestUnknownId && row.value("IsBuy", false) == true;
+    }
+
+    Keep _keep;
+    bool _keepsUnknown;
+    std::set<std::string> _known, _seen;
+    std::map<std::string, LastRow> _last;
+    std::size_t _ordinal = 0, _unknownKept = 0;
+};
+
+// Visits the saved lists that `root`, one of the two records, holds.
 template <class Root>
-Root ParsedInLine(const GameConfigManager& config, std::string_view json, RecordJson::Cuts cuts = {}) {
-    RecordJson::Cuts survey;
-    std::map<std::string, std::map<std::string, std::size_t>> lastOf;  // by list, then by id: the ordinal of its last
-    std::map<std::string, std::size_t> ordinals;                       // rows seen so far, by list
+void VisitSaveListsOf(const GameConfigManager& config, Root& root, const auto& visit) {
     GameDataJsonRootobject progress;
     MonetizeJsonData purchases;
-    VisitSaveLists(config, progress, purchases,
-                   [&](auto& list, const auto& table, const auto&, Keep keep, const char* key) {
-                       using Saved = typename std::remove_cvref_t<decltype(list)>::value_type::element_type;
-                       auto known = std::make_shared<std::set<std::string>>();
-                       for (const auto& row : table.dataArray) known->insert(row.Id);
-                       constexpr bool keepsUnknown = MayKeepUnknown<Saved>;
-                       const std::size_t most = known->size() + (keepsUnknown ? MostUnknownProducts : 0);
-                       // Whether reading would keep the row, were it the only one of its id.
-                       auto isWanted = [known](const RecordJson::Json& row, const std::optional<std::string>& id) {
-                           if (!id) return true;
-                           if (known->contains(*id)) return true;
-                           return keepsUnknown && id->size() <= LongestUnknownId && row.value("IsBuy", false) == true;
-                       };
-                       survey[key] = {0, {}};
-                       if (keep == Keep::Last) {
-                           survey[key] = {std::numeric_limits<std::size_t>::max(),
-                                          [&, key, isWanted](const RecordJson::Json& row) {
-                                              const std::size_t ordinal = ordinals[key]++;
-                                              if (const auto id = IdOf(row); id && isWanted(row, id))
-                                                  lastOf[key][*id] = ordinal;
-                                              return false;
-                                          }};
-                       }
-                       auto seen = std::make_shared<std::set<std::string>>();
-                       cuts[key] = {most, [&, key, keep, seen, isWanted](const RecordJson::Json& row) {
-                                        const std::size_t ordinal = ordinals[key]++;
-                                        const std::optional<std::string> id = IdOf(row);
-                                        if (!isWanted(row, id)) return false;
-                                        if (!id) return true;
-                                        if (keep == Keep::Last) return lastOf[key].at(*id) == ordinal;
-                                        return seen->insert(*id).second;
-                                    }};
-                   });
-    RecordJson::Parse<Root>(json, survey);
-    ordinals.clear();
-    return RecordJson::Parse<Root>(json, cuts);
+    if constexpr (std::is_same_v<Root, GameDataJsonRootobject>)
+        VisitSaveLists(config, root, purchases, visit);
+    else
+        VisitSaveLists(config, progress, root, visit);
+}
+
+// Reads a record whose lists are cut, as it is parsed, to the rows that reconciling them would keep.
+// `cuts` are those of the record's other lists.
+template <class Root>
+Root ParsedInLine(const GameConfigManager& config, std::string_view json, RecordJson::Cuts cuts = {}) {
+    std::map<std::string, SavedListCut, std::less<>> lists;
+    Root parsed;
+    VisitSaveListsOf(config, parsed, [&](auto& list, const auto& table, const auto&, Keep keep, const char* key) {
+        using Saved = typename std::remove_cvref_t<decltype(list)>::value_type::element_type;
+        cuts[key] = lists.try_emplace(key, table, keep, MayKeepUnknown<Saved>).first->second.Cut();
+    });
+    parsed = RecordJson::Parse<Root>(json, cuts);
+    VisitSaveListsOf(config, parsed, [&](auto& list, const auto&, const auto&, Keep, const char* key) {
+        lists.find(key)->second.PutLastRowsIn(list, key);
+    });
+    return parsed;
 }
 
 // The two records as they stand once in line with the tables, without the numbering and the version stamp. They are
@@ -287,13 +340,7 @@ GameDataJsonRootobject GameConfigManager::ParseProgress(std::string_view json) c
 }
 
 MonetizeJsonData GameConfigManager::ParsePurchases(std::string_view json) const {
-    auto purchases = ParsedInLine<MonetizeJsonData>(*this, json, {{"GrantedOrders", {MostGrantedOrders}}});
-    // However few of the table's products the file holds, no more than MostUnknownProducts others stay.
-    std::size_t unknown = 0;
-    std::erase_if(purchases.JsonIapProduct, [&](const auto& row) {
-        return !IapProductConfigDataDic.contains(row->Id) && unknown++ >= MostUnknownProducts;
-    });
-    return purchases;
+    return ParsedInLine<MonetizeJsonData>(*this, json, {{"GrantedOrders", {MostGrantedOrders}}});
 }
 
 void GameConfigManager::CheckConfig() {

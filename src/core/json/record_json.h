@@ -121,9 +121,11 @@ Json Write(const T& value) {
 
 // How much of a list a parse keeps: at most `Most` elements, and of those only the rows that `Takes` accepts (each
 // seen whole, in order, until `Most` are kept). A row that is not kept is dropped as soon as it has been parsed.
+// `Starts` is told as each list under the key begins: where a key comes twice, what is read is the last.
 struct ListCut {
     std::size_t Most = std::numeric_limits<std::size_t>::max();
     std::function<bool(const Json& row)> Takes;
+    std::function<void()> Starts;
 };
 
 // By the key that holds the list, wherever it lies; "" for the whole text.
@@ -229,6 +231,7 @@ private:
         _frames.resize(depth);
         _frames.push_back({isTaken ? shape : nullptr, isTaken ? cut : nullptr});
         if (!isTaken || !shape) return isTaken;
+        if (cut && cut->Starts) cut->Starts();
         const bool wantsList = shape->Is == Shape::Kind::List;
         const bool wantsObject = shape->Is == Shape::Kind::Record || shape->Is == Shape::Kind::Keyed;
         if (isList ? !wantsList : !wantsObject) {

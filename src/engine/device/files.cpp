@@ -569,9 +569,10 @@ namespace {
 // bound of their file; and the files whose last write was refused for its bound, which no retry could make. Every
 // write is made under the lock, so that a retry can't put older content over a newer write made meanwhile on
 // another thread.
+using Waiting = std::map<std::string, std::pair<std::string, std::size_t>>;
 struct Pending {
     std::mutex Lock;
-    std::map<std::string, std::pair<std::string, std::size_t>> Writes, Appends;
+    Waiting Writes, Appends;
     std::set<std::string> TooLarge;
 
     void Forget(const std::string& path) {
@@ -599,22 +600,26 @@ void KeepWaitingLines(const std::string& path, std::string lines, std::size_t li
         pending.Appends.insert_or_assign(path, std::pair{std::move(lines), limit});
 }
 
+// Makes again, with `make`, the writes of one kind that failed, and adds the paths of those that went through.
+void RetryEach(Waiting& waiting, void (*make)(const std::string&, std::string_view, std::size_t),
+               std::vector<std::string>& written) {
+    std::erase_if(waiting, [&](const auto& write) {
+        const auto& [path, content] = write;
+        try {
+            make(path, content.first, content.second);
+        } catch (const std::exception&) {
+            return false;
+        }
+        written.push_back(path);
+        return true;
+    });
+}
+
 // Makes again the writes that failed, and gives the paths of those that went through.
 std::vector<std::string> RetryLocked() {
     std::vector<std::string> written;
-    for (auto* waiting : {&pending.Writes, &pending.Appends})
-        std::erase_if(*waiting, [&](const auto& write) {
-            try {
-                if (waiting == &pending.Writes)
-                    WriteNow(write.first, write.second.first, write.second.second);
-                else
-                    AppendNow(write.first, write.second.first, write.second.second);
-                written.push_back(write.first);
-                return true;
-            } catch (const std::exception&) {
-                return false;
-            }
-        });
+    RetryEach(pending.Writes, WriteNow, written);
+    RetryEach(pending.Appends, AppendNow, written);
     return written;
 }
 

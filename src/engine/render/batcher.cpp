@@ -139,26 +139,19 @@ void Batcher::BeginFrame(const Bounds& screen, Color background) {
     _frame.Background = background;
     _frame.LayerCount = 0;
     _frame.Shades.clear();
-    _opaque.clear();
-    _blended.clear();
-    _blendedAreas.clear();
-    _batchBounds = Nowhere;
-    _texture = 0;
-    _matrix = ColorMatrix(1);
-    _isTexelExact = true;
     _cuttables.clear();
-    _batchCuttables = 0;
-    _isOverBright = _isDrawingShade = false;
     _putOff.clear();
     _putOffAreas.clear();
+    _pen = {};
+    StartBatch();
     _screenPixels = AreaOf(screen);
     _scissor = _cutEdges = {{0, 0}, screen.Size()};
 }
 
 void Batcher::SetColorMatrix(const ColorMatrix& matrix) {
-    if (matrix == _matrix) return;
+    if (matrix == _pen.Matrix) return;
     EndBatch();
-    _matrix = matrix;
+    _pen.Matrix = matrix;
 }
 
 void Batcher::SetClip(const Bounds& pixels) {
@@ -172,7 +165,7 @@ void Batcher::NoteShade(const Shade& shade) {
     if (_putOff.empty() || _frame.Shades.size() == MostShades || !area.HasArea()) return;
     _frame.Shades.push_back(shade);
     _frame.Shades.back().Area = area;
-    _isDrawingShade = true;
+    _pen.IsDrawingShade = true;
 }
 
 void Batcher::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool isOpaque, bool isTexelExact) {
@@ -207,18 +200,18 @@ struct Batcher::Shape {
 };
 
 void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> vertices, bool isOpaque, bool isTexelExact) {
-    if (texture != _texture) EndBatch();
-    _texture = texture;
-    _isTexelExact = _isTexelExact && isTexelExact;
+    if (texture != _pen.Texture) EndBatch();
+    _pen.Texture = texture;
+    _batch.IsTexelExact = _batch.IsTexelExact && isTexelExact;
     if (isOpaque) {
         const std::optional<Bounds> covered = RectangleCovered(vertices);
         if (covered && AreaOf(*covered) >= _screenPixels * SmallestCoverShare) Uncover(*covered);
     }
-    if (!_isDrawingShade && (_isOverBright || !_putOffAreas.empty())) {
+    if (!_pen.IsDrawingShade && (_pen.IsOverBright || !_putOffAreas.empty())) {
         const Bounds area = BoundsOf(vertices).Intersection(_cutEdges);
         if (!area.HasArea()) return;
         const auto isUnder = [&](const Bounds& putOff) { return putOff.Overlap(area); };
-        if (_isOverBright || std::ranges::any_of(_putOffAreas, isUnder)) return PutOff(vertices, area);
+        if (_pen.IsOverBright || std::ranges::any_of(_putOffAreas, isUnder)) return PutOff(vertices, area);
     }
     for (std::size_t first = 0; first + 2 < vertices.size();) {
         const Shape shape = Shape::First(vertices.subspan(first));
@@ -261,7 +254,7 @@ void Batcher::Add(std::span<const Vertex> triangles, bool isOpaque, bool isCutta
     std::vector<Vertex>& list = joinsOpaque ? _opaque : _blended;
     if (isCuttable) _cuttables.push_back({joinsOpaque ? OpaqueBatch : BlendedBatch, list.size(), bounds, {}});
     list.insert(list.end(), triangles.begin(), triangles.end());
-    _batchBounds = Union(_batchBounds, bounds);
+    _batch.Area = Union(_batch.Area, bounds);
     if (!joinsOpaque) Cover(bounds);
 }
 
@@ -280,16 +273,20 @@ void Batcher::EndBatch() {
     const bool mayJoin = _opaque.empty() || _blended.empty();
     Gather(_opaque, false, mayJoin);
     Gather(_blended, true, mayJoin);
+    StartBatch();
+}
+
+void Batcher::StartBatch() {
+    _opaque.clear();
+    _blended.clear();
     _blendedAreas.clear();
-    _batchBounds = Nowhere;
-    _batchCuttables = _cuttables.size();
-    _isTexelExact = true;
+    _batch = {.FirstCuttable = _cuttables.size()};
 }
 
 void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin) {
     if (vertices.empty()) return;
     const std::size_t batch = isBlended ? BlendedBatch : OpaqueBatch;
-    const auto ownCuttables = std::span(_cuttables).subspan(_batchCuttables);
+    const auto ownCuttables = std::span(_cuttables).subspan(_batch.FirstCuttable);
     if (Layer* joined = mayJoin ? LayerToJoin(isBlended) : nullptr) {
         for (Cuttable& cuttable : ownCuttables)
             if (cuttable.Owner == batch) {
@@ -297,8 +294,8 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
                 cuttable.Offset += joined->Vertices.size();
             }
         joined->Vertices.insert(joined->Vertices.end(), vertices.begin(), vertices.end());
-        joined->Area = Union(joined->Area, _batchBounds);
-        joined->IsTexelExact = joined->IsTexelExact && _isTexelExact;
+        joined->Area = Union(joined->Area, _batch.Area);
+        joined->IsTexelExact = joined->IsTexelExact && _batch.IsTexelExact;
         vertices.clear();
         return;
     }
@@ -306,15 +303,15 @@ void Batcher::Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin
     std::vector<Layer>& layers = _frame.Layers;
     if (_frame.LayerCount == layers.size()) layers.emplace_back();
     Layer& layer = layers[_frame.LayerCount++];
-    layer.Texture = _texture;
+    layer.Texture = _pen.Texture;
     layer.FirstShade = NoShade;
-    layer.Matrix = _matrix;
+    layer.Matrix = _pen.Matrix;
     layer.Scissor = _scissor;
     layer.IsBlended = isBlended;
-    layer.IsTexelExact = _isTexelExact;
+    layer.IsTexelExact = _batch.IsTexelExact;
     layer.IsPutOff = false;
-    layer.FirstCuttable = _batchCuttables;
-    layer.Area = _batchBounds;
+    layer.FirstCuttable = _batch.FirstCuttable;
+    layer.Area = _batch.Area;
     layer.Vertices.swap(vertices);
     vertices.clear();
     for (Cuttable& cuttable : ownCuttables)
@@ -330,14 +327,14 @@ Batcher::Layer* Batcher::LayerToJoin(bool isBlended) {
     std::size_t lookedAt = 0;
     for (std::size_t back = 1; back <= std::min(MostLayersBack, _frame.LayerCount); ++back) {
         Layer& layer = _frame.Layers[_frame.LayerCount - back];
-        if (layer.Texture == _texture && layer.Matrix == _matrix && layer.Scissor.Min == _scissor.Min &&
+        if (layer.Texture == _pen.Texture && layer.Matrix == _pen.Matrix && layer.Scissor.Min == _scissor.Min &&
             layer.Scissor.Max == _scissor.Max && layer.IsBlended == isBlended)
             return &layer;
-        if (!layer.Area.Overlap(_batchBounds)) continue;
+        if (!layer.Area.Overlap(_batch.Area)) continue;
         lookedAt += layer.Vertices.size() / 3;
         if (lookedAt > MostTrianglesLookedAt) return nullptr;
         for (std::size_t first = 0; first + 2 < layer.Vertices.size(); first += 3)
-            if (BoundsOf(std::span(layer.Vertices).subspan(first, 3)).Overlap(_batchBounds)) return nullptr;
+            if (BoundsOf(std::span(layer.Vertices).subspan(first, 3)).Overlap(_batch.Area)) return nullptr;
     }
     return nullptr;
 }
@@ -368,11 +365,11 @@ void Batcher::CutOut(Layer& layer, std::size_t index) {
 void Batcher::PutOff(std::span<const Vertex> vertices, const Bounds& area) {
     const std::size_t firstShade = _frame.Shades.size();
     Layer* last = _putOff.empty() ? nullptr : &_putOff.back();
-    if (!last || last->Texture != _texture || last->Matrix != _matrix || last->Scissor.Min != _scissor.Min ||
+    if (!last || last->Texture != _pen.Texture || last->Matrix != _pen.Matrix || last->Scissor.Min != _scissor.Min ||
         last->Scissor.Max != _scissor.Max || last->FirstShade != firstShade) {
-        last = &_putOff.emplace_back(Layer{.Texture = _texture,
+        last = &_putOff.emplace_back(Layer{.Texture = _pen.Texture,
                                            .FirstShade = firstShade,
-                                           .Matrix = _matrix,
+                                           .Matrix = _pen.Matrix,
                                            .Scissor = _scissor,
                                            .IsBlended = true,
                                            .IsPutOff = true,
@@ -398,7 +395,7 @@ void Batcher::EndFrame() {
     EndBatch();
     for (std::size_t index = 0; index < _frame.LayerCount; ++index) CutOut(_frame.Layers[index], index);
     _cuttables.clear();
-    _batchCuttables = 0;
+    StartBatch();
     DrawPutOff();
     Draw(_frame);
     std::swap(_frame, _shown);

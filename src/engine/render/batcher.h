@@ -62,7 +62,7 @@ public:
     // edge of a bright picture past its alpha: the screen then cuts it off at full as it is drawn. Such shapes, and all
     // that is later added over them, are drawn once the rest of the frame is, with every shade noted after them laid
     // into them, so that a shade darkens their light before it is cut off rather than after.
-    void SetOverBright(bool isOverBright) { _isOverBright = isOverBright; }
+    void SetOverBright(bool isOverBright) { _pen.IsOverBright = isOverBright; }
 
     // A picture drawn over what is drawn so far, such as the screen's dark edges or a dimmer, that is also to be laid
     // into the shapes put off as over-bright before it.
@@ -80,7 +80,7 @@ public:
     bool IsAnythingPutOff() const { return !_putOff.empty(); }
     // The shade's own triangles, added next and until EndShade, are drawn in their place, under what was put off.
     void NoteShade(const Shade& shade);
-    void EndShade() { _isDrawingShade = false; }
+    void EndShade() { _pen.IsDrawingShade = false; }
 
     // The corners go round, either way. Triangles are cut to the clip, and those outside it are dropped. Opaque ones
     // cover what lies under them wholly, so they are drawn without blending where that keeps the order's outcome. A
@@ -145,6 +145,7 @@ private:
     void CutOut(Layer& layer, std::size_t index);
     void Cover(const Bounds& bounds);
     void EndBatch();
+    void StartBatch();
     void Gather(std::vector<Vertex>& vertices, bool isBlended, bool mayJoin);
     Layer* LayerToJoin(bool isBlended);
     void PutOff(std::span<const Vertex> vertices, const Bounds& area);
@@ -154,19 +155,27 @@ private:
     void Use(const Program& program, Vec2 screenSize, std::span<const Shade> shades);
 
     // The batch being gathered. Its opaque triangles are drawn before its blended ones, so one may join them only
-    // while it overlaps none of those: they lie within these few rectangles.
+    // while it overlaps none of those: they lie within these few rectangles. StartBatch empties the lists, keeping
+    // their room, and starts the rest from these values.
     std::vector<Vertex> _opaque, _blended, _cut;
     std::vector<Bounds> _blendedAreas;
-    // Around all of the batch's triangles.
-    Bounds _batchBounds = Nowhere;
-    TextureId _texture = 0;
-    ColorMatrix _matrix{1};
-    bool _isTexelExact = true;
+    struct Batch {
+        Bounds Area = Nowhere;  // around all of its triangles
+        bool IsTexelExact = true;
+        std::size_t FirstCuttable = 0;  // where in `_cuttables` its own begin
+    };
+    Batch _batch;
+    // What the batch is drawn with, as last set; every frame starts from these values.
+    struct Pen {
+        TextureId Texture = 0;
+        ColorMatrix Matrix{1};
+        bool IsOverBright = false, IsDrawingShade = false;
+    };
+    Pen _pen;
 
     // The frame being gathered, and the one drawn last.
     Frame _frame, _shown;
     std::vector<Cuttable> _cuttables;
-    std::size_t _batchCuttables = 0;
 
     // In screen pixels: the clip as the scissor has it, and that grown to whole pixels, to which triangles are cut.
     Bounds _scissor, _cutEdges;
@@ -174,7 +183,6 @@ private:
 
     // The over-bright shapes put off until the frame ends, and what was later added over them, as layers of their own
     // in the order they were added; and around each of those shapes.
-    bool _isOverBright = false, _isDrawingShade = false;
     std::vector<Layer> _putOff;
     std::vector<Bounds> _putOffAreas;
 

@@ -12,10 +12,6 @@ struct ColorFilter {
     float Hue = 0, Saturation = 1, Value = 1;
 };
 
-// The filter that the game draws with while the player has chosen no colour: a little less saturated than the art,
-// and a little brighter. The drawing's rule of what to put off is set by how far it takes white past full.
-inline constexpr ColorFilter OrdinaryFilter{.Saturation = 0.75f, .Value = 1.05f};
-
 class Camera final : public Component {
 public:
     // The camera enabled last, or none.

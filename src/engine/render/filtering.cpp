@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/process_state.h"
 #include "engine/render/camera.h"
 
 namespace Engine {
@@ -16,7 +17,10 @@ constexpr float MostLevelsLost = 2;
 // A shape adding more light than it covers by this many levels or fewer is drawn in its place: as many as the ordinary
 // filter takes white past full, in whole levels. Faded white lies all over the game's pictures, mostly along edges too
 // thin or over colours too dark for the cut to show, and putting all of it off would cost every frame.
-const float MostLevelsOverCover = std::ceil((OrdinaryFilter.Value - 1) * 255);
+struct State {
+    float MostLevelsOverCover = 0;
+} state;
+const ProcessState::Resets resets([] { state = {}; });
 
 }  // namespace
 
@@ -108,7 +112,11 @@ bool MayFilterAhead(const Tints& tints) {
 }
 
 bool IsOverBright(float overCover) {
-    return overCover > MostLevelsOverCover;
+    return overCover > state.MostLevelsOverCover;
+}
+
+void SetOrdinaryFilter(const ColorFilter& filter) {
+    state.MostLevelsOverCover = std::max(std::ceil((filter.Value - 1) * 255), 0.0f);
 }
 
 bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss) {

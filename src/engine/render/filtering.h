@@ -62,4 +62,9 @@ bool LooksTheSameAhead(const Tints& tints, const ClipLoss& loss);
 // under a shade laid over it later: it is then drawn after the rest, with the shade laid into it.
 bool IsOverBright(float overCover);
 
+// The filter that the game draws with while the player has chosen no colour, as the game gives it. The few levels
+// that IsOverBright lets pass are as many as that filter takes white past full, in whole levels; until the game gives
+// one, none.
+void SetOrdinaryFilter(const ColorFilter& filter);
+
 }  // namespace Engine

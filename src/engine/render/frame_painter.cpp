@@ -299,7 +299,7 @@ void FramePainter::DrawGlyph(const Glyph& glyph, Vec2 pen, float size, Color tin
     const float rasterized = std::min(wanted, LargestGlyphPixels);
     Tints tints;
     Note(tints, tint);
-    Filter(FilteringOfWhite(tints), tints.OverCover);
+    Filter(FilteringOfWhite(tints), tints);
     const TextureRegion region = _textures.OfGlyph(glyph, rasterized);
 
     // The text's origin and the pen are rounded apart, so that the letters of a moving text keep their distances.
@@ -323,46 +323,42 @@ void FramePainter::Note(Tints& tints, Color tint) const {
 // tint.
 TextureRegion FramePainter::RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
     if (!sprite) {
-        Filter(Filtering::InTint, tints.OverCover);
+        Filter(Filtering::InTint, tints);
         return _textures.PlainWhite();
     }
     if (_isRim) {
-        Filter(FilteringOfWhite(tints), tints.OverCover);
+        Filter(FilteringOfWhite(tints), tints);
         return _textures.OfSprite(*sprite.Data(), pixelsPerTexel, true);
     }
     if (_filterNumber != 0 && MayFilterAhead(tints)) {
         const TextureRegion filtered = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false, _filterNumber);
         if (LooksTheSameAhead(tints, filtered.Loss)) {
-            Filter(Filtering::InPicture, OverCoverOf(sprite, pixelsPerTexel, tints));
+            Filter(Filtering::InPicture, tints, sprite, pixelsPerTexel);
             return filtered;
         }
     }
     // Made before the picture is measured, which then measures it as kept rather than reading it again.
     const TextureRegion region = _textures.OfSprite(*sprite.Data(), pixelsPerTexel, false);
-    Filter(Filtering::InShader, OverCoverOf(sprite, pixelsPerTexel, tints));
+    Filter(Filtering::InShader, tints, sprite, pixelsPerTexel);
     return region;
 }
 
-void FramePainter::Filter(Filtering filtering, float overCover) {
+void FramePainter::Filter(Filtering filtering, const Tints& tints, Sprite picture, float pixelsPerTexel) {
     _filtering = _matrix != ColorMatrix(1) ? filtering : Filtering::InShader;
     _batcher.SetColorMatrix(_filtering == Filtering::InShader ? _matrix : ColorMatrix(1));
-    _batcher.SetOverBright(IsPutOff(overCover));
+    _batcher.SetOverBright(IsPutOff(tints, picture, pixelsPerTexel));
 }
 
 // What is put off until the rest of the frame has been drawn, so that the shades drawn over it are laid into it: a
 // filtered shape whose light goes well past what it covers, wherever it may lie under a shade, and what is later drawn
 // over it (which the batcher sees to). The shades laid in are those whose picture can be read pixel for pixel from
-// where they lie, up to as many as the batcher takes.
-bool FramePainter::IsPutOff(float overCover) const {
-    return _matrix != ColorMatrix(1) && MayBeUnderShade() && IsOverBright(overCover);
-}
-
-// How far a picture goes past what it covers, in its brightest tint, where that can matter. Light that adds covers
-// nothing, so all that it shows goes past: as much as a white picture would.
-float FramePainter::OverCoverOf(Sprite sprite, float pixelsPerTexel, const Tints& tints) {
-    if (_matrix == ColorMatrix(1) || !MayBeUnderShade()) return 0;
-    if (_isAdditive) return tints.OverCover;
-    return _textures.OverCover(*sprite.Data(), pixelsPerTexel, _matrix, _filterNumber, tints.Brightest);
+// where they lie, up to as many as the batcher takes. How far a picture goes past what it covers is measured in its
+// brightest tint, and only where that can matter. Light that adds covers nothing, so all that it shows goes past: as
+// much as a white picture would.
+bool FramePainter::IsPutOff(const Tints& tints, Sprite picture, float pixelsPerTexel) {
+    if (_matrix == ColorMatrix(1) || !MayBeUnderShade()) return false;
+    if (!picture || _isAdditive) return IsOverBright(tints.OverCover);
+    return IsOverBright(_textures.OverCover(*picture.Data(), pixelsPerTexel, _matrix, _filterNumber, tints.Brightest));
 }
 
 bool FramePainter::IsShadeLaidIn() const {

@@ -42,10 +42,10 @@ private:
     bool IsInSight(const Bounds& pixels) const;
     void Note(Tints& tints, Color tint) const;
     TextureRegion RegionOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
-    void Filter(Filtering filtering, float overCover);
+    // With no picture, what goes past what the shape covers is its tint's; with one, the picture's in that tint.
+    void Filter(Filtering filtering, const Tints& tints, Sprite picture = {}, float pixelsPerTexel = 1);
     bool MayBeUnderShade() const { return !_isPastLastShade; }
-    float OverCoverOf(Sprite sprite, float pixelsPerTexel, const Tints& tints);
-    bool IsPutOff(float overCover) const;
+    bool IsPutOff(const Tints& tints, Sprite picture, float pixelsPerTexel);
     bool IsShadeLaidIn() const;
     float PixelsPerTexel(Sprite sprite, Vec2 drawnSize) const;
     glm::vec4 Premultiplied(Color tint) const;

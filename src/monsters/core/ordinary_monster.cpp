@@ -59,7 +59,7 @@ void OrdinaryMonster::CheckDieNumDo(const std::string& name) {
     if (++progress->UnlockTimes == needed) Game().GameDataManager->UnlockOneMonster(name);
 }
 
-void OrdinaryMonster::Warn() {
+void SkilledMonster::BeforeCast() {
     Animator->Play("warn");
 }
 

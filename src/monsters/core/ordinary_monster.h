@@ -27,8 +27,7 @@ protected:
 
     void InitCdTime(float baseCdTime);
 
-    // Plays "warn" in the state before the skill, and the resting animation whenever a skill is over or cut short.
-    void Warn();
+    // Plays the resting animation whenever a skill is over or cut short.
     void RestIn(std::string animation);
 
     // How many cells in a row can be entered, from the neighbour in that direction on.
@@ -39,6 +38,23 @@ private:
     void SetMonsterConfigData(int row);
     void CheckIsAddCheckDo();
     static void CheckDieNumDo(const std::string& name);
+};
+
+// A kind whose skill opens with the warning: it plays "warn" in the state before the skill, and rests in its own
+// animation whenever a skill is over or cut short.
+class SkilledMonster : public OrdinaryMonster, IMonsterSkill {
+protected:
+    using OrdinaryMonster::OrdinaryMonster;
+
+    // The end of such a kind's construction.
+    template <class Behaviour>
+    void StartWithSkill(std::string restingAnimation) {
+        StartWith<Behaviour>();
+        Monster::IMonsterSkill = this;
+        RestIn(std::move(restingAnimation));
+    }
+
+    void BeforeCast() override;
 };
 
 template <class Kind>

@@ -13,12 +13,10 @@ constexpr const char* FirePath = "monsterDragonFire";
 constexpr int ArcSegments = 20;
 constexpr float ArcLift = 0.32f, FlightTime = 0.3f;
 
-class DragonMonster final : public OrdinaryMonster, IMonsterSkill {
+class DragonMonster final : public SkilledMonster {
 public:
-    explicit DragonMonster(const MonsterSite& site) : OrdinaryMonster(DragonKind, site) {
-        StartWith<RandomMoveBehaviour>();
-        Monster::IMonsterSkill = this;
-        RestIn("idle");
+    explicit DragonMonster(const MonsterSite& site) : SkilledMonster(DragonKind, site) {
+        StartWithSkill<RandomMoveBehaviour>("idle");
     }
 
     void Die() override {
@@ -27,8 +25,6 @@ public:
     }
 
 private:
-    void BeforeCast() override { Warn(); }
-
     void Cast() override {
         Animator->Play("cast");
         if (IsArrest) return;

@@ -41,17 +41,14 @@ void ChangeColorAlpha(ObjectRef mask, float resumeTime) {
     mask->After(resumeTime, [mask] { ResumeColorAlpha(mask); });
 }
 
-class EyeMonster final : public OrdinaryMonster, IMonsterSkill {
+class EyeMonster final : public SkilledMonster {
 public:
-    explicit EyeMonster(const MonsterSite& site) : OrdinaryMonster(EyeKind, site, EyeMonsterName) {
-        StartWith<RandomMoveBehaviour>();
-        Monster::IMonsterSkill = this;
+    explicit EyeMonster(const MonsterSite& site) : SkilledMonster(EyeKind, site, EyeMonsterName) {
+        StartWithSkill<RandomMoveBehaviour>("MonsterEatIdle");
         InitLaser(this);
-        RestIn("MonsterEatIdle");
     }
 
 private:
-    void BeforeCast() override { Warn(); }
     void Cast() override { EyeLaserCtrl->BeginLaser(); }
     void EndSkill_0() override { EyeLaserCtrl->EndLaser(); }
 };

@@ -13,18 +13,14 @@ namespace {
 
 constexpr float SparkleRate = 12;
 
-class fatAngelMonster final : public OrdinaryMonster, IMonsterSkill {
+class fatAngelMonster final : public SkilledMonster {
 public:
     explicit fatAngelMonster(const MonsterSite& site)
-        : OrdinaryMonster(FatAngelKind, site), _saveEmissionModule(GameObject->Get<Particles>()) {
-        StartWith<FrontMoveBehaviour>();
-        Monster::IMonsterSkill = this;
-        RestIn("idle");
+        : SkilledMonster(FatAngelKind, site), _saveEmissionModule(GameObject->Get<Particles>()) {
+        StartWithSkill<FrontMoveBehaviour>("idle");
     }
 
 private:
-    void BeforeCast() override { Warn(); }
-
     void Cast() override {
         if (IsArrest) return;
         _saveEmissionModule->Style.Rate = SparkleRate;

@@ -80,18 +80,14 @@ private:
     float _laserWidth = 0;
 };
 
-class LineMonster final : public OrdinaryMonster, IMonsterSkill {
+class LineMonster final : public SkilledMonster {
 public:
     explicit LineMonster(const MonsterSite& site)
-        : OrdinaryMonster(LineKind, site), _rotateLaser(Instantiate(LaserPath, GameObject)->Get<RotateLaser>()) {
-        StartWith<RandomMoveBehaviour>();
-        Monster::IMonsterSkill = this;
-        RestIn("MonsterRush_idle");
+        : SkilledMonster(LineKind, site), _rotateLaser(Instantiate(LaserPath, GameObject)->Get<RotateLaser>()) {
+        StartWithSkill<RandomMoveBehaviour>("MonsterRush_idle");
     }
 
 private:
-    void BeforeCast() override { Warn(); }
-
     void Cast() override {
         if (IsArrest) return;
         Animator->Play("MonsterRush_act");

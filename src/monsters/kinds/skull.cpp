@@ -9,19 +9,15 @@ constexpr const char* FogPath = "Partical/FogParti";
 constexpr float FogRate = 12;
 constexpr FloatRange TimePerCell{0.4f, 0.6f};
 
-class SkullMonster final : public OrdinaryMonster, IMonsterSkill {
+class SkullMonster final : public SkilledMonster {
 public:
     explicit SkullMonster(const MonsterSite& site)
-        : OrdinaryMonster(SkullKind, site), Emission(Instantiate(FogPath, GameObject)->Get<Particles>()) {
+        : SkilledMonster(SkullKind, site), Emission(Instantiate(FogPath, GameObject)->Get<Particles>()) {
         PerBlockTime = RealBlockTime = Random::Range(TimePerCell.Min, TimePerCell.Max);
-        StartWith<FrontMoveBehaviour>();
-        Monster::IMonsterSkill = this;
-        RestIn("idle");
+        StartWithSkill<FrontMoveBehaviour>("idle");
     }
 
 private:
-    void BeforeCast() override { Warn(); }
-
     void Cast() override {
         Animator->Play("cast");
         Emission->Style.Rate = FogRate;

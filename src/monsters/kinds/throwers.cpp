@@ -22,18 +22,14 @@ struct Missile {
 
 constexpr Missile SnowBall{"monsterSnowBall", 0.2f, false}, JellyBall{"monsterJellyBall", 0.15f, true};
 
-class Thrower : public OrdinaryMonster, IMonsterSkill {
+class Thrower : public SkilledMonster {
 protected:
     Thrower(const MonsterKind& kind, const MonsterSite& site, const Missile& missile)
-        : OrdinaryMonster(kind, site), _missile(missile) {
-        StartWith<RandomMoveBehaviour>();
-        Monster::IMonsterSkill = this;
-        RestIn("idle");
+        : SkilledMonster(kind, site), _missile(missile) {
+        StartWithSkill<RandomMoveBehaviour>("idle");
     }
 
 private:
-    void BeforeCast() override { Warn(); }
-
     void Cast() override {
         Animator->Play("cast");
         if (IsArrest || !IsInCurrentRome()) return;

@@ -60,7 +60,7 @@ void StarStoreCtrl::OpenBuyPanel(bool isOpen) {
     VectorTool::PanelJump jump{.Background = _background,
                                .BackgroundImage = _background->Get<Image>(),
                                .Group = _panel->Get<CanvasGroup>(),
-                               .NormalScale = IrregularScreenFitManager::PanelScaleOn(_panel)};
+                               .NormalScale = IrregularScreenFitManager::GetPanelScale(_panel)};
     if (isOpen) {
         ShowBalance();
         UpdateBuyPanelPriceTag();

@@ -224,7 +224,7 @@ VectorTool::PanelJump FirstCtrlSet::Jump() const {
     return {.Background = Background,
             .BackgroundImage = Background->Get<Image>(),
             .Group = Object->Get<CanvasGroup>(),
-            .NormalScale = IrregularScreenFitManager::PanelScaleOn(Object),
+            .NormalScale = IrregularScreenFitManager::GetPanelScale(Object),
             .IsRealTime = true};
 }
 

@@ -91,7 +91,7 @@ VectorTool::PanelJump GameOverJump() {
     return {.Background = background,
             .BackgroundImage = background->Get<Image>(),
             .Group = panel->Get<CanvasGroup>(),
-            .NormalScale = IrregularScreenFitManager::PanelScaleOn(panel)};
+            .NormalScale = IrregularScreenFitManager::GetPanelScale(panel)};
 }
 
 void CountEndedRun() {

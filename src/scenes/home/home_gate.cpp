@@ -139,12 +139,13 @@ void HomeGate::InitTransform() {
     _unlockBackground = GameObject::Require("UnlockRoleBack");
     _unlockBackground->SetActive(false);
     GameObject::Require("RolePlayBackground")->Rect()->SetSize(Device::ScreenSize());
-    GameObject::Require("DownButtons")->Rect()->SetWidth(DataManager::GetUiWidhSize());
+    const ObjectRef tabs = GameObject::Require("DownButtons");
+    tabs->Rect()->SetWidth(tabs->GetInParents<Canvas>()->Object->Rect()->Size().x);
 
     // A page that shrinks to a narrow screen's width is made taller, so that the galleries still fill it.
     const auto& screen = IrregularScreenFitManager::Instance();
     const float notch = std::max(screen.UpNotchUiCanvasHeight, screen.DownNotchUiCanvasHeight);
-    const float scale = Game().UiScaleToFitLongScreen = IrregularScreenFitManager::PanelScaleOn(_unlockPanel);
+    const float scale = IrregularScreenFitManager::GetPanelScale(_unlockPanel);
     for (const Tab& tab : Tabs) {
         const ObjectRef page = GameObject::Require(tab.Page);
         page->SetLocalScale({scale, scale, 1});

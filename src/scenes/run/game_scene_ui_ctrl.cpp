@@ -57,11 +57,11 @@ Handle<RectTransform> CreateBrickControls() {
     return controls->Rect();
 }
 
-VectorTool::PanelJump PauseJump(ObjectRef companion) {
+VectorTool::PanelJump PauseJump(ObjectRef panel, ObjectRef companion) {
     return {.Background = Game().PausePanelBackgroundGameObject,
             .BackgroundImage = Game().PausePanelBackgroundImage,
             .Group = Game().PauseUiCanvasGroup,
-            .NormalScale = IrregularScreenFitManager::Instance().GetPanelScale(),
+            .NormalScale = IrregularScreenFitManager::GetPanelScale(panel),
             .IsRealTime = true,
             .BackgroundAlpha = 1,
             .Companion = companion};
@@ -116,11 +116,8 @@ void GameSceneUiCtrl::ShowAudioSettings() {
 
 void GameSceneUiCtrl::FitToScreen() {
     const float width = CanvasGameObject->Rect()->Size().x;
-    const float scale = IrregularScreenFitManager::PanelScaleOn(CanvasGameObject);
+    const float scale = IrregularScreenFitManager::GetPanelScale(CanvasGameObject);
     _pauseUI->Rect()->SetWidth(width);
-
-    // The panel's own scale is reckoned for a canvas of the usual height; a taller one would shrink it twice.
-    _pauseUI->RequireChild("PauseWindow")->SetLocalScale(CanvasGameObject->Rect()->Size().y / InterfaceHeight);
     for (const char* page : {"Count", "ReLife"}) GameObject::Require(page)->SetLocalScale({scale, scale, 1});
     IrregularScreenFitManager::Instance().SetUpGameObjectPosition(_itemInfoPanelGameObject);
     _itemInfoPanelGameObject->Rect()->SetWidth(width);
@@ -140,11 +137,11 @@ void GameSceneUiCtrl::SetIsCenter(bool value) {
 
 void GameSceneUiCtrl::OpenPausePanel() {
     Time::SetScale(0);
-    VectorTool::JumpPanelOpen(_pauseUI, PauseJump(_ctrlSettingButtonGameObject));
+    VectorTool::JumpPanelOpen(_pauseUI, PauseJump(_pauseUI, _ctrlSettingButtonGameObject));
 }
 
 void GameSceneUiCtrl::ClosePausePanel() {
-    VectorTool::PanelJump jump = PauseJump(_ctrlSettingButtonGameObject);
+    VectorTool::PanelJump jump = PauseJump(_pauseUI, _ctrlSettingButtonGameObject);
     jump.OnComplete = [this] { RestoreTime(); };
     VectorTool::JumpPanelClose(_pauseUI, jump);
 }

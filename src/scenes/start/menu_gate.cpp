@@ -168,7 +168,7 @@ void MenuGate::PlaceControls() {
     GameObject::Require("SceneShadow")->Rect()->SetSize(canvasSize);
     // A sheet's window keeps its share of the screen, and the hue slider, on a canvas of its own, keeps its place on
     // the colours sheet's window.
-    const float scale = IrregularScreenFitManager::PanelScaleOn(GameObject::Require("Canvas"));
+    const float scale = IrregularScreenFitManager::GetPanelScale(GameObject::Require("Canvas"));
     for (const char* name : {"PalettePanel", "LanguagePanel", "SetNameAndAgePanel"}) {
         const ObjectRef sheet = GameObject::Require(name);
         sheet->Rect()->SetSize(canvasSize);

@@ -36,7 +36,7 @@ public:
     void DisplayRestoreDoneEf();
 
     // The back key closes the settings tray while it is open on its own; returns whether it did. Over a sheet it asks
-    // about leaving, as ever.
+    // about leaving.
     bool CloseOpenedPanel();
 
 private:

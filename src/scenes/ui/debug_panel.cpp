@@ -40,7 +40,7 @@ void DebugPanel::InitDebugPanel() {
     if (isCreatePanel) return;
     isCreatePanel = true;
     Debu = Instantiate("DebugPanel/DebugPanel", GameObject::Require("Canvas"))->Get<DebugPanel>();
-    Debu->Object->SetLocalScale(IrregularScreenFitManager::PanelScaleOn(Debu->Object));
+    Debu->Object->SetLocalScale(IrregularScreenFitManager::GetPanelScale(Debu->Object));
     const ObjectRef buttons = GameObject::Require("ItemCtrl");
     for (const auto& row : Game().Progress().JsonItem) {
         const ObjectRef button = Instantiate("DebugPanel/ItemButton", buttons);

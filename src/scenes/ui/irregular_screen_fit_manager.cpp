@@ -77,14 +77,11 @@ float IrregularScreenFitManager::GetUiWidhSize(int uiHeight) const {
     return Device::ScreenSize().x / Device::ScreenSize().y * static_cast<float>(uiHeight) + 1;
 }
 
-float IrregularScreenFitManager::GetPanelScale() const {
-    return std::min(GetUiWidhSize() / DesignWidth, 1.0f);
-}
-
-float IrregularScreenFitManager::PanelScaleOn(ObjectRef object) {
-    const Handle<Canvas> canvas = object->GetInParents<Canvas>();
-    if (!canvas) return Instance().GetPanelScale();
-    const Vec2 size = canvas->Object->Rect()->Size();
+float IrregularScreenFitManager::GetPanelScale(ObjectRef panel) {
+    const Handle<Canvas> canvas = panel->GetInParents<Canvas>();
+    const IrregularScreenFitManager& screen = Instance();
+    const Vec2 size =
+        canvas ? canvas->Object->Rect()->Size() : Vec2(screen.UiCanvasSizeWidth, screen.UiCanvasSizeHeight);
     return std::min(size.x / DesignWidth, size.y / static_cast<float>(NormalUiCanvasSizeHeight));
 }
 

@@ -36,13 +36,15 @@ public:
 
     bool IsNarrowScreen() const { return GetDeviceScreenRate() >= NarrowRate; }
     float GetDeviceScreenRate() const;
+    // The screen's width in canvas units, for a canvas `uiHeight` units high, and one more, so that what is sized to
+    // it leaves no gap at the edges.
     float GetUiWidhSize(int uiHeight = NormalUiCanvasSizeHeight) const;
-    float GetPanelScale() const;
 
-    // The scale at which a panel laid out for the design canvas takes, on the canvas above `object`, the share of the
+    // The scale at which a panel laid out for the design canvas takes, on the canvas above `panel`, the share of the
     // screen's width that it takes on an ordinary phone, and no more of its height. A canvas made taller for a
-    // narrow screen is already wider in units, so a scale reckoned from the screen alone would shrink it twice.
-    static float PanelScaleOn(ObjectRef object);
+    // narrow screen is already wider in units, so a scale reckoned from the screen alone would shrink it twice. Off
+    // any canvas, the canvas worked out here stands in.
+    static float GetPanelScale(ObjectRef panel);
     void CheckNotchSetting() { IsCloseNotch = false; }
 
     // Move an object, if there is one, clear of the top and of the bottom notch.

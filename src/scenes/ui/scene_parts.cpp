@@ -53,7 +53,7 @@ ObjectRef AddPopUp(ObjectRef parent, std::string name, const Place& place) {
 
 void OpenPopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled, Action onOpen, float time) {
     VectorTool::PanelJump jump = JumpOf(panel, dimmer, isUnscaled, std::move(onOpen), time);
-    jump.NormalScale = IrregularScreenFitManager::PanelScaleOn(panel);
+    jump.NormalScale = IrregularScreenFitManager::GetPanelScale(panel);
     VectorTool::JumpPanelOpen(panel, jump);
 }
 

@@ -21,7 +21,7 @@ Handle<Image> AddVignette(ObjectRef canvas, std::string name);
 // The background and the window of a pop-up, both shut.
 ObjectRef AddDimmer(ObjectRef parent, std::string name);
 ObjectRef AddPopUp(ObjectRef parent, std::string name, const Place& place);
-// It opens at the scale that keeps its share of the screen (IrregularScreenFitManager::PanelScaleOn).
+// It opens at the scale that keeps its share of the screen (IrregularScreenFitManager::GetPanelScale).
 void OpenPopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled = false, Action onOpen = {}, float time = PopUpTime);
 void ClosePopUp(ObjectRef panel, ObjectRef dimmer, bool isUnscaled = false, Action onClosed = {},
                 float time = PopUpTime);
