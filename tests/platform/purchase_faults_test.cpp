@@ -165,7 +165,8 @@ protected:
                 EXPECT_EQ(row["IsBuy"], times > 0);
             }
         }
-        for (const Json& role : SavedIn(folder, "GD")["JsonRole"]) {
+        const Json progress = SavedIn(folder, "GD");
+        for (const Json& role : progress["JsonRole"]) {
             if (role["Id"] == product.Role) {
                 EXPECT_EQ(role["LockState"], 2);
             }

@@ -243,6 +243,21 @@ int UnlockTimesIn(const auto& rows, const std::string& id) {
     return row ? row->Unlocktimes : 0;
 }
 
+// Whether a saved list holds each live row of its table once, and no row that the table doesn't know but those kept
+// for products bought.
+bool IsListComplete(const auto& list, const auto& table) {
+    std::set<std::string> saved, known;
+    for (const auto& row : list) {
+        if (!saved.insert(row->Id).second) return false;
+        if (IsKeptUnknown(*row)) saved.erase(row->Id);
+    }
+    for (const auto& row : table.dataArray) {
+        known.insert(row.Id);
+        if (row.LIFESTATE != LifeState::Dead && !saved.contains(row.Id)) return false;
+    }
+    return std::ranges::includes(known, saved);
+}
+
 }  // namespace
 
 GameConfigManager::GameConfigManager()
@@ -313,16 +328,7 @@ void GameConfigManager::IndexSaveRows() {
 bool GameConfigManager::AreSavesComplete() const {
     bool areComplete = true;
     VisitSaveLists(*this, [&](const auto& list, const auto& table, const auto&, Keep, auto) {
-        std::set<std::string> saved, known;
-        for (const auto& row : list) {
-            if (!saved.insert(row->Id).second) areComplete = false;
-            if (IsKeptUnknown(*row)) saved.erase(row->Id);
-        }
-        for (const auto& row : table.dataArray) {
-            known.insert(row.Id);
-            if (row.LIFESTATE != LifeState::Dead && !saved.contains(row.Id)) areComplete = false;
-        }
-        if (!std::ranges::includes(known, saved)) areComplete = false;
+        areComplete = areComplete && IsListComplete(list, table);
     });
     return areComplete;
 }
