@@ -508,13 +508,18 @@ TEST_F(SaveFiles, EveryOtherFileThatMayNotBeReadIsLeftWholeAndNamed) {
         const char* Profile;
         const char* Content;  // none for what is there already
         int Granted;          // the stars that come once it can be read
+        const char* Payment;  // once a pack is chosen, to where the game says that no payment is taken, and what
+        const char* Why;
     };
     const char* owed = R"([{"id": "order-1767000000-1", "product": "1002", "extra": "qb_star_coin_1"}])";
     for (const Case& test :
          {Case{"internal/RealName/PlayerBirthNameData/PlayerBirthNameDatas.json", "china", nullptr, 0},
-          Case{"internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json", "china", nullptr, 0},
-          Case{"internal/store_orders.json", "global", owed, 500}, Case{"device-id", "global", nullptr, 0},
-          Case{"order_restore_times", "global", "2", 0}}) {
+          Case{"internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json", "china", nullptr, 0,
+               "object NoticeText",
+               "The spending record can't be read, so no payment is taken until the game may read it."},
+          Case{"internal/store_orders.json", "global", owed, 500, "tap WeChatButton\nwait 0.5\nobject HostToastText",
+               "The store can't read its orders, so no payment is taken until the game may read them."},
+          Case{"device-id", "global", nullptr, 0}, Case{"order_restore_times", "global", "2", 0}}) {
         SCOPED_TRACE(test.File);
         const std::string path = DataFolder + "/" + test.File, name = std::filesystem::path(path).filename();
         if (test.Content) Files::Write(path, test.Content);
@@ -529,7 +534,13 @@ TEST_F(SaveFiles, EveryOtherFileThatMayNotBeReadIsLeftWholeAndNamed) {
             EXPECT_EQ(Play(AwaitNotice)["text"], fmt::format("Can't read {}: no read permission. Nothing is saved over "
                                                              "it until the game may read it.",
                                                              name));
-            Play(std::string(AwaitNotice) + "\ntap NoticeConfirmButton\nstep 30");
+            const std::string answered = std::string(AwaitNotice) + "\ntap NoticeConfirmButton\n";
+            if (!test.Payment) {
+                Play(answered + "step 30");
+            } else {
+                const std::string paying = "tap OpenBuyPanel\nwait 0.6\ntap BuyStar1Button\nwait 0.5\n";
+                EXPECT_EQ(Play(answered + ToHome(Profile) + paying + test.Payment)["text"], test.Why);
+            }
         }
         IsBoundByPermissions = false;
         ASSERT_EQ(chmod(path.c_str(), 0600), 0);
