@@ -10,6 +10,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/save/save_file.h"
+#include "core/save/save_health.h"
 #include "engine/base/log.h"
 #include "engine/device/files.h"
 #include "host/launch_options.h"
@@ -49,11 +51,19 @@ DataFolder::~DataFolder() {
 
 std::optional<std::string> DataFolder::KeptDeviceId() const {
     const std::string path = _path + "/device-id";
-    if (const auto kept = Files::Read(path, Files::LargestLine); kept && !kept->empty()) {
+    int cause = 0;
+    if (const auto kept = Files::Read(path, Files::LargestLine, cause); kept && !kept->empty()) {
         // A file with a second name, as in a backup made of links, would change with the other: every save would
         // become unreadable. The folder gets a copy of its own.
         if (Files::HasOtherNames(path)) Guarded("device-id", [&] { Files::Write(path, *kept, Files::LargestLine); });
         return *kept;
+    }
+    // Nor can any other id read the saves, which are then left as they are too.
+    if (const int refusal = Files::RefusalOf(cause)) {
+        Log::Warning("the device id may not be read; it and the saves are left as they are, and nothing is saved");
+        Tessimar::SaveHealth::NoteRefused(path, refusal);
+        Tessimar::LeaveSavesUnread();
+        return std::nullopt;
     }
     // A new id cannot read the saves made with the old, which are then set aside and the player told.
     if (Files::Exists(path))
@@ -65,6 +75,9 @@ std::string DataFolder::DeviceId() const {
     if (std::optional<std::string> kept = KeptDeviceId()) return std::move(*kept);
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    // One that may not be read is left as it is: this id then lasts the start alone.
+    int cause = 0;
+    if (!Files::Read(_path + "/device-id", Files::LargestLine, cause) && Files::RefusalOf(cause)) return id;
     Files::Write(_path + "/device-id", id, Files::LargestLine);
     return id;
 }

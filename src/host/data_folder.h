@@ -21,7 +21,8 @@ public:
     // machine as long as the folder moves whole.
     std::string DeviceId() const;
 
-    // The id kept in the folder, if it can be read; one that can't is set aside.
+    // The id kept in the folder, if it can be read; one that can't is set aside, but for one that this user may not
+    // read, which is left as it is with the saves that it enciphers, and the player told.
     std::optional<std::string> KeptDeviceId() const;
 
 private:

@@ -496,6 +496,68 @@ TEST_F(SaveFiles, OneThatMayNotBeReadIsLeftWholeAndWhyIsTold) {
     }
 }
 
+// The game's other files in the data folder, each made unreadable: each is left whole, and named but for a counter,
+// whose value is taken as its default. The saves that the device id enciphers are left unread with it.
+TEST_F(SaveFiles, EveryOtherFileThatMayNotBeReadIsLeftWholeAndNamed) {
+    MakeProgress();
+    // The identity records are made by a start in the china profile.
+    Profile = "china";
+    Play();
+    struct Case {
+        const char* File;
+        const char* Profile;
+        const char* Content;  // none for what is there already
+        int Granted;          // the stars that come once it can be read
+        const char* Payment;  // once a pack is chosen, to where the game says that no payment is taken, and what
+        const char* Why;
+    };
+    const char* owed = R"([{"id": "order-1767000000-1", "product": "1002", "extra": "qb_star_coin_1"}])";
+    for (const Case& test :
+         {Case{"internal/RealName/PlayerBirthNameData/PlayerBirthNameDatas.json", "china", nullptr, 0},
+          Case{"internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json", "china", nullptr, 0,
+               "object NoticeText",
+               "The spending record can't be read, so no payment is taken until the game may read it."},
+          Case{"internal/store_orders.json", "global", owed, 500, "tap WeChatButton\nwait 0.5\nobject HostToastText",
+               "The store can't read its orders, so no payment is taken until the game may read them."},
+          Case{"device-id", "global", nullptr, 0}, Case{"order_restore_times", "global", "2", 0}}) {
+        SCOPED_TRACE(test.File);
+        const std::string path = DataFolder + "/" + test.File, name = std::filesystem::path(path).filename();
+        if (test.Content) Files::Write(path, test.Content);
+        const std::string kept = Files::Read(path).value(), progress = Files::Read(PathOf("GD")).value();
+        const int stars = Saved("MD")["StarNum"];
+        ASSERT_EQ(chmod(path.c_str(), 0), 0);
+        Profile = test.Profile;
+        IsBoundByPermissions = true;
+        if (name == "order_restore_times") {
+            Play("step 30");
+        } else {
+            EXPECT_EQ(Play(AwaitNotice)["text"], fmt::format("Can't read {}: no read permission. Nothing is saved over "
+                                                             "it until the game may read it.",
+                                                             name));
+            const std::string answered = std::string(AwaitNotice) + "\ntap NoticeConfirmButton\n";
+            if (!test.Payment) {
+                Play(answered + "step 30");
+            } else {
+                const std::string paying = "tap OpenBuyPanel\nwait 0.6\ntap BuyStar1Button\nwait 0.5\n";
+                EXPECT_EQ(Play(answered + ToHome(Profile) + paying + test.Payment)["text"], test.Why);
+            }
+        }
+        IsBoundByPermissions = false;
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        EXPECT_EQ(Files::Read(path), kept);
+        EXPECT_EQ(Files::Read(PathOf("GD")), progress);
+        EXPECT_EQ(Saved("MD")["StarNum"], stars) << "an order that could not be read was granted";
+        EXPECT_THAT(Files::CopiesOf(path), testing::IsEmpty());
+        EXPECT_THAT(Files::CopiesOf(PathOf("GD")), testing::IsEmpty());
+
+        // Once it may be read, what it holds counts again, and is granted once.
+        Play("step 30");
+        Play("step 30");
+        EXPECT_EQ(Saved("MD")["StarNum"], stars + test.Granted);
+        EXPECT_EQ(Saved("GD")["HighLevel"], 9);
+    }
+}
+
 TEST_F(SaveFiles, AKillAmongSavesLeavesEveryFileWhole) {
     MakeProgress();
     for (int milliseconds = 20; milliseconds < 60; milliseconds += 4) {

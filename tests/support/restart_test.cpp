@@ -95,6 +95,16 @@ void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseco
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed";
 }
 
+std::string RestartTest::ToHome(const std::string& profile) {
+    const std::string form = "VerifyRealNameView/panel/content/";
+    const std::string verify = "wait 3\ntap RealNameGuideView/panel/info/btn_group/btn_confirm\nwait 1\ntap " + form +
+                               "name/InputField\ntype 张三丰\ntap " + form +
+                               "id/InputField\ntype 110101200001010012\ntap " + form +
+                               "btn_group/btn_confirm\nwait 2\n";
+    return "until /scene == Menu\n" + (profile == "china" ? verify : "") +
+           "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
+}
+
 RestartTest::Json RestartTest::Saved(const std::string& file) const {
     return Json::parse(Cipher().RijndaelDecrypt(Files::Read(PathOf(file)).value()));
 }

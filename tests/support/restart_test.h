@@ -21,6 +21,10 @@ protected:
     // Starts the game with commands that never end, and kills it that long after it has reached the menu.
     void PlayAndKill(const std::string& repeatedCommands, int milliseconds);
 
+    // From the menu of a first start to the home scene, in the profile; in china, an adult is verified first, whose
+    // payments the identity feature allows.
+    static std::string ToHome(const std::string& profile);
+
     // A save file, such as "GD", read and written as the game would on this device.
     std::string PathOf(const std::string& file) const { return DataFolder + "/" + file + ".json"; }
     Json Saved(const std::string& file) const;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <system_error>
 
 #include "core/config/game_config_manager.h"
 #include "core/config/shipped_json.h"
@@ -28,17 +27,11 @@ struct Held {
     std::map<const void*, std::function<void()>> Writes;  // by file, its latest write
     // The files that this user may not read: they are left as they are, and nothing is written over them.
     std::set<const void*> Refused;
+    bool IsKeyRefused = false;  // then every save is left unread
 };
 
 Held held;
 const ProcessState::Resets heldResets([] { held = {}; });
-
-// A refused permission is no damage: the file is whole, and becomes readable once its owner or modes are mended.
-int RefusalOf(const std::exception& error) {
-    const auto* failure = dynamic_cast<const std::system_error*>(&error);
-    const int cause = failure ? failure->code().value() : 0;
-    return cause == EACCES || cause == EPERM ? cause : 0;
-}
 
 }  // namespace
 
@@ -76,15 +69,23 @@ std::string SaveFile<Root>::Path() const {
     return FileUtil::persistentDataPath() + "/" + _name;
 }
 
+void LeaveSavesUnread() {
+    held.IsKeyRefused = true;
+}
+
 template <class Root>
 Root SaveFile<Root>::Read() {
+    if (held.IsKeyRefused) {
+        held.Refused.insert(this);
+        return Default();
+    }
     std::optional<Root> inPlace;
     bool isSetAside = false;
     if (FileUtil::Exists(Path())) {
         try {
             inPlace = Decrypted(FileUtil::ReadAllText(Path(), LargestSave));
         } catch (const std::exception& error) {
-            if (const int cause = RefusalOf(error)) {
+            if (const int cause = Files::RefusalOf(error)) {
                 Log::Warning("{} cannot be read ({}); it is left as it is, and nothing is written over it", _name,
                              error.what());
                 held.Refused.insert(this);

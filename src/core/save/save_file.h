@@ -77,6 +77,10 @@ private:
     const char* _default;
 };
 
+// For a start whose device id, with which the saves are enciphered, may not be read: the saves are then left unread
+// and as they are, the defaults are played with, and nothing is written over them until the next start.
+void LeaveSavesUnread();
+
 // The names of the three files in the persistent folder: the settings, the progress and the purchases.
 inline constexpr std::array<const char*, 3> SaveNames{"GS.json", "GD.json", "MD.json"};
 

@@ -12,6 +12,7 @@
 #include "engine/device/files.h"
 #include "engine/device/localization.h"
 #include "engine/process_state.h"
+#include "identity/records/record_store.h"
 
 namespace Tessimar::SaveHealth {
 namespace {
@@ -58,6 +59,8 @@ void ForgetWritten() {
 
 Notice PendingNotice() {
     ForgetWritten();
+    // The identity records are read when the identity library first needs them, which may be at any time.
+    for (const auto& [path, cause] : Quorvane::RealName::TakeRefusedRecords()) NoteRefused(path, cause);
     // Nothing else can be mended until the player gives the game its files back.
     if (!state.Refused.empty()) return Notice::SavesRefused;
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,

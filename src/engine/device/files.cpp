@@ -447,6 +447,15 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit) {
     return Read(path, limit, cause);
 }
 
+int RefusalOf(int cause) {
+    return cause == EACCES || cause == EPERM ? cause : 0;
+}
+
+int RefusalOf(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    return failure ? RefusalOf(failure->code().value()) : 0;
+}
+
 bool HasOtherNames(const std::string& path) {
     const std::optional<Entry> entry = EntryOf(path);
     struct stat status {};

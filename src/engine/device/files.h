@@ -1,6 +1,7 @@
 // Whole-file reading and safe writing, and a small key/value store kept in the persistent folder.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit = Lar
 // The same, with why the file gave none: the error of its opening or reading (ENOENT, EACCES...), EFBIG for a file past
 // the bound, ENODEV for what is no regular file of its own.
 std::optional<std::string> Read(const std::string& path, std::size_t limit, int& cause);
+
+// The error number of a refused permission (EACCES, EPERM) among causes, or in a std::system_error; 0 for any other.
+// A file refused is no damage: it is whole, and becomes readable once its owner or modes are mended.
+int RefusalOf(int cause);
+int RefusalOf(const std::exception& error);
 
 // Whether the regular file has other names too, as a file linked into a backup has: a change made there would change
 // it. Writing it makes it the game's own.

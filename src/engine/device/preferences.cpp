@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
@@ -80,7 +78,7 @@ void Clear() {
 void Load() {
     int cause = 0;
     const std::optional<std::string> text = Files::Read(Path(), Files::LargestRecord, cause);
-    isRefused = cause == EACCES || cause == EPERM;
+    isRefused = Files::RefusalOf(cause) != 0;
     if (isRefused) Log::Warning("the preferences may not be read; they are left as they are, and not written");
     if (!text && (isRefused || !Files::Exists(Path()))) {
         entries = Json::object();

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "core/json/record_json.h"
 #include "core/save/save_file.h"
+#include "core/save/save_health.h"
 #include "engine/device/files.h"
 #include "engine/device/json_nesting.h"
 #include "engine/task/task.h"
@@ -135,7 +136,14 @@ void AddOrderList(ObjectRef window, const std::vector<DesktopStore::Order>& orde
 }  // namespace
 
 void DesktopStore::Start() {
-    const std::optional<std::string> text = Files::Read(OrdersPath(), LargestOrdersFile);
+    int cause = 0;
+    const std::optional<std::string> text = Files::Read(OrdersPath(), LargestOrdersFile, cause);
+    // Orders still owed may lie in a file that this user may not read: it is left as it is, never written over, and
+    // no payment is taken until it can be read.
+    if ((_refusal = Files::RefusalOf(cause))) {
+        Log::Warning("the store's orders may not be read; they are left as they are, and no payment is taken");
+        return Tessimar::SaveHealth::NoteRefused(OrdersPath(), _refusal);
+    }
     try {
         if (text) {
             _orders = ParsedOrders(*text);
@@ -156,6 +164,10 @@ void DesktopStore::Start() {
 void DesktopStore::Request(Order order) {
     const auto fail = [productId = order.ProductId] { SendSoon("onPayFail", productId); };
     if (Sheet::IsAnyOpen()) return fail();
+    if (_refusal) {
+        ShowToast(Localization::Translate("host_orders_refused"));
+        return fail();
+    }
 
     const Handle<Sheet> sheet = Sheet::Open(Palette::Night.WithAlpha(0.94f), fail);
     const ObjectRef window = sheet->AddWindow(290, "host_pay_title");
@@ -252,6 +264,7 @@ void DesktopStore::RestoreOwned() {
 }
 
 bool DesktopStore::Save() {
+    if (_refusal) return false;
     try {
         Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders));
         return true;

@@ -20,7 +20,8 @@ public:
         bool IsConfirmed = false;
     };
 
-    // Reads the orders of earlier starts, and reports those that were never confirmed.
+    // Reads the orders of earlier starts, and reports those that were never confirmed. Orders that this user may not
+    // read are left as they are: nothing is written over them, and no payment is taken.
     void Start();
 
     // Opens the pay sheet.
@@ -43,6 +44,7 @@ private:
 
     std::vector<Order> _orders;
     std::set<std::string> _unrepeatable;
+    int _refusal = 0;  // the error number, when the orders may not be read
 
     // Orders whose report is on its way; a second one would be granted twice.
     std::set<std::string> _beingReported;

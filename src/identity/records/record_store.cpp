@@ -33,3 +33,21 @@ const Engine::ProcessState::Resets resets([] { chosenRoot.clear(); });
 }  // namespace
 
 }  // namespace Quorvane::RealName::RealNameDataSavePath
+
+namespace Quorvane::RealName {
+namespace {
+
+std::vector<RefusedRecord> refusedRecords;
+const Engine::ProcessState::Resets refusedResets([] { refusedRecords.clear(); });
+
+}  // namespace
+
+std::vector<RefusedRecord> TakeRefusedRecords() {
+    return std::exchange(refusedRecords, {});
+}
+
+void NoteRefusedRecord(RefusedRecord refused) {
+    refusedRecords.push_back(std::move(refused));
+}
+
+}  // namespace Quorvane::RealName

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Quorvane::RealName {
 
@@ -34,7 +35,8 @@ class RecordStore {
 public:
     using Map = std::map<std::string, std::shared_ptr<Record>>;
 
-    // A file that cannot be read is set aside, and a fresh store takes its place.
+    // A file that cannot be read is set aside, and a fresh store takes its place. One that this user may not read is
+    // no damage: it is left as it is, and the fresh store in its place is never written over it, nor is it deleted.
     static Map& AllData();
     static void SetAllData(Map records);
 
@@ -49,6 +51,9 @@ public:
     // Deletes the file and forgets its records.
     static void Clear();
 
+    // Whether the file may not be read by this user, which leaves the records in memory only.
+    static bool IsRefused();
+
 protected:
     static std::shared_ptr<Record> RecordOf(const std::string& key);
     static void SetRecord(const std::string& key, std::shared_ptr<Record> record);
@@ -60,6 +65,17 @@ private:
     static void Remember(std::unique_ptr<Map> records);
 
     static inline std::unique_ptr<Map> cache;
+    static inline bool isRefused = false;
 };
+
+// A record file that this user may not read, and the error number of the refusal.
+struct RefusedRecord {
+    std::string Path;
+    int Cause = 0;
+};
+
+// The record files found refused since the last call, for the game to tell the player.
+std::vector<RefusedRecord> TakeRefusedRecords();
+void NoteRefusedRecord(RefusedRecord refused);
 
 }  // namespace Quorvane::RealName

@@ -54,7 +54,10 @@ void RecordStore<Record>::SetAllData(Map records) {
 
 template <class Record>
 void RecordStore<Record>::Remember(std::unique_ptr<Map> records) {
-    static const Engine::ProcessState::Resets resets([] { cache.reset(); });
+    static const Engine::ProcessState::Resets resets([] {
+        cache.reset();
+        isRefused = false;
+    });
     cache = std::move(records);
 }
 
@@ -71,6 +74,7 @@ std::string RecordStore<Record>::AllDataPath() {
 
 template <class Record>
 void RecordStore<Record>::Save() {
+    if (isRefused) return;
     Json records = Json::object();
     for (const auto& [key, record] : AllData()) records[key] = *record;
     // Compact, so that a full store of the longest records stays within what is read back.
@@ -79,8 +83,14 @@ void RecordStore<Record>::Save() {
 
 template <class Record>
 void RecordStore<Record>::Clear() {
-    Storage().DeleteFile(AllDataPath());
+    if (!isRefused) Storage().DeleteFile(AllDataPath());
     cache.reset();
+}
+
+template <class Record>
+bool RecordStore<Record>::IsRefused() {
+    AllData();
+    return isRefused;
 }
 
 template <class Record>
@@ -112,6 +122,14 @@ std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
         for (const auto& [key, record] : stored) records->emplace(key, std::make_shared<Record>(record));
         return records;
     } catch (const std::exception& failure) {
+        // A refused permission is no damage: the file becomes readable once its owner or modes are mended.
+        if (const int cause = Engine::Files::RefusalOf(failure)) {
+            LogWarning("may not read {}: {}; it is left as it is, and nothing is written over it", path,
+                       failure.what());
+            isRefused = true;
+            NoteRefusedRecord({path, cause});
+            return nullptr;
+        }
         LogError("cannot read {}: {}", path, failure.what());
         Engine::Files::SetAside(path);
         return nullptr;

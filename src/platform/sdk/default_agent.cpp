@@ -19,8 +19,10 @@ int ReadRestoreCounter() {
     return Quorvane::ParseNumber<int>(Files::Read(RestoreCounterPath(), Files::LargestLine).value_or("")).value_or(0);
 }
 
-// The counter is not worth losing an order for.
+// The counter is not worth losing an order for. One that this user may not read is left alone, and counts from 0.
 void WriteRestoreCounter(int count) {
+    int cause = 0;
+    if (!Files::Read(RestoreCounterPath(), Files::LargestLine, cause) && Files::RefusalOf(cause)) return;
     Guarded("order_restore_times",
             [&] { Yrm::FileUtil::WriteFile(RestoreCounterPath(), std::to_string(count), Files::LargestLine); });
 }

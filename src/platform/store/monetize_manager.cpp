@@ -69,6 +69,12 @@ bool IsChinaPolicy() {
     return CountryAndChanelManager::Instance().IsUseChinaPolicy;
 }
 
+// A spending record that may not be read is left as it is: a payment counted in memory alone would be lost, and the
+// limits checked against an empty month.
+bool IsSpendingRefused() {
+    return IsChinaPolicy() && PlayTimePurchaseData::IsRefused();
+}
+
 bool MaySpend(int price) {
     if (!IsChinaPolicy()) return true;
     return Quorvane::RealName::EasyRealNameAgent::CanPurchase(static_cast<float>(price), true).allowed;
@@ -95,7 +101,7 @@ bool RecordSpending(int price, const std::optional<std::string>& orderId, bool i
         Log::Error("the spending record could not be saved: {}", error.what());
         return false;
     }
-    return !Engine::Files::IsWritePending(PlayTimePurchaseData::AllDataPath());
+    return !IsSpendingRefused() && !Engine::Files::IsWritePending(PlayTimePurchaseData::AllDataPath());
 }
 
 }  // namespace
@@ -141,6 +147,11 @@ bool MonetizeManager::BuyIap(const std::string& iapId) {
     if (IsPaymentWaiting()) {
         Log::Warning("a paid order waits to be granted; no new payment is taken for {}", iapId);
         NoticePanelManager::Instance().ShowNoticePanel(Localization::Translate("pay_waits_for_record"), {});
+        return false;
+    }
+    if (IsSpendingRefused()) {
+        Log::Warning("the spending record may not be read; no payment is taken for {}", iapId);
+        NoticePanelManager::Instance().ShowNoticePanel(Localization::Translate("pay_record_refused"), {});
         return false;
     }
     if (!MaySpend(GetChinaPriceNumViaIap(iapId))) {
