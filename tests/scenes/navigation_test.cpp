@@ -218,7 +218,12 @@ TEST_F(Navigating, ASidewaysArrowWithNothingBesideDoesNothing) {
                  {"CtrlButton1", Direction::Right, "CtrlButton2"},
                  {"ConfirmButton", Direction::Up, "CtrlButton1"}});
     Run("tap ConfirmButton\nwait 1.5\nremove monsters\ntap PauseButton\nwait 0.8");
-    expectMoves({{"Play", Direction::Right, "Play"}, {"Play", Direction::Left, "Play"}});
+    expectMoves({{"Play", Direction::Right, "Play"},
+                 {"Play", Direction::Left, "Play"},
+                 {"Back", Direction::Right, "Main"},
+                 {"Main", Direction::Left, "Back"},
+                 {"Back", Direction::Up, "Play"},
+                 {"Play", Direction::Down, "Back"}});
 }
 
 // The story's prompt blinks, and the focus frame round it blinks with it instead of glowing round nothing.
