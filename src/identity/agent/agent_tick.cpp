@@ -31,13 +31,13 @@ bool CountsPlayTime() {
     return Settings().LimitsPlayTime() && !PlayerBirthNameData::IsAdult();
 }
 
-// Earlier than the latest time seen, by a tick or as the end of a period of play: the clock has been set back, and
-// has not caught up yet.
+// Earlier than the latest time seen, by a tick or as the end of the period being counted: the clock has been set
+// back, and has not caught up yet.
 bool IsClockBehind() {
     const DateTime now = RealNameSundry::Now();
     const auto record = PlayTimePurchaseData::Data();
-    return now < EasyRealNameAgent::LastLocalTime() ||
-           (!record->PlayedTime.empty() && TimeUtil::Unix(now) < record->PlayedTime.back().EndUnix);
+    const PlayedTimeData* current = record->CurrectPlayTime();
+    return now < EasyRealNameAgent::LastLocalTime() || (current && TimeUtil::Unix(now) < current->EndUnix);
 }
 
 bool AwaitsChannelData() {
