@@ -98,6 +98,14 @@ void PassivePropPool::InitGameObject() {
 }
 
 void PassivePropPool::Update() {
+    ++_waitingOffers;
+    OpenWaitingOffer();
+}
+
+void PassivePropPool::OpenWaitingOffer() {
+    const Handle<GameSceneUiCtrl> ui = Game().GameSceneUiCtrl;
+    if (_waitingOffers == 0 || !ui || !ui->CanOpenOverGame()) return;
+    --_waitingOffers;
     NowPassivePropPanelData = MakeForScene<PassivePropPanelData>(CardsPerOffer, this, _passivePropItemGameObjectList);
 }
 

@@ -52,8 +52,11 @@ public:
 
     // Finds the cards in the current scene; every level needs this anew.
     void InitGameObject();
-    // The run has levelled up.
+    // The run has levelled up. The offer opens at once while the level runs; one due as a level loads or starts, or
+    // while another panel covers the game, waits until none does.
     void Update() override;
+    // Opens an offer that waits, if the game can show it now. Every frame of a level asks.
+    void OpenWaitingOffer();
 
     // A random id for a card; empty when none is left.
     std::string GetOneJsonItemName() const;
@@ -63,6 +66,8 @@ public:
 private:
     std::vector<std::string> _propJsonNameList;
     std::vector<ObjectRef> _passivePropItemGameObjectList;
+    // Level-ups whose offer has not opened yet.
+    int _waitingOffers = 0;
 };
 
 }  // namespace Tessimar

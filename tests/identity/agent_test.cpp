@@ -302,6 +302,35 @@ TEST_F(Identity, AClockSetBackIsNoticedUntilItCatchesUp) {
     EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(Quorvane::DateTime(2026, 3, 6)), before);
 }
 
+// Set back within the minors' hour, the clock counts no play, however play would go on: the ticks, the form closed
+// again and again, the game back in front. Once it has caught up with the latest time seen, play counts again, from
+// after that time.
+TEST_F(Identity, AClockSetBackCountsNoPlayUntilItCatchesUp) {
+    Run(SubmitMinor() + "start 1\nwait 12");
+    const auto record = PlayTimePurchaseData::Data();
+    const std::size_t periodsBefore = record->PlayedTime.size();
+    const int playedBefore = PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now());
+    const std::int64_t lastSeen = Quorvane::Utils::TimeUtil::Unix(RealNameSundry::Now());
+
+    Run("clock 2026-03-06T20:05:00\nwait 6");
+    for (int round = 0; round < 6; ++round) {
+        Run("tap VerifyRealNameView/panel/title/btn\nwait 2\nfocus off\nfocus on\nwait 8");
+    }
+    EXPECT_EQ(record->PlayedTime.size(), periodsBefore);
+    EXPECT_EQ(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), playedBefore);
+
+    Run("clock 2026-03-06T20:31:00\nwait 6\ntap VerifyRealNameView/panel/title/btn\nwait 12");
+    ASSERT_GT(record->PlayedTime.size(), periodsBefore);
+    EXPECT_GE(record->PlayedTime.back().StartUnix, lastSeen);
+    const int playedSince = PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now());
+    EXPECT_GT(playedSince, playedBefore);
+
+    // Nor does the last moment before the game closes follow a clock that has jumped since the last tick.
+    Run("clock 2026-03-06T20:51:00");
+    Agent::Destroy();
+    EXPECT_LE(PlayTimePurchaseData::GetDailyPlayTime(RealNameSundry::Now()), playedSince + AgentTickSeconds);
+}
+
 // A clock set forward a day while a minor plays is no day of play: the period ends where it was, and the next
 // begins at the new time, so that the skipped day counts as no play of the new day's.
 TEST_F(Identity, AClockSetForwardIsNotCountedAsPlay) {

@@ -197,5 +197,42 @@ TEST_F(ItemTest, AnOfferFromAnEmptyPoolCanStillBeClosed) {
     EXPECT_TRUE(Carried().AllItemList.empty());
 }
 
+// A count past more thresholds than the run has levelled up by is still owed its offers. One due as a level starts
+// opens there, once the curtain is open and a boss has made its entrance, as the first one did: in front of the game,
+// its cards taken by touch, and time running again after the last. At the puppet's level the count is handed over
+// twice as the level starts, so that two offers are due there, one after the other.
+struct OwedOffers {
+    int level, balls, offers;
+};
+
+void PrintTo(const OwedOffers& owed, std::ostream* out) {
+    *out << owed.balls << " balls from level " << owed.level;
+}
+
+class OwedOfferTest : public GameTest, public testing::WithParamInterface<OwedOffers> {};
+
+TEST_P(OwedOfferTest, OpensOnTheNextLevel) {
+    const auto [level, balls, offers] = GetParam();
+    Run(fmt::format("start {}\nset immortal on\nremove monsters\nset balls {}\nwait 0.5", level, balls));
+    Run("tap PassivePropPanelItem0\ntap PassivePropPanelItem0\nwait 1\nexpect /time_scale == 1");
+    NextFloorEnterBehaviour::GoToNextLevel();
+    std::vector<std::string> taken;
+    for (int offer = 0; offer < offers; ++offer) {
+        Run("until /time_scale == 0 5\nwait 0.5");
+        EXPECT_EQ(GameObject::Require("PassivePropPanel")->LocalScale().x, 1) << "offer " << offer;
+        taken.push_back(Game().PassivePropPool->NowPassivePropPanelData->list.at(1).JsonItemName);
+        Run("tap PassivePropPanelItem1\ntap PassivePropPanelItem1\nwait 1");
+    }
+    Run(fmt::format("expect /level == {}\nexpect /time_scale == 1", level + 1));
+    for (const std::string& id : taken) {
+        for (int draw = 0; draw < 200; ++draw) ASSERT_NE(Game().PassivePropPool->GetOneJsonItemName(), id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OwedOfferTest,
+                         testing::Values(OwedOffers{2, 250, 1}, OwedOffers{5, 250, 1}, OwedOffers{11, 250, 1},
+                                         OwedOffers{17, 450, 2}),
+                         [](const auto& test) { return fmt::format("Level{}", test.param.level + 1); });
+
 }  // namespace
 }  // namespace Tessimar

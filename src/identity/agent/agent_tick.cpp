@@ -31,6 +31,15 @@ bool CountsPlayTime() {
     return Settings().LimitsPlayTime() && !PlayerBirthNameData::IsAdult();
 }
 
+// Earlier than the latest time seen, by a tick or as the end of the period being counted: the clock has been set
+// back, and has not caught up yet.
+bool IsClockBehind() {
+    const DateTime now = RealNameSundry::Now();
+    const auto record = PlayTimePurchaseData::Data();
+    const PlayedTimeData* current = record->CurrectPlayTime();
+    return now < EasyRealNameAgent::LastLocalTime() || (current && TimeUtil::Unix(now) < current->EndUnix);
+}
+
 bool AwaitsChannelData() {
     return Settings().IsFromChannel() && !RealNameWrapper::Wrapper().IsHasChannelRealNameData;
 }
@@ -70,7 +79,7 @@ void EasyRealNameAgent::Update(int /*passSeconds*/) {
     const PlayVerdict verdict = CanPlay();
     if (!verdict.allowed) return RefusePlay(verdict.message);
     Remind(verdict.secondsLeft);
-    if (CountsPlayTime() && !Settings().UseChannelTime && !isApplicationPaused) PlayTimePurchaseData::AddPlayTime();
+    if (!Settings().UseChannelTime && MayCountPlay()) PlayTimePurchaseData::AddPlayTime();
 }
 
 void EasyRealNameAgent::PauseLogic() {
@@ -82,7 +91,7 @@ void EasyRealNameAgent::PauseLogic() {
 void EasyRealNameAgent::ResumeLogic() {
     if (NeedUpdateLog) LogInfo("实名制继续逻辑");
     isPauseLogic = false;
-    if (CountsPlayTime() && !isApplicationPaused) PlayTimePurchaseData::AddPlayTime();
+    if (MayCountPlay()) PlayTimePurchaseData::AddPlayTime();
 }
 
 // A period ends when the game goes into the background, and the next one begins only once it is back in front: the
@@ -92,14 +101,18 @@ void EasyRealNameAgent::OnApplicationPause(bool pauseStatus) {
     if (!IsRunning() || !CountsPlayTime()) return;
     if (pauseStatus) {
         PlayTimePurchaseData::CutOffTime();
-    } else {
+    } else if (MayCountPlay()) {
         PlayTimePurchaseData::AddPlayTime();
     }
 }
 
+// Time after a refusal is never counted. The last extension follows the clock as a tick's does, so that a clock set
+// back, or moved on since the last tick, counts nothing either.
 void EasyRealNameAgent::Destroy() {
-    // Time after a refusal is never counted.
-    if (CountsPlayTime()) PlayTimePurchaseData::End(/*updateTime=*/CanPlay().allowed);
+    if (!CountsPlayTime()) return;
+    const bool isPlaying = PlayTimePurchaseData::Data()->CurrectPlayTime() != nullptr;
+    if (isPlaying && CanPlay().allowed && MayCountPlay()) PlayTimePurchaseData::AddPlayTime();
+    PlayTimePurchaseData::End(/*updateTime=*/false);
 }
 
 DateTime EasyRealNameAgent::LastLocalTime() {
@@ -116,6 +129,12 @@ DateTime EasyRealNameAgent::LastHeartTime() {
 
 void EasyRealNameAgent::SetLastHeartTime(DateTime time) {
     StoreTime(LastHeartTimeKey, time);
+}
+
+// Every way in which a period begins or goes on asks this. A clock set back would otherwise begin one at the earlier
+// time, when a window closes or the game comes back to the front, and count the same time twice.
+bool EasyRealNameAgent::MayCountPlay() {
+    return CountsPlayTime() && !isApplicationPaused && !IsClockBehind();
 }
 
 bool EasyRealNameAgent::IsRunning() {

@@ -118,6 +118,7 @@ private:
     static void SubscribeToWrapper();
 
     static bool IsRunning();
+    static bool MayCountPlay();
     static void CheckHeartBeat();
     static bool IsGotoHistoryTime();
     static Task<> SolvePending();

@@ -11,6 +11,7 @@
 #include "engine/process_state.h"
 #include "items/item.h"
 #include "items/last_item_manager.h"
+#include "items/passive_prop_pool.h"
 #include "player/controls/cross_ctrl.h"
 #include "player/movement/move_ctrl.h"
 #include "player/movement/role_speed_system.h"
@@ -31,6 +32,9 @@ constexpr float InfoBarHoldTime = 1.2f, InfoBarFadeTime = 0.3f;
 constexpr float InfoBarTextInset = 158;
 constexpr float HiddenCounterY = 25;
 constexpr Vec2 HiddenBrickControls{-6, -95};
+
+// The boss's entrance, which plays out before a panel opens over it.
+constexpr const char* BossIntroName = "BossIntro";
 
 void SlideCounters(float textY, float pictureY) {
     const DataManager& game = Game();
@@ -90,6 +94,17 @@ void GameSceneUiCtrl::OnStart() {
     _ctrlSettingButtonGameObject->SetLocalScale(0);
     if (const ObjectRef notice = GameObject::Find("NextFloorNotice")) notice->SetActive(false);
     FitToScreen();
+}
+
+void GameSceneUiCtrl::OnUpdate() {
+    _isLevelUnderWay = true;
+    if (const Handle<PassivePropPool> pool = Game().PassivePropPool) pool->OpenWaitingOffer();
+}
+
+bool GameSceneUiCtrl::CanOpenOverGame() const {
+    const Handle<Rome> room = Game().NowRome;
+    return _isLevelUnderWay && !Scenes::IsLoading() && room && !room->IsCurtainShut && !isCenter && !_isPanelOverGame &&
+           !GameObject::Find(BossIntroName);
 }
 
 void GameSceneUiCtrl::FindPieces() {

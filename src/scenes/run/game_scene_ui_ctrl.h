@@ -34,6 +34,12 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+
+    // Whether a panel may open over the game now: the level runs, so that every piece of its scene has started, no
+    // scene is on its way, the room's curtain is open, a boss's entrance is over, and neither the pause panel nor
+    // another panel covers the game.
+    bool CanOpenOverGame() const;
 
     // Whether the pause panel is up. Time stops at once, and runs again when the panel has closed.
     bool IsCenter() const { return isCenter; }
@@ -78,6 +84,8 @@ private:
     static inline Handle<RectTransform> _brickCtrlreRectTransform;
 
     bool isCenter = false, _isPanelOverGame = false;
+    // The scene's first frame has come: everything in it has started.
+    bool _isLevelUnderWay = false;
     ObjectRef _pauseUI, _ctrlSettingButtonGameObject, _itemInfoPanelGameObject;
     ObjectRef _newItemPanelGameObject, _newItemPanelBgImageGameObject, _passivePropPanelGameObject;
     Handle<AudioSource> uiAudioSource;
