@@ -19,11 +19,35 @@ namespace fs = std::filesystem;
 
 using Copies = std::vector<std::pair<int, std::string>>;  // numbers and names, newest first
 
+// Whether the entry holds nothing: an empty file or folder, such as the claim on a copy's name that a game killed
+// before its rename leaves. Nothing is kept in it, so it is no copy.
+bool HoldsNothing(int folder, const std::string& name) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(status.st_mode)) return status.st_size == 0;
+    if (!S_ISDIR(status.st_mode)) return false;
+    const Descriptor inner = OpenAt(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    return inner.IsOpen() && IsEmptyFolder(inner.Get());
+}
+
+// Takes out of the copies those that hold nothing, and gives their names.
+std::vector<std::string> TakeOutClaims(int folder, Copies& copies) {
+    std::vector<std::string> claims;
+    std::erase_if(copies, [&](const auto& copy) {
+        if (!HoldsNothing(folder, copy.second)) return false;
+        claims.push_back(copy.second);
+        return true;
+    });
+    return claims;
+}
+
+// The copies of a file that hold something.
 Copies CopiesIn(int folder, std::string_view file, std::string_view mark) {
     Copies copies;
     ForEachName(folder, [&](std::string_view name) {
         if (const auto number = CopyNumber(name, file, mark)) copies.emplace_back(*number, name);
     });
+    TakeOutClaims(folder, copies);
     std::ranges::sort(copies, std::greater());
     return copies;
 }
@@ -151,14 +175,19 @@ std::vector<std::string> CopiesOf(const std::string& path, std::string_view mark
 void KeepNewestCopies(const std::string& folder) {
     const Descriptor opened = OpenFolder(folder);
     if (!opened.IsOpen()) return;
-    std::map<std::string, Copies> copies;
+    std::map<std::pair<std::string_view, std::string>, Copies> copies;  // by mark and file
     ForEachName(opened.Get(), [&](std::string_view name) {
-        if (const auto mark = name.rfind(DamagedMark); mark != std::string::npos && mark > 0) {
-            const std::string_view file = name.substr(0, mark);
-            if (const auto number = CopyNumber(name, file)) copies[std::string(file)].emplace_back(*number, name);
-        }
+        for (const std::string_view mark : {DamagedMark, NewerMark})
+            if (const auto at = name.rfind(mark); at != std::string::npos && at > 0) {
+                const std::string_view file = name.substr(0, at);
+                if (const auto number = CopyNumber(name, file, mark))
+                    copies[{mark, std::string(file)}].emplace_back(*number, name);
+            }
     });
-    for (auto& [file, found] : copies) {
+    for (auto& [kind, found] : copies) {
+        for (const std::string& claim : TakeOutClaims(opened.Get(), found)) RemoveEntry(opened.Get(), claim);
+        // The copies kept aside whole are never thinned.
+        if (kind.first != DamagedMark) continue;
         std::ranges::sort(found, std::greater());
         RemoveOlderCopies(opened.Get(), found);
     }

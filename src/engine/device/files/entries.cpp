@@ -73,6 +73,26 @@ void ForEachName(int folder, const std::function<void(std::string_view)>& take) 
     closedir(listing);
 }
 
+bool IsEmptyFolder(int folder) {
+    const int copy = dup(folder);
+    if (copy < 0) return false;
+    DIR* listing = fdopendir(copy);
+    if (!listing) {
+        close(copy);
+        return false;
+    }
+    rewinddir(listing);
+    bool isEmpty = true;
+    // One name is enough.
+    while (const dirent* entry = readdir(listing))
+        if (std::string_view name = entry->d_name; name != "." && name != "..") {
+            isEmpty = false;
+            break;
+        }
+    closedir(listing);
+    return isEmpty;
+}
+
 std::vector<std::string> NamesIn(int folder) {
     std::vector<std::string> names;
     ForEachName(folder, [&](std::string_view name) { names.emplace_back(name); });

@@ -90,6 +90,8 @@ void ForEachName(int folder, const std::function<void(std::string_view)>& take);
 
 std::vector<std::string> NamesIn(int folder);
 
+bool IsEmptyFolder(int folder);
+
 // Whether what holds the name is a regular file of the game's own: a file with another link belongs elsewhere too.
 bool IsOwnFile(int folder, const std::string& name);
 
