@@ -64,8 +64,11 @@ private:
     static std::unique_ptr<Map> Load();
     static void Remember(std::unique_ptr<Map> records);
 
-    static inline std::unique_ptr<Map> cache;
-    static inline bool isRefused = false;
+    struct State {
+        std::unique_ptr<Map> Cache;
+        bool IsRefused = false;  // then the records are kept in memory only
+    };
+    static inline State state;
 };
 
 // A record file that this user may not read, and the error number of the refusal.

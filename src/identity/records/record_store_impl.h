@@ -41,9 +41,9 @@ Json ParsedRecords(const std::string& text, const std::set<std::string>& inUse) 
 
 template <class Record>
 typename RecordStore<Record>::Map& RecordStore<Record>::AllData() {
-    if (!cache) Remember(Load());
-    if (!cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
-    return *cache;
+    if (!state.Cache) Remember(Load());
+    if (!state.Cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
+    return *state.Cache;
 }
 
 template <class Record>
@@ -54,11 +54,8 @@ void RecordStore<Record>::SetAllData(Map records) {
 
 template <class Record>
 void RecordStore<Record>::Remember(std::unique_ptr<Map> records) {
-    static const Engine::ProcessState::Resets resets([] {
-        cache.reset();
-        isRefused = false;
-    });
-    cache = std::move(records);
+    static const Engine::ProcessState::Resets resets([] { state = {}; });
+    state.Cache = std::move(records);
 }
 
 // Asked each time: the folder follows the device's, which a test program changes between games.
@@ -74,7 +71,7 @@ std::string RecordStore<Record>::AllDataPath() {
 
 template <class Record>
 void RecordStore<Record>::Save() {
-    if (isRefused) return;
+    if (state.IsRefused) return;
     Json records = Json::object();
     for (const auto& [key, record] : AllData()) records[key] = *record;
     // Compact, so that a full store of the longest records stays within what is read back.
@@ -83,14 +80,14 @@ void RecordStore<Record>::Save() {
 
 template <class Record>
 void RecordStore<Record>::Clear() {
-    if (!isRefused) Storage().DeleteFile(AllDataPath());
-    cache.reset();
+    if (!state.IsRefused) Storage().DeleteFile(AllDataPath());
+    state.Cache.reset();
 }
 
 template <class Record>
 bool RecordStore<Record>::IsRefused() {
     AllData();
-    return isRefused;
+    return state.IsRefused;
 }
 
 template <class Record>
@@ -126,7 +123,7 @@ std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
         if (const int cause = Engine::Files::RefusalOf(failure)) {
             LogWarning("may not read {}: {}; it is left as it is, and nothing is written over it", path,
                        failure.what());
-            isRefused = true;
+            state.IsRefused = true;
             NoteRefusedRecord({path, cause});
             return nullptr;
         }

@@ -136,7 +136,6 @@ void AppendNow(const std::string& path, std::string_view content, std::size_t li
 // another thread.
 using Waiting = std::map<std::string, std::pair<std::string, std::size_t>>;
 struct Pending {
-    std::mutex Lock;
     Waiting Writes, Appends;
     std::set<std::string> TooLarge;
 
@@ -146,12 +145,9 @@ struct Pending {
     }
 };
 
+std::mutex pendingLock;
 Pending pending;
-const ProcessState::Resets resets([] {
-    pending.Writes.clear();
-    pending.Appends.clear();
-    pending.TooLarge.clear();
-});
+const ProcessState::Resets resets([] { pending = {}; });
 
 // Lines waiting to be added are kept within their file's bound: the oldest give way.
 void KeepWaitingLines(const std::string& path, std::string lines, std::size_t limit) {
@@ -211,7 +207,7 @@ bool Descriptor::WriteAll(std::string_view content) const {
 void Write(const std::string& path, std::string_view content, std::size_t limit) {
     std::vector<std::string> retried;
     {
-        const std::scoped_lock lock(pending.Lock);
+        const std::scoped_lock lock(pendingLock);
         try {
             WriteNow(path, content, limit);
         } catch (const std::exception& error) {
@@ -234,7 +230,7 @@ void Write(const std::string& path, std::string_view content, std::size_t limit)
 void Append(const std::string& path, std::string_view content, std::size_t limit) {
     std::vector<std::string> retried;
     {
-        const std::scoped_lock lock(pending.Lock);
+        const std::scoped_lock lock(pendingLock);
         std::string lines;
         if (const auto waiting = pending.Appends.find(path); waiting != pending.Appends.end())
             lines = std::move(waiting->second.first);
@@ -252,7 +248,7 @@ void Append(const std::string& path, std::string_view content, std::size_t limit
 }
 
 bool IsWritePending(const std::string& path) {
-    const std::scoped_lock lock(pending.Lock);
+    const std::scoped_lock lock(pendingLock);
     return pending.Writes.contains(path) || pending.Appends.contains(path) || pending.TooLarge.contains(path);
 }
 
@@ -260,7 +256,7 @@ std::size_t RetryFailedWrites() {
     std::vector<std::string> retried;
     std::size_t left = 0;
     {
-        const std::scoped_lock lock(pending.Lock);
+        const std::scoped_lock lock(pendingLock);
         if (IsAnyPending()) retried = RetryLocked();
         left = pending.Writes.size() + pending.Appends.size();
     }
@@ -273,7 +269,7 @@ double MillisecondsWriting() {
 }
 
 bool Rename(const std::string& from, const std::string& to) {
-    const std::scoped_lock lock(pending.Lock);
+    const std::scoped_lock lock(pendingLock);
     const std::optional<Entry> source = EntryOf(from), target = EntryOf(to);
     if (!source || !target ||
         renameat(source->Folder.Get(), source->Name.c_str(), target->Folder.Get(), target->Name.c_str()) != 0)
@@ -284,7 +280,7 @@ bool Rename(const std::string& from, const std::string& to) {
 }
 
 bool Remove(const std::string& path) {
-    const std::scoped_lock lock(pending.Lock);
+    const std::scoped_lock lock(pendingLock);
     pending.Forget(path);
     pending.Appends.erase(path);
     const std::optional<Entry> entry = EntryOf(path);
