@@ -89,8 +89,17 @@ std::optional<std::string> DataFolder::KeptDeviceId() const {
         return std::nullopt;
     }
     // A new id cannot read the saves made with the old, which are then set aside and the player told.
-    if (Files::Exists(path))
-        Log::Warning("the device id cannot be read; it is kept as {}", Files::SetAside(path).value_or(path));
+    if (!Files::Exists(path)) return std::nullopt;
+    if (const std::optional<std::string> aside = Files::SetAside(path)) {
+        Log::Warning("the device id cannot be read; it is kept as {}", *aside);
+        return std::nullopt;
+    }
+    // Written over, it would be lost, and every save with it: it and they are left as they are.
+    Log::Warning(
+        "the device id cannot be read, nor set aside; it and the saves are left as they are, and nothing is "
+        "saved");
+    Tessimar::SaveHealth::NoteLeft(path);
+    Tessimar::LeaveSavesUnread();
     return std::nullopt;
 }
 
@@ -98,9 +107,8 @@ std::string DataFolder::DeviceId() const {
     if (std::optional<std::string> kept = KeptDeviceId()) return std::move(*kept);
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    // One that may not be read is left as it is: this id then lasts the start alone.
-    int cause = 0;
-    if (!Files::Read(_path + "/device-id", Files::LargestLine, cause) && Files::RefusalOf(cause)) return id;
+    // One that is left as it is, as one that may not be read, still has its name: this id then lasts the start alone.
+    if (Files::Exists(_path + "/device-id")) return id;
     Files::Write(_path + "/device-id", id, Files::LargestLine);
     return id;
 }

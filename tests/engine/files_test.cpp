@@ -468,6 +468,18 @@ TEST_F(Reading, PreferencesNestedTooDeepAreSetAside) {
     EXPECT_EQ(Preferences::GetInt("written"), 1);
 }
 
+// Damaged preferences that can't be set aside are left as they are: written over, they would be lost.
+TEST_F(Reading, PreferencesThatCantBeSetAsideAreLeftAsTheyAre) {
+    const std::string path = Folder + "/preferences.json";
+    Plant(path, "not JSON");
+    const Immovable lastCopy(path + ".damaged2147483647");
+    if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    Preferences::Load();
+    Preferences::SetInt("written", 1);
+    EXPECT_EQ(Preferences::GetInt("written"), 1);
+    EXPECT_EQ(Content(path), "not JSON");
+}
+
 // Copies left from before, however many, are thinned out as the game starts, before anything reads them.
 class CopiesAtStart : public EngineTest {
 protected:

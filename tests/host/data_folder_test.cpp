@@ -213,6 +213,23 @@ TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
     }
 }
 
+// An id that can't be read, nor set aside, is left as it is, with the saves that it enciphers: written over, it would
+// be lost, and every save with it.
+TEST_F(DeviceId, ThatCanBeNeitherReadNorSetAsideIsLeftAsItIs) {
+    const std::string path = DataFolder + "/device-id";
+    std::ofstream(path).close();
+    ASSERT_EQ(truncate(path.c_str(), 200 << 20), 0);
+    const Immovable lastCopy(path + ".damaged2147483647");
+    if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    std::string id;
+    {
+        const Host::DataFolder folder(DataFolder);
+        id = folder.DeviceId();
+    }
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(fs::file_size(path), std::uintmax_t{200 << 20}) << "written over";
+}
+
 // The driver opens the folder as the game does: it claims it, and reads no id through a link.
 TEST_F(DeviceId, TheDriverOpensTheFolderAsTheGameDoes) {
     const std::string outside = DataFolder + "-outside";

@@ -41,6 +41,7 @@ struct State {
     unsigned Lost = 0;  // a bit for each of SaveNames, in their order
     bool IsAnyBroughtBack = false;
     bool IsNewerKept = false;
+    bool IsNewerLeft = false;
     bool IsFailureDue = false;
     std::set<std::string> Behind;  // the paths whose last write failed
 };
@@ -60,9 +61,14 @@ void ForgetWritten() {
 Notice PendingNotice() {
     ForgetWritten();
     // The identity records are read when the identity library first needs them, which may be at any time.
-    for (const auto& [path, cause] : Quorvane::RealName::TakeRefusedRecords()) NoteRefused(path, cause);
+    for (const auto& [path, cause] : Quorvane::RealName::TakeRefusedRecords())
+        if (cause == 0)
+            NoteLeft(path);
+        else
+            NoteRefused(path, cause);
     // Nothing else can be mended until the player gives the game its files back.
     if (!state.Refused.empty()) return Notice::SavesRefused;
+    if (state.IsNewerLeft) return Notice::SavesNewerLeft;
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,
     // and the player has lost nothing.
     if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
@@ -84,6 +90,7 @@ Told TakeNotice() {
         case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
         case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
         case Notice::SavesKeptNewer: told.Term = "saves_kept_newer"; break;
+        case Notice::SavesNewerLeft: told.Term = "saves_newer_left"; break;
         case Notice::NotSaving: told.Term = "saves_failing"; break;
         case Notice::None: break;
     }
@@ -93,6 +100,7 @@ Told TakeNotice() {
         state.Lost = 0;
         state.IsAnyBroughtBack = false;
         state.IsNewerKept = state.IsNewerKept && notice != Notice::SavesKeptNewer;
+        state.IsNewerLeft = state.IsNewerLeft && notice != Notice::SavesNewerLeft;
     }
     return told;
 }
@@ -113,12 +121,21 @@ void NoteRefused(const std::string& path, int cause) {
     if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
 }
 
+void NoteLeft(const std::string& path) {
+    Refusal refusal{std::filesystem::path(path).filename(), "saves_left_damaged"};
+    if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
+}
+
 void NoteBroughtBack() {
     state.IsAnyBroughtBack = true;
 }
 
 void NoteKeptNewer() {
     state.IsNewerKept = true;
+}
+
+void NoteNewerLeft() {
+    state.IsNewerLeft = true;
 }
 
 void NoteWrite(const std::string& path, bool isSaved) {

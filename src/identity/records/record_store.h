@@ -71,7 +71,8 @@ private:
     static inline State state;
 };
 
-// A record file that this user may not read, and the error number of the refusal.
+// A record file that this user may not read, and the error number of the refusal; 0 for a damaged one that could not
+// be set aside, which is left as it is too.
 struct RefusedRecord {
     std::string Path;
     int Cause = 0;

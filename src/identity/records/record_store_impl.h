@@ -128,7 +128,12 @@ std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
             return nullptr;
         }
         LogError("cannot read {}: {}", path, failure.what());
-        Engine::Files::SetAside(path);
+        if (!Engine::Files::SetAside(path)) {
+            // Written over, it would be lost: it is left as it is, as a refused one is.
+            LogWarning("{} cannot be set aside; it is left as it is, and nothing is written over it", path);
+            state.IsRefused = true;
+            NoteRefusedRecord({path, 0});
+        }
         return nullptr;
     }
 }

@@ -132,6 +132,11 @@ std::optional<std::string> SetAsideIn(int folder, const std::string& name, std::
     Copies copies = CopiesIn(folder, name, mark);
     if (!copies.empty() && copies.front().first > std::numeric_limits<int>::max() - KeptCopies)
         copies = Renumbered(folder, name, mark, std::move(copies));
+    // A copy at the last number that can't be numbered again leaves no number after it.
+    if (!copies.empty() && copies.front().first == std::numeric_limits<int>::max()) {
+        errno = EEXIST;
+        return std::nullopt;
+    }
     int number = copies.empty() ? 1 : copies.front().first + 1;
     // Should anything take the name meanwhile, the next number will do.
     for (int tries = 0; number < std::numeric_limits<int>::max() && tries < KeptCopies; ++number, ++tries) {
