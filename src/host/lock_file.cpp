@@ -54,10 +54,12 @@ std::optional<unsigned long long> StartOf(pid_t process) {
     return started;
 }
 
+// Where the system doesn't tell the boot or the machine, a dash keeps the line's fields in place.
 Process ThisProcess() {
     char machine[256] = {};
-    gethostname(machine, sizeof machine - 1);
-    return {getpid(), StartOf(getpid()).value_or(0), FirstLineOf("/proc/sys/kernel/random/boot_id"), machine};
+    if (gethostname(machine, sizeof machine - 1) != 0 || !*machine) machine[0] = '-';
+    const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+    return {getpid(), StartOf(getpid()).value_or(0), boot.empty() ? "-" : boot, machine};
 }
 
 std::string TextOf(const Process& process) {

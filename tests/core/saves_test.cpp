@@ -416,8 +416,7 @@ TEST_F(SaveFiles, WhatCantBeKeptAsideIsLeftAsItIsAndTold) {
          "Your progress was saved by a newer version of the game, and no copy of it could be kept aside. It is left "
          "as it is: this version plays on, but saves no progress over it."},
         {".damaged", "\x93\x01 noise",
-         "Can't read GD.json: it is damaged and can't be moved aside. Nothing is saved over it until the game may read "
-         "it."},
+         "Can't read GD.json: it is damaged and can't be moved aside. Nothing is saved over it, so that it is kept."},
     };
     for (const auto& [mark, content, told] : cases) {
         SCOPED_TRACE(mark);

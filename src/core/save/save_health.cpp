@@ -29,6 +29,9 @@ constexpr std::array<const char*, 8> LostTerms{
     "saves_lost",
 };
 
+// Why a damaged file that could not be set aside is left as it is.
+constexpr const char* LeftWhy = "saves_left_damaged";
+
 // A file the player may not read, by name, with the term that says why.
 struct Refusal {
     std::string Name;
@@ -82,7 +85,11 @@ Told TakeNotice() {
     Told told{notice, ""};
     switch (notice) {
         case Notice::SavesRefused:
-            told.Term = "saves_refused";
+            // Files that can be read once they are let be, or only damaged ones that are kept where they are.
+            told.Term =
+                std::ranges::all_of(state.Refused, [](const Refusal& refusal) { return refusal.Why == LeftWhy; })
+                    ? "saves_left"
+                    : "saves_refused";
             for (const Refusal& refusal : std::exchange(state.Refused, {}))
                 told.Lines.push_back(Engine::Localization::TranslateWith("saves_refused_line", refusal.Name,
                                                                          Engine::Localization::Translate(refusal.Why)));
@@ -122,7 +129,7 @@ void NoteRefused(const std::string& path, int cause) {
 }
 
 void NoteLeft(const std::string& path) {
-    Refusal refusal{std::filesystem::path(path).filename(), "saves_left_damaged"};
+    Refusal refusal{std::filesystem::path(path).filename(), LeftWhy};
     if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
 }
 
