@@ -90,6 +90,7 @@ void ForEachName(int folder, const std::function<void(std::string_view)>& take);
 
 std::vector<std::string> NamesIn(int folder);
 
+// Whether the folder holds no name, however many it might.
 bool IsEmptyFolder(int folder);
 
 // Whether what holds the name is a regular file of the game's own: a file with another link belongs elsewhere too.
@@ -100,6 +101,7 @@ bool RemoveEntry(int folder, const std::string& name, int depth = 0);
 
 // Copies and set-asides.
 
+// SetAside within a folder held open: the copy's name, or none with errno set.
 std::optional<std::string> SetAsideIn(int folder, const std::string& name, std::string_view mark = DamagedMark);
 
 // Frees a name for the game to make anew: a file or a link there is removed, and whatever cannot be (a folder) is
