@@ -156,6 +156,23 @@ TEST_F(DamagedRecordThatStays, IsLeftAsItIs) {
     EXPECT_EQ(Read(IdentityFile()), "null");
 }
 
+// An empty claim on a copy's name beside the records, left by a game killed in mid-rename, goes when they are read.
+class ClaimBesideRecords : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        FilesBeforeStart[std::string(IdentityPath) + ".damaged4"] = "";
+        IdentityGame::Configure(options);
+        std::filesystem::create_directory(IdentityFile() + ".damaged5");
+    }
+};
+
+TEST_F(ClaimBesideRecords, GoesWhenTheRecordsAreRead) {
+    Run("until /scene == Menu\nwait 3");
+    PlayerBirthNameData::IsVerified();
+    for (const char* claim : {".damaged4", ".damaged5"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(IdentityFile() + claim))) << claim;
+}
+
 // The unverified mark and a missing current period are what a fresh store holds: they read back as they were.
 class SoundRecords : public IdentityGame {
 protected:

@@ -105,6 +105,9 @@ void RecordStore<Record>::SetRecord(const std::string& key, std::shared_ptr<Reco
 template <class Record>
 std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
     const std::string path = AllDataPath();
+    // As the game's start does for the data folder: the copies set aside beside the records are thinned, and an empty
+    // claim on a copy's name, left by a game killed in mid-rename, goes.
+    Engine::Files::KeepNewestCopies(SaveFolder());
     if (!Storage().Exists(path)) {
         LogInfo("{} does not exist yet", path);
         return nullptr;
