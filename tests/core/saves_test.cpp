@@ -21,6 +21,7 @@
 #include "player/roles/role_face.h"
 #include "scenes/home/home_gate.h"
 #include "support/game_test.h"
+#include "support/obstacles.h"
 #include "support/refused_writes.h"
 #include "support/restart_test.h"
 
@@ -400,6 +401,36 @@ TEST_F(SaveFiles, ProgressFromANewerVersionIsKeptAsideAndBoughtProductsStay) {
     Play();
     EXPECT_EQ(Files::Read(PathOf("GD") + ".newer"), keptText);
     EXPECT_EQ(Saved("GD")["HighLevel"], 0);
+}
+
+// What should be kept and can't be set aside, as where the copies' last number is taken by what can't be moved, is left
+// as it is: the game plays on from memory, writes nothing over it, and says so. So for progress from a newer version,
+// and for a damaged file.
+TEST_F(SaveFiles, WhatCantBeKeptAsideIsLeftAsItIsAndTold) {
+    Play();
+    Json newer = Saved("GD");
+    newer["Version"] = "1.10.0";
+    newer["HighLevel"] = 5;
+    const std::vector<std::tuple<const char*, std::string, const char*>> cases{
+        {".newer", Enciphered(newer.dump()),
+         "Your progress was saved by a newer version of the game, and no copy of it could be kept aside. It is left "
+         "as it is: this version plays on, but saves no progress over it."},
+        {".damaged", "\x93\x01 noise",
+         "Can't read GD.json: it is damaged and can't be moved aside. Nothing is saved over it, so that it is kept."},
+    };
+    for (const auto& [mark, content, told] : cases) {
+        SCOPED_TRACE(mark);
+        Overwrite("GD", content);
+        const Immovable lastCopy(fmt::format("{}{}2147483647", PathOf("GD"), mark));
+        if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+        EXPECT_EQ(Play(AwaitNotice)["text"], told);
+        EXPECT_TRUE(Files::Read(PathOf("GD")) == content) << "written over";
+        EXPECT_EQ(Play("tap NoticeConfirmButton\nstep 30\ntap BeginButton\nuntil /scene == Home\nstart 1\nwait "
+                       "2\nstate")["level"],
+                  1)
+            << "the game did not play on";
+        EXPECT_TRUE(Files::Read(PathOf("GD")) == content) << "written over";
+    }
 }
 
 // Each save file filled to the most that its lists keep, with the largest counts, is written back and read whole at

@@ -265,6 +265,30 @@ TEST_F(SettingAside, CopiesOfAnyKindAreThinnedAndNumbersNeverRunOut) {
     EXPECT_EQ(Content(path + ".damaged2"), "old");
 }
 
+// A game killed between claiming a copy's name and its rename leaves an empty entry there, a file or a folder: it holds
+// nothing, so it never counts among the copies kept nor pushes a real one out, and the next start removes it.
+TEST_F(SettingAside, AnEmptyClaimIsNoCopy) {
+    const std::string path = Folder + "/GD.json";
+    Plant(path + ".damaged", "copy 1");
+    for (int number = 2; number <= Files::KeptCopies; ++number)
+        Plant(fmt::format("{}.damaged{}", path, number), fmt::format("copy {}", number));
+    Plant(path + ".damaged6", "");
+    fs::create_directory(path + ".damaged7");
+    Plant(path + ".newer", "");
+    Plant(path, "newest");
+
+    EXPECT_EQ(Files::SetAside(path), path + ".damaged8");
+    EXPECT_THAT(Files::CopiesOf(path), testing::ElementsAre(path + ".damaged8", path + ".damaged5", path + ".damaged4",
+                                                            path + ".damaged3", path + ".damaged2"));
+    EXPECT_TRUE(Files::CopiesOf(path, Files::NewerMark).empty());
+    EXPECT_EQ(Content(path + ".damaged2"), "copy 2");
+
+    Files::KeepNewestCopies(Folder);
+    for (const char* claim : {".damaged6", ".damaged7", ".newer"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + claim))) << claim;
+    EXPECT_EQ(Files::CopiesOf(path).size(), std::size_t(Files::KeptCopies));
+}
+
 // A name that something else holds doesn't stop a write: a folder, full or empty, at the temporary name or at the
 // file's own, is set aside, and the write goes through.
 TEST_F(Writing, GoesThroughWhateverHoldsItsNames) {
@@ -391,6 +415,24 @@ TEST_F(Reading, TheDataFolderIsKnownByTheNamesOnItsPath) {
     fs::remove_all(beside);
 }
 
+// ".." on the way into the data folder is refused, wherever it would lead: nothing above the folder is read, written or
+// made through it.
+TEST_F(Reading, NeverGoesUpByADotDot) {
+    Plant(Outside + "/kept.json", "{}");
+    for (const std::string& way : {Folder + "/../outside", Folder + "/internal/../../outside"}) {
+        SCOPED_TRACE(way);
+        EXPECT_EQ(Files::Read(way + "/kept.json"), std::nullopt);
+        EXPECT_FALSE(Files::Exists(way + "/kept.json"));
+        EXPECT_THROW(Files::Write(way + "/kept.json", "[1]"), std::system_error);
+        EXPECT_THROW(Files::Append(way + "/analytics.jsonl", "{}\n", 1 << 20), std::system_error);
+        EXPECT_FALSE(Files::CreateFolders(way + "/made"));
+        EXPECT_TRUE(Files::List(way).empty());
+    }
+    EXPECT_THAT(Files::List(Outside), testing::ElementsAre(Outside + "/kept.json"));
+    EXPECT_EQ(Content(Outside + "/kept.json"), "{}");
+    EXPECT_FALSE(fs::exists(Outside + "/made"));
+}
+
 // ".." after a folder's names may lead anywhere, so such a path is never within it, and a read of it takes no bound
 // of that folder's.
 TEST(FilesIsWithin, GoesByTheNamesAndNeverPastADotDot) {
@@ -424,6 +466,18 @@ TEST_F(Reading, PreferencesNestedTooDeepAreSetAside) {
     EXPECT_EQ(Preferences::GetInt("written"), 1);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("written"), 1);
+}
+
+// Damaged preferences that can't be set aside are left as they are: written over, they would be lost.
+TEST_F(Reading, PreferencesThatCantBeSetAsideAreLeftAsTheyAre) {
+    const std::string path = Folder + "/preferences.json";
+    Plant(path, "not JSON");
+    const Immovable lastCopy(path + ".damaged2147483647");
+    if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    Preferences::Load();
+    Preferences::SetInt("written", 1);
+    EXPECT_EQ(Preferences::GetInt("written"), 1);
+    EXPECT_EQ(Content(path), "not JSON");
 }
 
 // Copies left from before, however many, are thinned out as the game starts, before anything reads them.

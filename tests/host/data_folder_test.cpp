@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "engine/device/files.h"
 #include "host/data_folder.h"
 #include "host/launch_options.h"
+#include "host/lock_file.h"
+#include "support/failing_locks.h"
 #include "support/obstacles.h"
 #include "support/restart_test.h"
 
@@ -68,6 +71,32 @@ protected:
 using LinkedFolder = RestartTest;
 using DeviceId = RestartTest;
 using Memory = RestartTest;
+
+// Where the disk can't lock: the folder, as the game has it before it claims it.
+class UnlockableDisk : public RestartTest {
+protected:
+    void SetUp() override {
+        RestartTest::SetUp();
+        DeviceInfo device;
+        device.PersistentFolder = DataFolder;
+        device.InternalFolder = DataFolder + "/internal";
+        Device::Configure(device);
+    }
+
+    // Why a second claim failed, or nothing when it did not.
+    std::string WhyNotClaimed() const {
+        try {
+            const Host::DataFolder second(DataFolder);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    std::string Lock() const { return DataFolder + "/" + Host::LockFile::Name; }
+
+    const FailingLocks locks{ENOLCK};
+};
 
 }  // namespace
 
@@ -182,6 +211,23 @@ TEST_F(DeviceId, ThatCannotBeReadIsSetAsideAndMadeAnew) {
         EXPECT_EQ(Files::Read(path), id);
         EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), planted);
     }
+}
+
+// An id that can't be read, nor set aside, is left as it is, with the saves that it enciphers: written over, it would
+// be lost, and every save with it.
+TEST_F(DeviceId, ThatCanBeNeitherReadNorSetAsideIsLeftAsItIs) {
+    const std::string path = DataFolder + "/device-id";
+    std::ofstream(path).close();
+    ASSERT_EQ(truncate(path.c_str(), 200 << 20), 0);
+    const Immovable lastCopy(path + ".damaged2147483647");
+    if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    std::string id;
+    {
+        const Host::DataFolder folder(DataFolder);
+        id = folder.DeviceId();
+    }
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(fs::file_size(path), std::uintmax_t{200 << 20}) << "written over";
 }
 
 // The driver opens the folder as the game does: it claims it, and reads no id through a link.
@@ -320,4 +366,57 @@ TEST(DataFolderDefault, IsKeptWithoutAClosingSlash) {
     const DeviceInfo device = launch.ToDeviceInfo();
     EXPECT_EQ(device.PersistentFolder, "/tmp/one/saves");
     EXPECT_EQ(device.InternalFolder, "/tmp/one/saves/internal");
+}
+
+// A lock file of the game's own stands in for the lock: it keeps a second game off the folder, names the game that
+// holds it, and goes with that game.
+TEST_F(UnlockableDisk, ALockFileKeepsASecondGameOff) {
+    {
+        const Host::DataFolder first(DataFolder);
+        EXPECT_THAT(Content(Lock()), testing::StartsWith(std::to_string(getpid()) + " "));
+        EXPECT_THAT(WhyNotClaimed(), testing::HasSubstr(fmt::format("already running (process {})", getpid())));
+        EXPECT_TRUE(fs::exists(Lock())) << "a refused claim took the lock away";
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Lock()))) << "the lock outlived its game";
+    EXPECT_EQ(WhyNotClaimed(), "");
+}
+
+// A game killed while it holds the folder leaves its lock, which the next start takes over; whatever else holds the
+// lock's name, naming no game, is set aside. A game on another machine can't be seen to be gone: its lock holds,
+// and the player is told how to free it.
+TEST_F(UnlockableDisk, TheLockOfAGameThatIsGoneIsTakenOver) {
+    const pid_t killed = fork();
+    if (killed == 0) {
+        new Host::DataFolder(DataFolder);
+        _exit(0);
+    }
+    ASSERT_GT(killed, 0);
+    waitpid(killed, nullptr, 0);
+    ASSERT_THAT(Content(Lock()), testing::StartsWith(std::to_string(killed) + " "));
+    EXPECT_EQ(WhyNotClaimed(), "");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> others = {
+        {"a file that names no game", [&] { std::ofstream(Lock()) << "not a lock"; }},
+        {"a folder", [&] { fs::create_directory(Lock()); }},
+        {"a pipe", [&] { PlantPipe(Lock()); }},
+        {"a link", [&] { fs::create_symlink(DataFolder + "/GD.json", Lock()); }},
+    };
+    for (const auto& [name, plant] : others) {
+        SCOPED_TRACE(name);
+        plant();
+        EXPECT_EQ(WhyNotClaimed(), "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Lock())));
+    }
+    EXPECT_EQ(Files::CopiesOf(Lock()).size(), others.size() - 1) << "the folder, empty, is no copy";
+
+    std::ofstream(Lock()) << "4242 17 another-boot faraway-machine\n";
+    EXPECT_THAT(WhyNotClaimed(), testing::HasSubstr("running on faraway-machine (process 4242)"));
+    EXPECT_THAT(WhyNotClaimed(), testing::HasSubstr("remove " + Lock()));
+}
+
+// A lock that fails for any other reason is told, and no game runs on an unclaimed folder.
+TEST_F(UnlockableDisk, ALockThatFailsOtherwiseIsTold) {
+    const FailingLocks failing(EIO);
+    EXPECT_THAT(WhyNotClaimed(), testing::HasSubstr("cannot lock the saves in " + DataFolder));
+    EXPECT_FALSE(fs::exists(Lock()));
 }

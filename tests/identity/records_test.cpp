@@ -10,6 +10,7 @@
 #include "identity/records/play_time_purchase_data.h"
 #include "identity/records/player_birth_name_data.h"
 #include "identity/rules/real_name_sundry.h"
+#include "support/obstacles.h"
 
 using namespace Quorvane::RealName;
 using Engine::Files::Read;
@@ -132,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"TimelessPayment", PlayPath,
                     PlayRecord("[]", fmt::format(R"([{{"PayTotalMount":6,"PayUnix":{}}}])", Timeless), "null")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged record that can't be set aside is left as it is, and the records are kept in memory: written over, it
+// would be lost.
+class DamagedRecordThatStays : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        FilesBeforeStart[IdentityPath] = "null";
+        IdentityGame::Configure(options);
+        LastCopy = std::make_unique<Immovable>(IdentityFile() + ".damaged2147483647");
+    }
+
+    std::unique_ptr<Immovable> LastCopy;
+};
+
+TEST_F(DamagedRecordThatStays, IsLeftAsItIs) {
+    if (!LastCopy->IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    EXPECT_THAT(Run("allow-errors 1\nuntil /scene == Menu\nwait 3\nobject NoticeText"),
+                testing::HasSubstr("PlayerBirthNameDatas.json：文件已损坏，且无法移至一旁"));
+    Run("tap NoticeConfirmButton\nstep 30\n" + SubmitMinor() + "start 1\nwait 12");
+    EXPECT_TRUE(PlayerBirthNameData::IsVerified()) << "the records in memory were not played with";
+    EXPECT_EQ(Read(IdentityFile()), "null");
+}
+
+// An empty claim on a copy's name beside the records, left by a game killed in mid-rename, goes when they are read.
+class ClaimBesideRecords : public IdentityGame {
+protected:
+    void Configure(Drive::Options& options) override {
+        FilesBeforeStart[std::string(IdentityPath) + ".damaged4"] = "";
+        IdentityGame::Configure(options);
+        std::filesystem::create_directory(IdentityFile() + ".damaged5");
+    }
+};
+
+TEST_F(ClaimBesideRecords, GoesWhenTheRecordsAreRead) {
+    Run("until /scene == Menu\nwait 3");
+    PlayerBirthNameData::IsVerified();
+    for (const char* claim : {".damaged4", ".damaged5"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(IdentityFile() + claim))) << claim;
+}
 
 // The unverified mark and a missing current period are what a fresh store holds: they read back as they were.
 class SoundRecords : public IdentityGame {

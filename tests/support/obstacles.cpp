@@ -1,6 +1,10 @@
 #include "support/obstacles.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -32,6 +36,20 @@ std::string CapitalNameOf(Obstacle obstacle) {
 
 void PlantPipe(const std::string& at) {
     if (mkfifo(at.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + at);
+}
+
+Immovable::Immovable(const std::string& at) {
+    fs::create_directories(at);
+    std::ofstream(at + "/kept") << "kept";
+    _descriptor = open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = FS_IMMUTABLE_FL;
+    _isMade = _descriptor >= 0 && ioctl(_descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+Immovable::~Immovable() {
+    int flags = 0;
+    if (_isMade) ioctl(_descriptor, FS_IOC_SETFLAGS, &flags);
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewhere) {

@@ -27,5 +27,20 @@ std::string CapitalNameOf(Obstacle obstacle);
 // can be made.
 void PlantPipe(const std::string& at);
 
+// A folder at `at` that nothing can rename, remove or write into while this lasts (an immutable one). Where the file
+// system or the user can't make a folder immutable, it is an ordinary one, and IsMade is false.
+class Immovable {
+public:
+    explicit Immovable(const std::string& at);
+    Immovable(const Immovable&) = delete;
+    ~Immovable();
+
+    bool IsMade() const { return _isMade; }
+
+private:
+    int _descriptor = -1;
+    bool _isMade = false;
+};
+
 // Plants the obstacle at `at`. The file elsewhere that a link leads to is made first, at `elsewhere`.
 void Plant(Obstacle obstacle, const std::string& at, const std::string& elsewhere);

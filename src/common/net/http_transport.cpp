@@ -19,7 +19,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int WaitSliceMilliseconds = 2;
 
-std::function<bool(int)> heldTest;
+// Whether a test holds the exchange from that local port, which is then not worth waiting for.
+bool IsHeld(int localPort);
 
 std::size_t AppendBody(char* data, std::size_t, std::size_t size, void* response);
 std::size_t AppendHeader(char* data, std::size_t, std::size_t size, void* target);
@@ -73,7 +74,7 @@ public:
         if (!outcome && (Engine::Time::RealNow() >= deadline || waited >= timeOut)) End(CURLE_OPERATION_TIMEDOUT);
     }
 
-    bool IsWorthWaitingFor() const { return !outcome && !(heldTest && heldTest(Info(CURLINFO_LOCAL_PORT))); }
+    bool IsWorthWaitingFor() const { return !outcome && !IsHeld(Info(CURLINFO_LOCAL_PORT)); }
 
     // Each returns false once the reply has passed its limit, which stops the transfer.
     bool TakeBody(std::string_view data) {
@@ -211,20 +212,25 @@ private:
     bool hearsQuitting = false;
 };
 
-// Made by the first request, and then followed on every frame.
-std::optional<Transport> transport;
+struct State {
+    std::function<bool(int)> HeldTest;
+    // Made by the first request, and then followed on every frame.
+    std::optional<Transport> Made;
+};
 
-const Engine::ProcessState::Resets resets([] {
-    transport.reset();
-    heldTest = nullptr;
-});
+State state;
+const Engine::ProcessState::Resets resets([] { state = {}; });
+
+bool IsHeld(int localPort) {
+    return state.HeldTest && state.HeldTest(localPort);
+}
 
 }  // namespace
 
 Engine::Task<HttpResponse> HttpTransport::Send(const HttpRequest& request) {
-    if (!transport) transport.emplace().FollowFrames();
-    transport->HearQuitting();
-    return transport->Send(request);
+    if (!state.Made) state.Made.emplace().FollowFrames();
+    state.Made->HearQuitting();
+    return state.Made->Send(request);
 }
 
 HttpResponse HttpTransport::SendAndWait(const HttpRequest& request) {
@@ -232,7 +238,7 @@ HttpResponse HttpTransport::SendAndWait(const HttpRequest& request) {
 }
 
 void HttpTransport::SetHeldTest(std::function<bool(int localPort)> isHeld) {
-    heldTest = std::move(isHeld);
+    state.HeldTest = std::move(isHeld);
 }
 
 }  // namespace Quorvane::Net::Http

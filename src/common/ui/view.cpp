@@ -9,8 +9,13 @@ namespace {
 
 using Views = std::vector<Handle<IView>>;
 
-Views ShowingViews;  // the top is last
-Views PersistViews;
+struct State {
+    Views Showing;  // the top is last
+    Views Persist;
+};
+
+State state;
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 // Takes a copy, so that a view may remove itself while it handles the event.
 bool Offer(Views views, NavigationEvent navigationEvent) {
@@ -58,47 +63,39 @@ void DisposableView::HideView(const Arguments& objects) {
 }
 
 void ViewManager::PushView(Handle<IView> view) {
-    ShowingViews.push_back(view);
+    state.Showing.push_back(view);
 }
 
 Handle<IView> ViewManager::PopView() {
     const Handle<IView> top = PeekView();
-    ShowingViews.pop_back();
+    state.Showing.pop_back();
     return top;
 }
 
 Handle<IView> ViewManager::PeekView() {
-    if (ShowingViews.empty()) throw std::logic_error("no view is showing");
-    return ShowingViews.back();
+    if (state.Showing.empty()) throw std::logic_error("no view is showing");
+    return state.Showing.back();
 }
 
 void ViewManager::RemoveView(Handle<IView> view) {
-    std::erase(ShowingViews, view);
+    std::erase(state.Showing, view);
 }
 
 bool ViewManager::ExistPersistView(Handle<IView> view) {
-    return std::ranges::count(PersistViews, view) > 0;
+    return std::ranges::count(state.Persist, view) > 0;
 }
 
 void ViewManager::AddPersistView(Handle<IView> view) {
-    if (!ExistPersistView(view)) PersistViews.push_back(view);
+    if (!ExistPersistView(view)) state.Persist.push_back(view);
 }
 
 void ViewManager::RemovePersistView(Handle<IView> view) {
-    std::erase(PersistViews, view);
+    std::erase(state.Persist, view);
 }
 
 bool ViewManager::RunNavigationEvent(NavigationEvent navigationEvent) {
-    return Offer({ShowingViews.rbegin(), ShowingViews.rend()}, navigationEvent) || Offer(PersistViews, navigationEvent);
+    return Offer({state.Showing.rbegin(), state.Showing.rend()}, navigationEvent) ||
+           Offer(state.Persist, navigationEvent);
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    ShowingViews.clear();
-    PersistViews.clear();
-});
-
-}  // namespace
 
 }  // namespace OstraCommon::UI

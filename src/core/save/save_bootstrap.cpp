@@ -36,12 +36,17 @@ bool IsNewerVersion(const std::string& stored, const std::string& client) {
 }
 
 // A newer version's progress would lose what this one doesn't know when it is brought in line, so the file is first
-// set aside as it is, beside the saves, and the player is told. The record in memory is then written in its place.
+// set aside as it is, beside the saves, and the player is told. The record in memory is then written in its place;
+// where the file can't be set aside, nothing is written over it, and the game plays on from memory.
 void KeepNewerProgress(const std::string& storedVersion) {
     // Under a name of its own: it is no damage, so it is neither thinned with the damaged copies nor taken back as one.
     const std::optional<std::string> keptAs = Files::SetAside(ProgressFile.Path(), Files::NewerMark);
     if (!keptAs) {
-        Log::Error("progress of version {} could not be kept aside", storedVersion);
+        Log::Warning(
+            "progress of version {} could not be kept aside; it is left as it is, and nothing is saved over it",
+            storedVersion);
+        ProgressFile.LeaveAsItIs();
+        SaveHealth::NoteNewerLeft();
         return;
     }
     Log::Warning("progress of version {} is kept as {}", storedVersion, *keptAs);

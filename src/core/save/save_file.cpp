@@ -25,8 +25,9 @@ namespace {
 struct Held {
     int Depth = 0;
     std::map<const void*, std::function<void()>> Writes;  // by file, its latest write
-    // The files that this user may not read: they are left as they are, and nothing is written over them.
-    std::set<const void*> Refused;
+    // The files left as they are, which nothing is written over: those that this user may not read, and those that
+    // should be kept and could not be set aside.
+    std::set<const void*> Untouched;
     bool IsKeyRefused = false;  // then every save is left unread
 };
 
@@ -76,7 +77,7 @@ void LeaveSavesUnread() {
 template <class Root>
 Root SaveFile<Root>::Read() {
     if (held.IsKeyRefused) {
-        held.Refused.insert(this);
+        held.Untouched.insert(this);
         return Default();
     }
     std::optional<Root> inPlace;
@@ -88,17 +89,21 @@ Root SaveFile<Root>::Read() {
             if (const int cause = Files::RefusalOf(error)) {
                 Log::Warning("{} cannot be read ({}); it is left as it is, and nothing is written over it", _name,
                              error.what());
-                held.Refused.insert(this);
+                held.Untouched.insert(this);
                 SaveHealth::NoteRefused(Path(), cause);
                 return Default();
             }
             const auto keptAs = Files::SetAside(Path());
-            Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), keptAs.value_or(Path()));
             if (!keptAs) {
                 // It stays where it is, so nothing may be written over it.
-                SaveHealth::NoteLost(_name);
+                Log::Warning(
+                    "{} cannot be read ({}), nor set aside; it is left as it is, and nothing is written over it", _name,
+                    error.what());
+                LeaveAsItIs();
+                SaveHealth::NoteLeft(Path());
                 return Default();
             }
+            Log::Warning("{} cannot be read ({}); it is kept as {}", _name, error.what(), *keptAs);
             isSetAside = true;
         }
     }
@@ -167,8 +172,13 @@ void SaveFile<Root>::WriteDefault() {
 }
 
 template <class Root>
+void SaveFile<Root>::LeaveAsItIs() {
+    held.Untouched.insert(this);
+}
+
+template <class Root>
 bool SaveFile<Root>::IsBehind() const {
-    return held.Writes.contains(this) || held.Refused.contains(this) || Files::IsWritePending(Path());
+    return held.Writes.contains(this) || held.Untouched.contains(this) || Files::IsWritePending(Path());
 }
 
 template <class Root>
@@ -178,7 +188,7 @@ void SaveFile<Root>::WriteText(const std::string& text) {
 
 template <class Root>
 void SaveFile<Root>::WriteTextNow(const std::string& text) {
-    if (held.Refused.contains(this)) return;
+    if (held.Untouched.contains(this)) return;
     bool isSaved = true;
     try {
         FileUtil::WriteAllText(Path(), text, LargestSave);

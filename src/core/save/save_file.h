@@ -63,8 +63,12 @@ public:
     Root Default() const;
     void WriteDefault();
 
-    // True after a failed write that has not been made since, or one that is held, and for a file that this user may
-    // not read, which is never written over: the file is then older than the record in memory.
+    // Until the next start nothing is written over the file, which is left as it is: what should be kept and could not
+    // be set aside. The record in memory is played with.
+    void LeaveAsItIs();
+
+    // True after a failed write that has not been made since, or one that is held, and for a file that is left as it
+    // is, such as one this user may not read: the file is then older than the record in memory.
     bool IsBehind() const;
 
 private:

@@ -29,6 +29,9 @@ constexpr std::array<const char*, 8> LostTerms{
     "saves_lost",
 };
 
+// Why a damaged file that could not be set aside is left as it is.
+constexpr const char* LeftWhy = "saves_left_damaged";
+
 // A file the player may not read, by name, with the term that says why.
 struct Refusal {
     std::string Name;
@@ -41,6 +44,7 @@ struct State {
     unsigned Lost = 0;  // a bit for each of SaveNames, in their order
     bool IsAnyBroughtBack = false;
     bool IsNewerKept = false;
+    bool IsNewerLeft = false;
     bool IsFailureDue = false;
     std::set<std::string> Behind;  // the paths whose last write failed
 };
@@ -60,9 +64,14 @@ void ForgetWritten() {
 Notice PendingNotice() {
     ForgetWritten();
     // The identity records are read when the identity library first needs them, which may be at any time.
-    for (const auto& [path, cause] : Quorvane::RealName::TakeRefusedRecords()) NoteRefused(path, cause);
+    for (const auto& [path, cause] : Quorvane::RealName::TakeRefusedRecords())
+        if (cause == 0)
+            NoteLeft(path);
+        else
+            NoteRefused(path, cause);
     // Nothing else can be mended until the player gives the game its files back.
     if (!state.Refused.empty()) return Notice::SavesRefused;
+    if (state.IsNewerLeft) return Notice::SavesNewerLeft;
     // When the id of the device comes back, a file whose copy held nothing is set aside beside those that come back,
     // and the player has lost nothing.
     if (state.IsAnyBroughtBack) return Notice::SavesBroughtBack;
@@ -76,7 +85,11 @@ Told TakeNotice() {
     Told told{notice, ""};
     switch (notice) {
         case Notice::SavesRefused:
-            told.Term = "saves_refused";
+            // Files that can be read once they are let be, or only damaged ones that are kept where they are.
+            told.Term =
+                std::ranges::all_of(state.Refused, [](const Refusal& refusal) { return refusal.Why == LeftWhy; })
+                    ? "saves_left"
+                    : "saves_refused";
             for (const Refusal& refusal : std::exchange(state.Refused, {}))
                 told.Lines.push_back(Engine::Localization::TranslateWith("saves_refused_line", refusal.Name,
                                                                          Engine::Localization::Translate(refusal.Why)));
@@ -84,6 +97,7 @@ Told TakeNotice() {
         case Notice::SavesLost: told.Term = LostTerms.at(state.Lost); break;
         case Notice::SavesBroughtBack: told.Term = "saves_brought_back"; break;
         case Notice::SavesKeptNewer: told.Term = "saves_kept_newer"; break;
+        case Notice::SavesNewerLeft: told.Term = "saves_newer_left"; break;
         case Notice::NotSaving: told.Term = "saves_failing"; break;
         case Notice::None: break;
     }
@@ -93,6 +107,7 @@ Told TakeNotice() {
         state.Lost = 0;
         state.IsAnyBroughtBack = false;
         state.IsNewerKept = state.IsNewerKept && notice != Notice::SavesKeptNewer;
+        state.IsNewerLeft = state.IsNewerLeft && notice != Notice::SavesNewerLeft;
     }
     return told;
 }
@@ -113,12 +128,21 @@ void NoteRefused(const std::string& path, int cause) {
     if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
 }
 
+void NoteLeft(const std::string& path) {
+    Refusal refusal{std::filesystem::path(path).filename(), LeftWhy};
+    if (std::ranges::find(state.Refused, refusal) == state.Refused.end()) state.Refused.push_back(std::move(refusal));
+}
+
 void NoteBroughtBack() {
     state.IsAnyBroughtBack = true;
 }
 
 void NoteKeptNewer() {
     state.IsNewerKept = true;
+}
+
+void NoteNewerLeft() {
+    state.IsNewerLeft = true;
 }
 
 void NoteWrite(const std::string& path, bool isSaved) {

@@ -13,6 +13,7 @@ enum class Notice {
     SavesLost,         // files could not be read and start afresh; the unreadable ones are kept beside them
     SavesBroughtBack,  // a file could not be read, or held nothing, and an earlier readable copy took its place
     SavesKeptNewer,    // the progress came from a newer version: it was kept aside before this one brought it in line
+    SavesNewerLeft,    // the progress came from a newer version and could not be kept aside: nothing is saved over it
     NotSaving,         // writes are failing, so progress made now is kept in memory only
 };
 
@@ -37,8 +38,11 @@ Notice PendingNotice();
 void NoteLost(const std::string& file);
 // A file that this user may not read, and the error number of the refusal.
 void NoteRefused(const std::string& path, int cause);
+// A damaged file that could not be set aside, which is left as it is and never written over.
+void NoteLeft(const std::string& path);
 void NoteBroughtBack();
 void NoteKeptNewer();
+void NoteNewerLeft();
 void NoteWrite(const std::string& path, bool isSaved);
 
 }  // namespace Tessimar::SaveHealth

@@ -103,7 +103,9 @@ double MillisecondsWriting();
 // Renames a damaged file to the next name beside it ("GD.json.damaged", then "GD.json.damaged2"...: the highest number
 // is the newest), which it returns; it never takes the place of anything, also where the file system can't be asked
 // for a rename that never replaces. Copies with the same mark older than the newest KeptCopies are removed, folders
-// with what they hold. Once the numbers run out, the copies kept are numbered again from 1.
+// with what they hold. Once the numbers run out, the copies kept are numbered again from 1. An empty file or folder
+// under a copy's name holds nothing, as the claim on a name that a game killed before its rename leaves: it is never
+// counted as a copy, nor found by CopiesOf.
 std::optional<std::string> SetAside(const std::string& path, std::string_view mark = DamagedMark);
 
 // Which set-aside copy of `file` a name is, counted as they were made: "X.damaged" (or "X.damaged1") is 1, then
@@ -114,7 +116,8 @@ std::optional<int> CopyNumber(std::string_view name, std::string_view file, std:
 // once, without looking at what each name holds.
 std::vector<std::string> CopiesOf(const std::string& path, std::string_view mark = DamagedMark);
 
-// Removes the damaged copies of every file in the folder but the newest KeptCopies of each, whatever they are.
+// Removes the damaged copies of every file in the folder but the newest KeptCopies of each, whatever they are, and
+// the copies of either mark that hold nothing.
 void KeepNewestCopies(const std::string& folder);
 
 // Moves a file to another name in the same folder, in place of whatever had that name.

@@ -10,15 +10,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json entries = Json::object();
-// A file that this user may not read is no damage: it is left whole, and nothing is written over it.
-bool isRefused = false;
+// A file that this user may not read is no damage: it is left whole, and nothing is written over it; nor over a damaged
+// one that could not be set aside.
+bool isLeftAsItIs = false;
 
 std::string Path() {
     return Device::Info().PersistentFolder + "/preferences.json";
 }
 
 void Save() {
-    if (isRefused) return;
+    if (isLeftAsItIs) return;
     Guarded("preferences", [] { Files::Write(Path(), entries.dump(1, ' ', false, Json::error_handler_t::replace)); });
 }
 
@@ -78,16 +79,22 @@ void Clear() {
 void Load() {
     int cause = 0;
     const std::optional<std::string> text = Files::Read(Path(), Files::LargestRecord, cause);
-    isRefused = Files::RefusalOf(cause) != 0;
-    if (isRefused) Log::Warning("the preferences may not be read; they are left as they are, and not written");
-    if (!text && (isRefused || !Files::Exists(Path()))) {
+    isLeftAsItIs = Files::RefusalOf(cause) != 0;
+    if (isLeftAsItIs) Log::Warning("the preferences may not be read; they are left as they are, and not written");
+    if (!text && (isLeftAsItIs || !Files::Exists(Path()))) {
         entries = Json::object();
         return;
     }
     entries = text && JsonNesting::IsWithin(*text) ? Json::parse(*text, nullptr, false) : Json();
     if (entries.is_object()) return;
-    Log::Warning("the preferences are damaged; kept as {}", Files::SetAside(Path()).value_or(Path()));
     entries = Json::object();
+    if (const std::optional<std::string> aside = Files::SetAside(Path())) {
+        Log::Warning("the preferences are damaged; kept as {}", *aside);
+        return;
+    }
+    // Written over, they would be lost.
+    Log::Warning("the preferences are damaged, and can't be set aside; they are left as they are, and not written");
+    isLeftAsItIs = true;
 }
 
 }  // namespace Engine::Preferences

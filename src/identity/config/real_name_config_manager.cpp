@@ -105,13 +105,13 @@ static void from_json(const Json& json, OstraRealNameConfigData& data) {
 
 namespace {
 
-ConfigRecord chosenRecord;
-std::optional<OstraRealNameConfigData> loadedConfigs;
+struct State {
+    ConfigRecord ChosenRecord;
+    std::optional<OstraRealNameConfigData> LoadedConfigs;
+};
 
-const Engine::ProcessState::Resets resets([] {
-    chosenRecord = nullptr;
-    loadedConfigs.reset();
-});
+State state;
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 OstraRealNameConfigData LoadRealNameTotalConfig() {
     const std::string text = OstraCommon::Config::ReadChannelFile("/rnjax.bytes", "RealNameConfigKey");
@@ -135,20 +135,20 @@ ConfigRecord FindRecord(const std::string& channelName) {
 }  // namespace
 
 ConfigRecord RealNameConfigManager::RealNameConfig() {
-    if (!chosenRecord) LoadRealNameConfigByChannelName("");
-    return chosenRecord;
+    if (!state.ChosenRecord) LoadRealNameConfigByChannelName("");
+    return state.ChosenRecord;
 }
 
 void RealNameConfigManager::LoadRealNameConfigByChannelName(std::string channelName) {
     if (channelName.empty()) channelName = Common::CommonConfig::Config().ChannelName;
     LogInfo("SetRealNameConfigByChannelName {}", channelName);
-    if (auto record = FindRecord(channelName)) chosenRecord = std::move(record);
-    if (!chosenRecord) chosenRecord = Record::GetDefaultConfig();
+    if (auto record = FindRecord(channelName)) state.ChosenRecord = std::move(record);
+    if (!state.ChosenRecord) state.ChosenRecord = Record::GetDefaultConfig();
 }
 
 const OstraRealNameConfigData& RealNameConfigManager::OstraRealNameConfigData() {
-    if (!loadedConfigs) loadedConfigs = LoadRealNameTotalConfig();
-    return *loadedConfigs;
+    if (!state.LoadedConfigs) state.LoadedConfigs = LoadRealNameTotalConfig();
+    return *state.LoadedConfigs;
 }
 
 }  // namespace OstraRealName::Config

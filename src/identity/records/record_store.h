@@ -64,11 +64,15 @@ private:
     static std::unique_ptr<Map> Load();
     static void Remember(std::unique_ptr<Map> records);
 
-    static inline std::unique_ptr<Map> cache;
-    static inline bool isRefused = false;
+    struct State {
+        std::unique_ptr<Map> Cache;
+        bool IsRefused = false;  // then the records are kept in memory only
+    };
+    static inline State state;
 };
 
-// A record file that this user may not read, and the error number of the refusal.
+// A record file that this user may not read, and the error number of the refusal; 0 for a damaged one that could not
+// be set aside, which is left as it is too.
 struct RefusedRecord {
     std::string Path;
     int Cause = 0;

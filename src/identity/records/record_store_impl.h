@@ -41,9 +41,9 @@ Json ParsedRecords(const std::string& text, const std::set<std::string>& inUse) 
 
 template <class Record>
 typename RecordStore<Record>::Map& RecordStore<Record>::AllData() {
-    if (!cache) Remember(Load());
-    if (!cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
-    return *cache;
+    if (!state.Cache) Remember(Load());
+    if (!state.Cache) SetAllData({{Record::SeedKey(), std::make_shared<Record>()}});
+    return *state.Cache;
 }
 
 template <class Record>
@@ -54,11 +54,8 @@ void RecordStore<Record>::SetAllData(Map records) {
 
 template <class Record>
 void RecordStore<Record>::Remember(std::unique_ptr<Map> records) {
-    static const Engine::ProcessState::Resets resets([] {
-        cache.reset();
-        isRefused = false;
-    });
-    cache = std::move(records);
+    static const Engine::ProcessState::Resets resets([] { state = {}; });
+    state.Cache = std::move(records);
 }
 
 // Asked each time: the folder follows the device's, which a test program changes between games.
@@ -74,7 +71,7 @@ std::string RecordStore<Record>::AllDataPath() {
 
 template <class Record>
 void RecordStore<Record>::Save() {
-    if (isRefused) return;
+    if (state.IsRefused) return;
     Json records = Json::object();
     for (const auto& [key, record] : AllData()) records[key] = *record;
     // Compact, so that a full store of the longest records stays within what is read back.
@@ -83,14 +80,14 @@ void RecordStore<Record>::Save() {
 
 template <class Record>
 void RecordStore<Record>::Clear() {
-    if (!isRefused) Storage().DeleteFile(AllDataPath());
-    cache.reset();
+    if (!state.IsRefused) Storage().DeleteFile(AllDataPath());
+    state.Cache.reset();
 }
 
 template <class Record>
 bool RecordStore<Record>::IsRefused() {
     AllData();
-    return isRefused;
+    return state.IsRefused;
 }
 
 template <class Record>
@@ -108,6 +105,9 @@ void RecordStore<Record>::SetRecord(const std::string& key, std::shared_ptr<Reco
 template <class Record>
 std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
     const std::string path = AllDataPath();
+    // As the game's start does for the data folder: the copies set aside beside the records are thinned, and an empty
+    // claim on a copy's name, left by a game killed in mid-rename, goes.
+    Engine::Files::KeepNewestCopies(SaveFolder());
     if (!Storage().Exists(path)) {
         LogInfo("{} does not exist yet", path);
         return nullptr;
@@ -126,12 +126,17 @@ std::unique_ptr<typename RecordStore<Record>::Map> RecordStore<Record>::Load() {
         if (const int cause = Engine::Files::RefusalOf(failure)) {
             LogWarning("may not read {}: {}; it is left as it is, and nothing is written over it", path,
                        failure.what());
-            isRefused = true;
+            state.IsRefused = true;
             NoteRefusedRecord({path, cause});
             return nullptr;
         }
         LogError("cannot read {}: {}", path, failure.what());
-        Engine::Files::SetAside(path);
+        if (!Engine::Files::SetAside(path)) {
+            // Written over, it would be lost: it is left as it is, as a refused one is.
+            LogWarning("{} cannot be set aside; it is left as it is, and nothing is written over it", path);
+            state.IsRefused = true;
+            NoteRefusedRecord({path, 0});
+        }
         return nullptr;
     }
 }

@@ -10,8 +10,13 @@
 namespace Quorvane::RealName {
 namespace {
 
-std::optional<DateTime> fixedNow;
-Account _lastAccountId;
+struct State {
+    std::optional<DateTime> FixedNow;
+    Account LastAccountId;
+};
+
+State state;
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 Account CurrentAccount() {
     const RealNameWrapper& host = RealNameWrapper::Wrapper();
@@ -33,17 +38,17 @@ std::string Account::ToString() const {
 }
 
 DateTime RealNameSundry::Now() {
-    return fixedNow ? *fixedNow : TimeUtil::FromDeviceTime(Utils::TimeFixer::Instance().Time());
+    return state.FixedNow ? *state.FixedNow : TimeUtil::FromDeviceTime(Utils::TimeFixer::Instance().Time());
 }
 
 void RealNameSundry::SetNow(DateTime fixedTime) {
-    fixedNow = fixedTime == DateTime::MaxValue() ? std::nullopt : std::optional(fixedTime);
+    state.FixedNow = fixedTime == DateTime::MaxValue() ? std::nullopt : std::optional(fixedTime);
 }
 
 Account RealNameSundry::AccountId() {
     // Remembered before the listeners are told, since they may well ask again.
     const Account current = CurrentAccount();
-    const Account previous = std::exchange(_lastAccountId, current);
+    const Account previous = std::exchange(state.LastAccountId, current);
     if (previous != Account{} && previous != current) {
         Guard("OnSwitchAccount", [&] { RealNameWrapper::OnSwitchAccount.Raise(previous, current); });
     }
@@ -87,14 +92,5 @@ void RealNameSundry::AddLocalChangeCount() {
     record->RemainModifyTimes = LocalChangesLeft();
     record->DataFrom = DataFrom::Local;
 }
-
-namespace {
-
-const Engine::ProcessState::Resets resets([] {
-    fixedNow.reset();
-    _lastAccountId = {};
-});
-
-}  // namespace
 
 }  // namespace Quorvane::RealName
