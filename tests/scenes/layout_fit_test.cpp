@@ -13,6 +13,7 @@
 #include "support/layout_fit.h"
 #include "world/cells/exit.h"
 #include "world/grid/point.h"
+#include "world/rooms/rome.h"
 
 namespace Tessimar {
 namespace {
@@ -265,6 +266,52 @@ TEST_P(Layout, TheStoryUsesThePageAndItsPromptReadsAtItsFaintest) {
     EXPECT_GT(below, 0);
     EXPECT_LT(std::abs(above - below), 0.05f * Device::ScreenSize().y)
         << above << " above the text, " << below << " below it";
+}
+
+// A notice over a room keeps within the room's sides, and its letters lie on a plate on which they read even where
+// the room behind it is white, as a wall of clouds is.
+void ExpectReadsWithinTheRoom(const ObjectRef& notice) {
+    const Bounds area = Game().NowRome->Area();
+    const float left = Camera::Main()->WorldToScreen(area.Min).x, right = Camera::Main()->WorldToScreen(area.Max).x;
+    const Bounds letters = LayoutFit::LettersOf(notice), box = LayoutFit::ScreenBoxOf(notice);
+    EXPECT_TRUE(left <= letters.Min.x && letters.Max.x <= right)
+        << "the letters run from " << letters.Min.x << " to " << letters.Max.x << ", the room from " << left << " to "
+        << right;
+    const auto plate = notice->Get<Image>();
+    ASSERT_TRUE(plate && plate->IsLive()) << "the letters stand on nothing of their own";
+    EXPECT_TRUE(box.Contains(letters));
+    EXPECT_TRUE(left <= box.Min.x && box.Max.x <= right) << "the plate runs from " << box.Min.x << " to " << box.Max.x;
+    const Color tint = plate->Tint;
+    const Color overWhite{tint.r * tint.a + 1 - tint.a, tint.g * tint.a + 1 - tint.a, tint.b * tint.a + 1 - tint.a};
+    EXPECT_GE(ContrastOf(notice->Get<Text>()->Tint, overWhite), 4.5f);
+}
+
+// The hint that each boss with a bar gives under it, once the intro is over.
+TEST_P(Layout, TheBossHintsKeepWithinTheRoomAndReadOverIt) {
+    for (const char* boss : {"snake", "frog", "thorn", "flower", "puppet"}) {
+        SCOPED_TRACE(boss);
+        Run(fmt::format("start boss={}", boss));
+        ObjectRef hint;
+        for (int frame = 0; frame < 60 * 5 && !hint; ++frame, Step()) hint = GameObject::Find("BossHint");
+        ASSERT_TRUE(hint) << "the hint shows";
+        Wait(0.5f);
+        ExpectReadsWithinTheRoom(hint);
+    }
+}
+
+// With neither diamonds nor bombs, the skill and the bomb each show a notice that sinks over the room's top wall: on
+// the third floor, a wall of clouds.
+TEST_P(Layout, TheCountersNoticesReadOverTheCloudWall) {
+    Run("start 14\nset immortal on\nremove monsters\nset diamonds 0\nset bombs 0\nkey Space\nkey X");
+    int shown = 0;
+    for (int frame = 0; frame < 50; frame += 10, Step(10))
+        for (const ObjectRef& notice : Game().DynamicCavasGameObject->Children()) {
+            if (notice->Name() != "Font/moreDiamondUiText" || !notice->IsActive()) continue;
+            SCOPED_TRACE(fmt::format("{}, frame {}", notice->Get<Text>()->Content(), frame));
+            ++shown;
+            ExpectReadsWithinTheRoom(notice);
+        }
+    EXPECT_EQ(shown, 10);
 }
 
 // Stepping onto an item without the diamonds for it shows the item's bar and, in the room, a notice by the role. From
