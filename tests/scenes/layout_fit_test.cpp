@@ -268,6 +268,29 @@ TEST_P(Layout, TheStoryUsesThePageAndItsPromptReadsAtItsFaintest) {
         << above << " above the text, " << below << " below it";
 }
 
+// The title's version number reads on the night sky alone: with the number hidden, nothing that lies under its
+// letters or at their rim, such as a star of the backdrop, comes near its colour.
+TEST_P(Layout, NoStarOfTheTitleLiesUnderTheVersionNumber) {
+    Run("until /scene == Menu\nwait 0.5");
+    const auto version = Named<Text>("VersionNumber");
+    const Bounds letters = LayoutFit::LettersOf(version->Object);
+    const Vec2 margin(letters.Size().y / 8);
+    version->SetEnabled(false);
+    const Bitmap frame = Capture();
+    version->SetEnabled(true);
+    float faintest = 21;
+    const Vec2 low = glm::max(letters.Min - margin, Vec2(0)),
+               high = glm::min(letters.Max + margin, Device::ScreenSize());
+    for (int y = int(low.y); y < int(high.y); ++y)
+        for (int x = int(low.x); x < int(high.x); ++x) {
+            const std::uint8_t* pixel = frame.At(x, frame.Height - 1 - y);
+            const Color under{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+            faintest = std::min(faintest, ContrastOf(version->Tint, under));
+        }
+    EXPECT_GE(faintest, 3.0f) << "the letters lie from " << letters.Min.x << ", " << letters.Min.y << " to "
+                              << letters.Max.x << ", " << letters.Max.y;
+}
+
 // A notice over a room keeps within the room's sides, and its letters lie on a plate on which they read even where
 // the room behind it is white, as a wall of clouds is.
 void ExpectReadsWithinTheRoom(const ObjectRef& notice) {
