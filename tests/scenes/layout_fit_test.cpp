@@ -148,6 +148,24 @@ TEST_P(DevLayout, LevelSkipButtonKeepsOffThePauseWindowsRim) {
     EXPECT_LE(skip.Max.y, Device::ScreenSize().y);
 }
 
+// The identity tabs of development builds stand in the margin beside the run's windows, over none of their rims.
+TEST_P(DevLayout, TheIdentityTabsKeepBesideTheWindows) {
+    const auto expectBeside = [&](const std::string& step) {
+        for (const char* tab : {"RealNameStatusButton", "RealNameDebugButton"}) {
+            const auto under = LayoutFit::PanelsUnder(GameObject::Require(tab));
+            EXPECT_TRUE(under.empty()) << step << ":\n" << fmt::format("{}", fmt::join(under, "\n"));
+        }
+    };
+    Run("start 2\ntap btn_confirm\nwait 0.5\nremove monsters\ntap PauseButton\nwait 0.8");
+    expectBeside("pause panel");
+    Run("tap Play\nwait 0.8\nset balls 100\nwait 1");
+    expectBeside("level-up choice");
+    Run("start 2\nremove monsters\nset balls 50\nset stars 49\nset blood 1\nhurt\nwait 1.5");
+    expectBeside("revive page");
+    Run("tap RelifeByStarButton\nwait 2.2");
+    expectBeside("star shop");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
 
 // The identity sheet of the title's tray, once an adult has been verified.
