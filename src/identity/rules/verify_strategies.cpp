@@ -19,10 +19,10 @@ constexpr NetText BadNumber{"realname/set_real_name_fail_invalid", "identity_fai
 constexpr NetText BadBirthDate{"realname/verify_fail_birth", "identity_fail_bad_birth_date"};
 constexpr NetText WrongBirthDate{"realname/set_real_name_fail", "identity_fail_wrong_birth_date"};
 
-// The refusal with its reason. In Chinese the refusal's own text, a colon and the reason, as the server's refusals
-// read; in English the reason alone follows what failed.
+// The refusal with its reason: in Chinese the refusal's own text, a colon and the reason, as the server's refusals
+// read; in English the reason follows what failed.
 std::string FailedBecause(const std::string& reason) {
-    return TranslateWith("identity_set_failed_because", SetFailed(), reason);
+    return TranslateWith("identity_set_failed_because", reason);
 }
 
 enum class CopyMark { Clear, Keep };
