@@ -120,13 +120,16 @@ void FitPlate(ObjectRef object, Vec2 padding, float maxWidth) {
     }
     // A text that wraps is wrapped as narrow as it goes in as many lines, so that its lines come out even.
     float widest = maxWidth > 0 ? maxWidth - 2 * padding.x : 0, narrowest = 0;
-    const float height = text->Measure(widest).y;
-    if (widest > 0 && height > text->Measure().y)
+    Vec2 letters = text->Measure();
+    if (widest > 0 && letters.x > widest) {
+        const float height = text->Measure(widest).y;
         for (int halving = 0; halving < 10; ++halving) {
             const float middle = (widest + narrowest) / 2;
             (text->Measure(middle).y > height ? narrowest : widest) = middle;
         }
-    object->Rect()->SetSize(text->Measure(widest) + 2.0f * padding);
+        letters = text->Measure(widest);
+    }
+    object->Rect()->SetSize(letters + 2.0f * padding);
 }
 
 Handle<Button> AddButton(ObjectRef parent, std::string name, const Place& place, const std::string& term,
