@@ -565,14 +565,23 @@ TEST_P(Refusals, SayWhatFailedAndWhatToDo) {
          "设置实名失败:身份证格式错误"},
         {check("1990-01", IdentifyType::BirthDay),
          "Your identity could not be verified: check your details and try again", "设置实名失败"},
-        {pay(60), "You can pay at most ¥50 at a time, and this payment is more", "单次充值不得超过50元"},
+        // A child of 6 may not pay; at 14 (the age kept only rises) a minor may pay ¥50 at a time, ¥200 a month.
+        {pay(6),
+         "By the notice of the National Press and Publication Administration on keeping minors from gaming "
+         "addiction, players under 8 can't pay in the game.",
+         "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》，年龄小于8岁不可进行充值。"},
+        {[&] {
+             PlayerBirthNameData::Data()->BirthUnix = Local("2012-01-01T00:00:00");
+             return pay(60)();
+         },
+         "You can pay at most ¥50 at a time, and this payment is more", "单次充值不得超过50元"},
         {[&] {
              PlayTimePurchaseData::AddPay(195);
              return pay(10)();
          },
          "You can pay at most ¥200 a month, and this payment would go past it", "每月累计充值不得超过200元"},
     };
-    Run(SubmitMinor() + "wait 1");  // 14, who may pay ¥50 at a time and ¥200 a month
+    Run(SubmitMinor("110101201906010013") + "wait 1");  // born 2019-06-01
     const bool isEnglish = std::string_view(GetParam()) == "en";
     for (const Case& refusal : cases)
         EXPECT_EQ(refusal.Refusal(), isEnglish ? refusal.English : refusal.Chinese) << refusal.English;
