@@ -72,9 +72,10 @@ void BuildHeart(ObjectRef heart) {
 }
 
 // Hangs from the top edge's middle, so that a notice reads across the screen's centre whichever counter it is for.
+// It sinks over the room's top wall, so it stands on a plate.
 void BuildCounterNotice(ObjectRef notice) {
-    notice->Add<RectTransform>(Place{{0, 0}, {320, 24}, Anchor::Top});
-    notice->Add<Text>(Style::Sized(Style::Outlined, 15));
+    notice->Add<RectTransform>(Place{{0, 0}, {0, 0}, Anchor::Top});
+    Style::AddPlatedText(notice, Style::Sized(Style::Body, 15));
 }
 
 void BuildKeyTip(ObjectRef tip) {

@@ -18,6 +18,7 @@
 #include "identity/records/play_time_purchase_data.h"
 #include "identity/records/player_birth_name_data.h"
 #include "identity/rules/china_time.h"
+#include "identity/rules/identity_input.h"
 #include "identity/rules/real_name_sundry.h"
 #include "identity/rules/verify_strategies.h"
 #include "identity/views/privacy_policy_view.h"
@@ -556,11 +557,67 @@ TEST_F(InEnglish, APaymentRefusalIsTitledForPaymentsAndCountsInTheStoresMoney) {
 
     PlayerBirthNameData::Data()->BirthUnix = Local("2012-01-01T00:00:00");
     PlayTimePurchaseData::AddPay(195);
-    EXPECT_THAT(refusal(), HasSubstr("Payment limits: Payments in a month may not add up to over ¥200"));
+    EXPECT_THAT(refusal(), HasSubstr("Payment limits: You can pay at most ¥200 a month"));
     EXPECT_THAT(Engine::Localization::Translate("identity_guide_payments") +
                     Engine::Localization::Translate("identity_minor_warning"),
                 AllOf(HasSubstr("¥50"), Not(HasSubstr("yuan"))));
 }
+
+// A refused check or payment says what failed and what to do, in words a player reads: in English, for a check,
+// "Could not verify" and the reason; in Chinese as the server's own refusals read, the refusal, a colon and the reason.
+class Refusals : public IdentityGame, public testing::WithParamInterface<const char*> {
+protected:
+    Refusals() { Language = GetParam(); }
+};
+
+TEST_P(Refusals, SayWhatFailedAndWhatToDo) {
+    struct Case {
+        std::function<std::string()> Refusal;
+        const char *English, *Chinese;
+    };
+    // With the device's own form check on, as a release without a server may have it.
+    ClientCheckStrategy device;
+    const auto check = [&](const char* number, IdentifyType kind) {
+        return [this, &device, number, kind] {
+            struct Checking {
+                bool Was = std::exchange(RealNameSundry::NeedConfirmIdCardLocal, true);
+                ~Checking() { RealNameSundry::NeedConfirmIdCardLocal = Was; }
+            } checking;
+            return Await(device.VerifyRealName(Name, number, kind)).message;
+        };
+    };
+    const auto pay = [](float yuan) { return [=] { return Agent::CanPurchase(yuan, false).message; }; };
+    const Case cases[] = {
+        {check("1101011990010100", IdentifyType::IdCard), "Could not verify: the ID number has the wrong length",
+         "设置实名失败:身份证长度错误"},
+        {check("110101abcdefgh0012", IdentifyType::IdCard), "Could not verify: the ID number is not valid",
+         "设置实名失败:身份证格式错误"},
+        {check("1990-01", IdentifyType::BirthDay),
+         "Your identity could not be verified: check your details and try again", "设置实名失败"},
+        // A child of 6 may not pay; at 14 (the age kept only rises) a minor may pay ¥50 at a time, ¥200 a month.
+        {pay(6),
+         "By the notice of the National Press and Publication Administration on keeping minors from gaming "
+         "addiction, players under 8 can't pay in the game.",
+         "根据国家新闻出版署《关于防止未成年人沉迷网络游戏的通知》，年龄小于8岁不可进行充值。"},
+        {[&] {
+             PlayerBirthNameData::Data()->BirthUnix = Local("2012-01-01T00:00:00");
+             return pay(60)();
+         },
+         "You can pay at most ¥50 at a time, and this payment is more", "单次充值不得超过50元"},
+        {[&] {
+             PlayTimePurchaseData::AddPay(195);
+             return pay(10)();
+         },
+         "You can pay at most ¥200 a month, and this payment would go past it", "每月累计充值不得超过200元"},
+    };
+    Run(SubmitMinor("110101201906010013") + "wait 1");  // born 2019-06-01
+    const bool isEnglish = std::string_view(GetParam()) == "en";
+    for (const Case& refusal : cases)
+        EXPECT_EQ(refusal.Refusal(), isEnglish ? refusal.English : refusal.Chinese) << refusal.English;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Refusals, testing::Values("en", "zh-Hans"),
+                         [](const auto& language) { return std::string(language.param).substr(0, 2); });
 
 // Checked on the device, a number whose birth date cannot be read is refused, and uses up no change; a good one is
 // recorded with its birth time alone.

@@ -36,11 +36,15 @@ protected:
         options.Launch.Window = std::get<0>(GetParam());
     }
 
-    // What is on screen of the identity feature now, the testers' panel included where there is one.
+    // What is on screen of the identity feature now, the testers' panel included where there is one: its tabs stand
+    // beside the windows, over none of their rims.
     static std::vector<std::string> Faults() {
         std::vector<std::string> faults = LayoutFit::Misfits(GameObject::Require("RealNameCanvas"));
         if (const ObjectRef tab = GameObject::Find("RealNameDebugButton")) {
             for (std::string& fault : LayoutFit::Misfits(tab->Parent())) faults.push_back(std::move(fault));
+            for (const char* name : {"RealNameDebugButton", "RealNameStatusButton"})
+                for (std::string& fault : LayoutFit::PanelsUnder(GameObject::Require(name)))
+                    faults.push_back(std::move(fault));
         }
         return faults;
     }

@@ -13,6 +13,7 @@
 #include "support/layout_fit.h"
 #include "world/cells/exit.h"
 #include "world/grid/point.h"
+#include "world/rooms/rome.h"
 
 namespace Tessimar {
 namespace {
@@ -147,6 +148,24 @@ TEST_P(DevLayout, LevelSkipButtonKeepsOffThePauseWindowsRim) {
     EXPECT_LE(skip.Max.y, Device::ScreenSize().y);
 }
 
+// The identity tabs of development builds stand in the margin beside the run's windows, over none of their rims.
+TEST_P(DevLayout, TheIdentityTabsKeepBesideTheWindows) {
+    const auto expectBeside = [&](const std::string& step) {
+        for (const char* tab : {"RealNameStatusButton", "RealNameDebugButton"}) {
+            const auto under = LayoutFit::PanelsUnder(GameObject::Require(tab));
+            EXPECT_TRUE(under.empty()) << step << ":\n" << fmt::format("{}", fmt::join(under, "\n"));
+        }
+    };
+    Run("start 2\ntap btn_confirm\nwait 0.5\nremove monsters\ntap PauseButton\nwait 0.8");
+    expectBeside("pause panel");
+    Run("tap Play\nwait 0.8\nset balls 100\nwait 1");
+    expectBeside("level-up choice");
+    Run("start 2\nremove monsters\nset balls 50\nset stars 49\nset blood 1\nhurt\nwait 1.5");
+    expectBeside("revive page");
+    Run("tap RelifeByStarButton\nwait 2.2");
+    expectBeside("star shop");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, DevLayout, testing::ValuesIn(AllShapes()), NameOf);
 
 // The identity sheet of the title's tray, once an adult has been verified.
@@ -265,6 +284,75 @@ TEST_P(Layout, TheStoryUsesThePageAndItsPromptReadsAtItsFaintest) {
     EXPECT_GT(below, 0);
     EXPECT_LT(std::abs(above - below), 0.05f * Device::ScreenSize().y)
         << above << " above the text, " << below << " below it";
+}
+
+// The title's version number reads on the night sky alone: with the number hidden, nothing that lies under its
+// letters or at their rim, such as a star of the backdrop, comes near its colour.
+TEST_P(Layout, NoStarOfTheTitleLiesUnderTheVersionNumber) {
+    Run("until /scene == Menu\nwait 0.5");
+    const auto version = Named<Text>("VersionNumber");
+    const Bounds letters = LayoutFit::LettersOf(version->Object);
+    const Vec2 margin(letters.Size().y / 8);
+    version->SetEnabled(false);
+    const Bitmap frame = Capture();
+    version->SetEnabled(true);
+    float faintest = 21;
+    const Vec2 low = glm::max(letters.Min - margin, Vec2(0)),
+               high = glm::min(letters.Max + margin, Device::ScreenSize());
+    for (int y = int(low.y); y < int(high.y); ++y)
+        for (int x = int(low.x); x < int(high.x); ++x) {
+            const std::uint8_t* pixel = frame.At(x, frame.Height - 1 - y);
+            const Color under{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+            faintest = std::min(faintest, ContrastOf(version->Tint, under));
+        }
+    EXPECT_GE(faintest, 3.0f) << "the letters lie from " << letters.Min.x << ", " << letters.Min.y << " to "
+                              << letters.Max.x << ", " << letters.Max.y;
+}
+
+// A notice over a room keeps within the room's sides, and its letters lie on a plate on which they read even where
+// the room behind it is white, as a wall of clouds is.
+void ExpectReadsWithinTheRoom(const ObjectRef& notice) {
+    const Bounds area = Game().NowRome->Area();
+    const float left = Camera::Main()->WorldToScreen(area.Min).x, right = Camera::Main()->WorldToScreen(area.Max).x;
+    const Bounds letters = LayoutFit::LettersOf(notice), box = LayoutFit::ScreenBoxOf(notice);
+    EXPECT_TRUE(left <= letters.Min.x && letters.Max.x <= right)
+        << "the letters run from " << letters.Min.x << " to " << letters.Max.x << ", the room from " << left << " to "
+        << right;
+    const auto plate = notice->Get<Image>();
+    ASSERT_TRUE(plate && plate->IsLive()) << "the letters stand on nothing of their own";
+    EXPECT_TRUE(box.Contains(letters));
+    EXPECT_TRUE(left <= box.Min.x && box.Max.x <= right) << "the plate runs from " << box.Min.x << " to " << box.Max.x;
+    const Color tint = plate->Tint;
+    const Color overWhite{tint.r * tint.a + 1 - tint.a, tint.g * tint.a + 1 - tint.a, tint.b * tint.a + 1 - tint.a};
+    EXPECT_GE(ContrastOf(notice->Get<Text>()->Tint, overWhite), 4.5f);
+}
+
+// The hint that each boss with a bar gives under it, once the intro is over.
+TEST_P(Layout, TheBossHintsKeepWithinTheRoomAndReadOverIt) {
+    for (const char* boss : {"snake", "frog", "thorn", "flower", "puppet"}) {
+        SCOPED_TRACE(boss);
+        Run(fmt::format("start boss={}", boss));
+        ObjectRef hint;
+        for (int frame = 0; frame < 60 * 5 && !hint; ++frame, Step()) hint = GameObject::Find("BossHint");
+        ASSERT_TRUE(hint) << "the hint shows";
+        Wait(0.5f);
+        ExpectReadsWithinTheRoom(hint);
+    }
+}
+
+// With neither diamonds nor bombs, the skill and the bomb each show a notice that sinks over the room's top wall: on
+// the third floor, a wall of clouds.
+TEST_P(Layout, TheCountersNoticesReadOverTheCloudWall) {
+    Run("start 14\nset immortal on\nremove monsters\nset diamonds 0\nset bombs 0\nkey Space\nkey X");
+    int shown = 0;
+    for (int frame = 0; frame < 50; frame += 10, Step(10))
+        for (const ObjectRef& notice : Game().DynamicCavasGameObject->Children()) {
+            if (notice->Name() != "Font/moreDiamondUiText" || !notice->IsActive()) continue;
+            SCOPED_TRACE(fmt::format("{}, frame {}", notice->Get<Text>()->Content(), frame));
+            ++shown;
+            ExpectReadsWithinTheRoom(notice);
+        }
+    EXPECT_EQ(shown, 10);
 }
 
 // Stepping onto an item without the diamonds for it shows the item's bar and, in the room, a notice by the role. From

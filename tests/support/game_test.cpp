@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/commands.h"
+#include "engine/render/display.h"
 
 GameTest::GameTest() = default;
 
@@ -39,4 +40,8 @@ void GameTest::Step(int frames) {
 
 void GameTest::Wait(float seconds) {
     _driver->Wait(seconds);
+}
+
+Engine::Bitmap GameTest::Capture() {
+    return _driver->Screen().Capture();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
+
 namespace Drive {
 class Driver;
 struct Options;
@@ -29,6 +31,9 @@ protected:
     std::string Run(const std::string& commands);
     void Step(int frames = 1);
     void Wait(float seconds);
+
+    // The frame as the screen shows it now.
+    Engine::Bitmap Capture();
 
 private:
     std::unique_ptr<Drive::Driver> _driver;

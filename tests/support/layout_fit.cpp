@@ -109,7 +109,35 @@ struct Walk {
     }
 };
 
+// Every panel drawn below `object` but those below `skipped`, with where it shows.
+void FindPanels(const ObjectRef& object, const ObjectRef& skipped, float opacity, Bounds clip,
+                std::vector<std::pair<std::string, Bounds>>& found) {
+    if (object == skipped || !object->IsActive() || object->WorldTransform().IsCollapsed()) return;
+    if (const auto group = object->Get<CanvasGroup>()) opacity *= group->Alpha;
+    if (opacity <= Unseen) return;
+    if (const Handle<RectTransform> rect = object->Rect()) {
+        if (const auto image = object->Get<Image>();
+            image && image->IsLive() && IsPanel(*image) && image->Tint.a * opacity > Unseen && image->FillAmount > 0)
+            found.emplace_back(PathOf(*object), DrawnBounds(*object, *image).Intersection(clip));
+        if (object->Get<Clip>()) clip = clip.Intersection(ToScreen(*object, rect->LocalBounds()));
+    }
+    for (const ObjectRef& child : object->Children())
+        if (!Window::IsLifted(*child)) FindPanels(child, skipped, opacity, clip, found);
+}
+
 }  // namespace
+
+std::vector<std::string> PanelsUnder(const ObjectRef& object, float slack) {
+    const Bounds screen{{0, 0}, Device::ScreenSize()}, box = Grown(ScreenBoxOf(object), -slack);
+    std::vector<std::pair<std::string, Bounds>> panels;
+    for (const InterfaceLayer& layer : Canvas::Layers())
+        FindPanels(layer.Root, object, layer.Opacity, Grown(screen, 1e6f), panels);
+    std::vector<std::string> found;
+    for (const auto& [path, shown] : panels)
+        if (shown.HasArea() && !Grown(shown, slack).Contains(screen) && shown.Overlap(box))
+            found.push_back(fmt::format("{} lies over {}: {}", object->Name(), path, Describe(shown)));
+    return found;
+}
 
 std::vector<std::string> Misfits(const ObjectRef& root, float slack) {
     const Bounds screen{{0, 0}, Device::ScreenSize()};

@@ -21,6 +21,10 @@ inline const std::vector<Engine::Vec2> Shapes{{540, 960},   {720, 1280},  {1080,
 // cuts off counts. Empty when everything fits. Pixels, with `slack` allowed for rounding.
 std::vector<std::string> Misfits(const Engine::ObjectRef& root = {}, float slack = 1);
 
+// One line for each panel, card or plate drawn on any layer, but `object` and what lies below it, that the object's
+// rectangle overlaps, so lies over. Nothing that covers the whole screen counts. Pixels, with `slack` allowed.
+std::vector<std::string> PanelsUnder(const Engine::ObjectRef& object, float slack = 1);
+
 // Where a text's letters are drawn, in screen pixels, and where an interface object is.
 Engine::Bounds LettersOf(const Engine::ObjectRef& text);
 Engine::Bounds ScreenBoxOf(const Engine::ObjectRef& object);

@@ -96,6 +96,42 @@ Handle<Image> AddCard(ObjectRef parent, std::string name, const Place& place, Co
     return AddImage(parent, std::move(name), place, "ui_card", tint);
 }
 
+// The card is added first, so that it is drawn under the letters.
+Handle<Text> AddPlatedText(ObjectRef object, const TextStyle& style) {
+    if (object->Rect())
+        object->Add<Image>("ui_card", NoticePlate);
+    else
+        object->Add<SpriteRenderer>("ui_card", NoticePlate);
+    return object->Add<Text>(style);
+}
+
+void FitPlate(ObjectRef object, Vec2 padding, float maxWidth) {
+    constexpr float CanvasMargin = 8;
+    const Handle<Text> text = object->Get<Text>();
+    if (!object->Rect()) {
+        object->Get<SpriteRenderer>()->DrawnSize = text->Measure() + 2.0f * padding;
+        return;
+    }
+    for (ObjectRef above = object->Parent(); above; above = above->Parent()) {
+        if (!above->Get<Canvas>()) continue;
+        const float room = above->Rect()->Size().x - 2 * CanvasMargin;
+        maxWidth = maxWidth > 0 ? std::min(maxWidth, room) : room;
+        break;
+    }
+    // A text that wraps is wrapped as narrow as it goes in as many lines, so that its lines come out even.
+    float widest = maxWidth > 0 ? maxWidth - 2 * padding.x : 0, narrowest = 0;
+    Vec2 letters = text->Measure();
+    if (widest > 0 && letters.x > widest) {
+        const float height = text->Measure(widest).y;
+        for (int halving = 0; halving < 10; ++halving) {
+            const float middle = (widest + narrowest) / 2;
+            (text->Measure(middle).y > height ? narrowest : widest) = middle;
+        }
+        letters = text->Measure(widest);
+    }
+    object->Rect()->SetSize(letters + 2.0f * padding);
+}
+
 Handle<Button> AddButton(ObjectRef parent, std::string name, const Place& place, const std::string& term,
                          ButtonKind kind) {
     const ButtonLook look = LookOf(kind);

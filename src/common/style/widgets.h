@@ -82,4 +82,17 @@ Handle<Engine::TextField> AddTextField(ObjectRef parent, std::string name, const
 
 Handle<Engine::Dropdown> AddDropdown(ObjectRef parent, std::string name, const Place& place);
 
+// What a notice over a room stands on: dark enough that cream letters read on it over anything behind, a room's
+// white walls and clouds included.
+inline constexpr Engine::Color NoticePlate = Palette::Ink.WithAlpha(0.85f);
+
+// Makes `object` a notice on a plate: a rounded card of NoticePlate, and its text over it, in the object's own
+// rectangle on a canvas or around its position in the world. Size it with FitPlate once its text is set.
+Handle<Engine::Text> AddPlatedText(ObjectRef object, const Engine::TextStyle& style);
+
+// Makes a notice's plate as large as its letters and `padding` round them. On a canvas the plate is the object's
+// rectangle, at most `maxWidth` wide and never nearer a side of the canvas than a margin; past that the text wraps.
+// In the world the text keeps to its lines, and the plate is the card's drawn size.
+void FitPlate(ObjectRef object, Engine::Vec2 padding, float maxWidth = 0);
+
 }  // namespace Style

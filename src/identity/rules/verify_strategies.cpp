@@ -19,6 +19,12 @@ constexpr NetText BadNumber{"realname/set_real_name_fail_invalid", "identity_fai
 constexpr NetText BadBirthDate{"realname/verify_fail_birth", "identity_fail_bad_birth_date"};
 constexpr NetText WrongBirthDate{"realname/set_real_name_fail", "identity_fail_wrong_birth_date"};
 
+// The refusal with its reason: in Chinese the refusal's own text, a colon and the reason, as the server's refusals
+// read; in English the reason follows what failed.
+std::string FailedBecause(const std::string& reason) {
+    return TranslateWith("identity_set_failed_because", reason);
+}
+
 enum class CopyMark { Clear, Keep };
 
 std::int64_t AssumedAdultBirth() {
@@ -45,7 +51,7 @@ Outcome CheckDateOnDevice(const std::string& name, const std::string& date) {
 
 Outcome CheckCardOnDevice(const std::string& name, const std::string& id) {
     if (!RealNameSundry::IsCardName(name)) return {false, BadName()};
-    if (std::string reason; !RealNameSundry::CheckIdCardForm(id, reason)) return {false, SetFailed() + ":" + reason};
+    if (std::string reason; !RealNameSundry::CheckIdCardForm(id, reason)) return {false, FailedBecause(reason)};
     const auto birthUnix = RealNameSundry::GetIDCardBirthUnix(id);
     if (!birthUnix) return {false, BadNumber()};
     RecordLocally(name, *birthUnix);

@@ -34,11 +34,12 @@ Place Cell(float width) {
     return {{0, 0}, {width, RowHeight}};
 }
 
-// The two buttons are tabs on the screen's left edge, no wider than the margin that every window leaves beside its
-// text, so that they stay over the windows without hiding a word. Their captions run up the tabs.
-constexpr Vec2 TabSize{26, 96};
+// The two buttons are tabs on the screen's left edge, narrower than the margin that every window leaves beside its
+// rim (the star shop's, the narrowest, is 15 units of this canvas), so that they lie over no window. Their captions
+// run up the tabs.
+constexpr Vec2 TabSize{13, 96};
 constexpr float DebugTabTop = -50, StatusTabTop = 76, TabCaptionSize = 12, TurnedUp = 90;
-constexpr Vec2 MarkSize{10}, MarkInset{-4};
+constexpr Vec2 MarkSize{8}, MarkInset{-2.5f, -4};
 
 // The time left runs along the top edge, above where any window's title sits.
 constexpr Place TimeLeftPlace{{0, -14}, {300, 20}, Anchor::Top};

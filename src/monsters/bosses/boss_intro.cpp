@@ -5,6 +5,7 @@
 #include "monsters/core/monster.h"
 #include "player/roles/role_face.h"
 #include "world/grid/point.h"
+#include "world/rooms/rome.h"
 
 namespace Tessimar {
 namespace {
@@ -21,8 +22,9 @@ constexpr Vec2 PortraitCorner{0.25f, 0.25f}, NameCorner{0.32f, -0.18f};
 // Keeps a long name from running off the edge.
 constexpr float NameInset = 16;
 
-// The hint stays under the bar for the start of the fight.
-constexpr Vec2 HintOffset{0, -24}, HintSize{340, 20};
+// The hint hangs under the bar for the start of the fight, on a plate of its own, within the room's sides.
+constexpr Vec2 HintPadding{8, 4};
+constexpr float HintGap = 6, HintMaxWidth = 300, HintRoomInset = 10;
 constexpr float HintTime = 10, HintFadeTime = 1, HintTextSize = 13, NameTextSize = 20;
 
 struct Motion {
@@ -73,10 +75,23 @@ void StageRival(const BossIntroWindow& window, ObjectRef stage, float side, Spri
     Style::AddLabel(name, "Text", caption, nameTerm, Style::Sized(Style::Outlined, NameTextSize));
 }
 
+// The room's width on the canvas, less an inset at each side; none outside a room.
+float RoomWidthOnCanvas() {
+    const Handle<Camera> camera = Camera::Main();
+    if (!Game().NowRome || !camera) return 0;
+    const Bounds area = Game().NowRome->Area();
+    const float scale = GameObject::Require("Canvas")->LocalScale().x;
+    const auto canvasX = [&](Vec2 world) { return ScreenToInterface(camera->WorldToScreen(world)).x / scale; };
+    return std::abs(canvasX(area.Max) - canvasX(area.Min)) - 2 * HintRoomInset;
+}
+
 void ShowHint(const std::string& term) {
-    const auto hint = Style::AddLabel(GameObject::Require("BossBloodBar"), "BossHint", {HintOffset, HintSize}, term,
-                                      Style::Sized(Style::Outlined, HintTextSize));
-    hint->Object->Add<CanvasGroup>()->Fade(0, HintFadeTime).Delay(HintTime);
+    const ObjectRef hint =
+        AddRect(GameObject::Require("BossBloodBar"), "BossHint", {{0, -HintGap}, {0, 0}, Anchor::Bottom, Anchor::Top});
+    Style::AddPlatedText(hint, Style::Sized(Style::Body, HintTextSize))->SetTerm(term);
+    const float room = RoomWidthOnCanvas();
+    Style::FitPlate(hint, HintPadding, room > 0 ? std::min(HintMaxWidth, room) : HintMaxWidth);
+    hint->Add<CanvasGroup>()->Fade(0, HintFadeTime).Delay(HintTime);
 }
 
 // The level's label, still fading on the curtain, would show through the letters.
@@ -110,9 +125,10 @@ void BossBeginEf(Handle<Monster> boss) {
         Perform(stage, "FontS", Bounce, -LetterStart, LetterRest, -LetterStart);
     }
     intro->After(IntroTime, [intro] { intro->Destroy(); });
-    Tweens::DelayedCall(IntroTime, [hint = "boss_hint_" + boss->Id()] {
+    // A boss without a bar (the card duel) explains itself on its table's sign, and its bar stays off the screen.
+    Tweens::DelayedCall(IntroTime, [hint = "boss_hint_" + boss->Id(), hasBar = bool(boss->BossBloodBarGameObject)] {
         ShowBossBar();
-        ShowHint(hint);
+        if (hasBar) ShowHint(hint);
     });
 }
 

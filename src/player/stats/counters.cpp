@@ -1,5 +1,6 @@
 #include "player/stats/counters.h"
 
+#include "common/style/widgets.h"
 #include "core/data_manager.h"
 #include "core/tools/my_tools.h"
 #include "engine/process_state.h"
@@ -13,6 +14,10 @@ constexpr float StartBelow = 30, SinkBy = 60, SinkTime = 1, BounceTime = 0.1f;
 
 // Between the middles of two notices shown together, and between a notice's edge and a sign or a bar.
 constexpr float LineGap = 28, BandMargin = 4;
+
+// A notice's plate round its letters, and its widest.
+constexpr Vec2 NoticePadding{8, 3};
+constexpr float NoticeMaxWidth = 300;
 
 struct State {
     // The notices still sinking, oldest first.
@@ -92,6 +97,7 @@ void ShowCounterNotice(Handle<RectTransform> picture, const std::string& text, f
     const ObjectRef canvas = Game().DynamicCavasGameObject;
     const ObjectRef notice = Instantiate("Font/moreDiamondUiText", canvas);
     notice->Get<Text>()->SetContent(text);
+    Style::FitPlate(notice, NoticePadding, NoticeMaxWidth);
     // Both hang from the top edge, so the picture's height carries over; across, the notice keeps to the middle.
     const float start = FreeStart(picture->AnchoredPosition().y - StartBelow, canvas, notice->Rect()->Size().y);
     notice->Rect()->SetAnchoredPosition({0, start});
