@@ -1,5 +1,6 @@
 #include "items/item.h"
 
+#include "common/style/widgets.h"
 #include "core/audio_manager.h"
 #include "core/config/game_config_manager.h"
 #include "core/save/game_data_manager.h"
@@ -147,16 +148,23 @@ ObjectRef Item::GenerateGameObject(const std::string& name, Vec3 position, Objec
     return MyTools::CreateGameObject(MyTools::PathOfItemPrefab + name, position, parent);
 }
 
-// Over the role, or under it where it would rise under a bar of the interface, which would hide it.
+// Over the role, or under it where it would rise under a bar of the interface, which would hide it; within the room's
+// sides, however near a side wall the role stands.
 void Item::DisplayNeedMoreDiamondText() {
-    constexpr float Rise = 0.2f, RiseTime = 0.5f, HalfHeight = 0.08f;
+    constexpr float Rise = 0.2f, RiseTime = 0.5f;
+    constexpr Vec2 Padding{0.04f, 0.02f};
     const Vec2 role = RolePosition();
-    const float way = PassesUnderABar(role.y + Rise - HalfHeight, role.y + 2 * Rise + HalfHeight) ? -1 : 1;
-    const Vec3 start(role + Vec2(0, way * Rise), ItemDepth - 2);
-    const ObjectRef text = MyTools::CreateGameObject("Font/moreDiamondText", start);
+    const ObjectRef text = MyTools::CreateGameObject("Font/moreDiamondText", Vec3(role, ItemDepth - 2));
     text->Get<Text>()->SetTerm("not_enough_diamond");
+    Style::FitPlate(text, Padding);
+    const Vec2 half = text->Get<SpriteRenderer>()->DrawnSize / 2.0f;
+    const float way = PassesUnderABar(role.y + Rise - half.y, role.y + 2 * Rise + half.y) ? -1 : 1;
+    const Bounds room = Game().NowRome->Area();
+    const float x = room.Size().x > 2 * half.x ? std::clamp(role.x, room.Min.x + half.x, room.Max.x - half.x) : role.x;
+    const Vec3 start(x, role.y + way * Rise, ItemDepth - 2);
+    text->SetPosition(start);
     Sequence(text)
-        .Append(text->Tweens().Scale(0.1f, 0.01f))
+        .Append(text->Tweens().Scale(1, 0.01f))
         .Append(text->Tweens().MoveY(start.y + way * Rise, RiseTime))
         .OnComplete(Removing(text));
 }

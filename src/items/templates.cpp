@@ -101,9 +101,9 @@ void BuildRewardBurst(ObjectRef object) {
                                          .DestroyWhenDone = true});
 }
 
-// Shown at a tenth of this size.
+// A notice by the role, on a plate of its own: it may rise over a white wall.
 void BuildNeedDiamondText(ObjectRef object) {
-    object->Add<Text>(TextStyle{.Size = 1.5f, .Tint = Palette::Cream, .Outline = Palette::Ink});
+    Style::AddPlatedText(object, Style::Sized(Style::Body, 0.15f));
     object->SetLocalScale(0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/data_manager.h"
 #include "core/save/settings_data.h"
 #include "drive/options.h"
+#include "engine/render/text_layout.h"
 #include "platform/store/star_store_ctrl.h"
 #include "scenes/ui/scene_parts.h"
 #include "support/game_test.h"
@@ -353,6 +354,44 @@ TEST_P(Layout, TheCountersNoticesReadOverTheCloudWall) {
             ExpectReadsWithinTheRoom(notice);
         }
     EXPECT_EQ(shown, 10);
+}
+
+// Where a picture or text in the world shows, in screen pixels, from its own rectangle.
+Bounds OnScreen(const ObjectRef& object, const Bounds& local) {
+    const Bounds world = object->WorldTransform().Apply(local);
+    const Vec2 a = Camera::Main()->WorldToScreen(world.Min), b = Camera::Main()->WorldToScreen(world.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// Stepping onto an item without the diamonds for it, beside the side wall of a room of clouds: the notice by the role
+// keeps within the room, its letters on a plate on which they read over the white wall.
+TEST_P(Layout, TheItemsNoticeReadsWithinTheRoomBesideAWall) {
+    Run("start 14\nset immortal on\nremove monsters\nset diamonds 0\nteleport 5 1\nplace item bloodBag 4 1\n"
+        "wait 0.5\nkey Down down");
+    ObjectRef notice;
+    for (int frame = 0; frame < 60 && !notice; ++frame, Step()) notice = GameObject::Find("Font/moreDiamondText");
+    Run("key Down up");
+    ASSERT_TRUE(notice) << "the notice shows";
+    Step(5);
+    const auto text = notice->Get<Text>();
+    Bounds local{Vec2(1e6f), Vec2(-1e6f)};
+    const TextLayout layout(text->Content(), text->Style, {});
+    for (const Letter& letter : layout.Letters) {
+        if (letter.IsBlank()) continue;
+        const Bounds box = layout.BoundsOf(letter, 1);
+        local = {glm::min(local.Min, box.Min), glm::max(local.Max, box.Max)};
+    }
+    const Bounds letters = OnScreen(notice, local), area = Game().NowRome->Area();
+    const float left = Camera::Main()->WorldToScreen(area.Min).x, right = Camera::Main()->WorldToScreen(area.Max).x;
+    EXPECT_TRUE(left <= letters.Min.x && letters.Max.x <= right)
+        << "the letters run from " << letters.Min.x << " to " << letters.Max.x << ", the room from " << left << " to "
+        << right;
+    const auto plate = notice->Get<SpriteRenderer>();
+    ASSERT_TRUE(plate && plate->IsLive()) << "the letters stand on nothing of their own";
+    EXPECT_TRUE(OnScreen(notice, {-plate->DrawnSize / 2.0f, plate->DrawnSize / 2.0f}).Contains(letters));
+    const Color tint = plate->Tint;
+    const Color overWhite{tint.r * tint.a + 1 - tint.a, tint.g * tint.a + 1 - tint.a, tint.b * tint.a + 1 - tint.a};
+    EXPECT_GE(ContrastOf(text->Tint, overWhite), 4.5f);
 }
 
 // Stepping onto an item without the diamonds for it shows the item's bar and, in the room, a notice by the role. From
