@@ -11,6 +11,7 @@ namespace Tessimar {
 namespace {
 
 constexpr const char* Folder = "Ui/BeginBoss/";
+constexpr const char* IntroName = "BossIntro";
 constexpr float IntroTime = 2, LeaveTime = 0.4f;
 constexpr Vec2 BandSize{560, 760}, LetterSize{64, 64}, PortraitSize{170, 170}, NameSize{150, 70};
 constexpr Vec2 BandStart{300, 0}, LetterStart{0, 200}, LetterRest{18, 0}, OffStage{200, 0};
@@ -114,7 +115,7 @@ Template Piece(const char* name, const char* sprite, Vec2 size, Material::Effect
 
 void BossBeginEf(Handle<Monster> boss) {
     HideLevelLabel();
-    const ObjectRef intro = AddRect(GameObject::Require("Canvas"), "BossIntro");
+    const ObjectRef intro = AddRect(GameObject::Require("Canvas"), IntroName);
     const auto window = intro->Add<BossIntroWindow>();
     for (const ObjectRef& stage : {window->Above, window->Below}) {
         Perform(stage, "LeftBlack", Glide, -BandStart, {0, 0}, -BandStart);
@@ -163,6 +164,10 @@ void BossIntroWindow::OnLateUpdate() {
     Bottom = bottom;
     Above->Parent()->Rect()->SetHeight(std::max(height / 2 - top, 0.0f));
     Below->Parent()->Rect()->SetHeight(std::max(height / 2 + bottom, 0.0f));
+}
+
+bool IsBossIntroPlaying() {
+    return static_cast<bool>(GameObject::Find(IntroName));
 }
 
 void ShowBossBar() {

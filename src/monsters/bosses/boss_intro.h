@@ -29,6 +29,9 @@ void BossBeginEf(Handle<Monster> boss);
 
 void ShowBossBar();
 
+// Whether an intro is playing: what would open over the game waits for it.
+bool IsBossIntroPlaying();
+
 void RegisterBossIntroTemplates();
 
 }  // namespace Tessimar

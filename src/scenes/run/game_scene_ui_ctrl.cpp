@@ -12,6 +12,7 @@
 #include "items/item.h"
 #include "items/last_item_manager.h"
 #include "items/passive_prop_pool.h"
+#include "monsters/bosses/boss_intro.h"
 #include "player/controls/cross_ctrl.h"
 #include "player/movement/move_ctrl.h"
 #include "player/movement/role_speed_system.h"
@@ -32,9 +33,6 @@ constexpr float InfoBarHoldTime = 1.2f, InfoBarFadeTime = 0.3f;
 constexpr float InfoBarTextInset = 158;
 constexpr float HiddenCounterY = 25;
 constexpr Vec2 HiddenBrickControls{-6, -95};
-
-// The boss's entrance, which plays out before a panel opens over it.
-constexpr const char* BossIntroName = "BossIntro";
 
 void SlideCounters(float textY, float pictureY) {
     const DataManager& game = Game();
@@ -104,7 +102,7 @@ void GameSceneUiCtrl::OnUpdate() {
 bool GameSceneUiCtrl::CanOpenOverGame() const {
     const Handle<Rome> room = Game().NowRome;
     return _isLevelUnderWay && !Scenes::IsLoading() && room && !room->IsCurtainShut && !isCenter && !_isPanelOverGame &&
-           !GameObject::Find(BossIntroName);
+           !IsBossIntroPlaying();
 }
 
 void GameSceneUiCtrl::FindPieces() {
