@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -28,7 +29,7 @@ Tessimar::SecurityTool Cipher() {
 // The driver's answers go to the file "answers". Bound by permissions, it lacks what lets root read and search every
 // file whatever its owner and modes; a user who is not root has neither anyway.
 pid_t StartDriver(const std::string& folder, const std::string& profile, const std::string& commands,
-                  bool isBoundByPermissions) {
+                  bool isBoundByPermissions, const std::vector<std::string>& environment = {}) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessimar-drive";
     const std::string script = folder + "/commands";
     Files::Write(script, AwaitMenu + commands + "\n");
@@ -38,6 +39,7 @@ pid_t StartDriver(const std::string& folder, const std::string& profile, const s
         if (isBoundByPermissions)
             for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) prctl(PR_CAPBSET_DROP, capability);
         dup2(answers, STDOUT_FILENO);
+        for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
         execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--profile", profile.c_str(),
               script.c_str(), nullptr);
         _exit(127);
@@ -78,6 +80,12 @@ RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::se
     return Json::parse(last);
 }
 
+int RestartTest::PlayWith(const std::vector<std::string>& environment, const std::string& commands) {
+    int status = 0;
+    waitpid(StartDriver(DataFolder, Profile, commands, IsBoundByPermissions, environment), &status, 0);
+    return status;
+}
+
 void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseconds) {
     constexpr int Repeats = 20000;
     std::string commands;
@@ -101,8 +109,11 @@ std::string RestartTest::ToHome(const std::string& profile) {
                                "name/InputField\ntype 张三丰\ntap " + form +
                                "id/InputField\ntype 110101200001010012\ntap " + form +
                                "btn_group/btn_confirm\nwait 2\n";
-    return "until /scene == Menu\n" + (profile == "china" ? verify : "") +
-           "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
+    return "until /scene == Menu\n" + (profile == "china" ? verify : "") + ToHomeAgain();
+}
+
+std::string RestartTest::ToHomeAgain() {
+    return "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
 }
 
 RestartTest::Json RestartTest::Saved(const std::string& file) const {
@@ -116,4 +127,13 @@ std::string RestartTest::Enciphered(const std::string& json) const {
 void RestartTest::Overwrite(const std::string& file, const std::string& bytes) const {
     // Whatever it holds, past the bound of the game's own writes too.
     Files::Write(PathOf(file), bytes, std::string::npos);
+}
+
+double RestartTest::Spent(const std::string& folder) const {
+    const std::string path =
+        (folder.empty() ? DataFolder : folder) + "/internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json";
+    double total = 0;
+    for (const Json& record : Json::parse(Files::Read(path).value_or("{}")))
+        for (const Json& payment : record["PurchaseDatas"]) total += payment["PayTotalMount"].get<double>();
+    return total;
 }
