@@ -128,11 +128,14 @@ protected:
     }
 
     // Started again, the folder holds the product granted `times` over, each of them paid once, `starPacks` star
-    // packs besides, and no order owed.
+    // packs besides, and no order owed. Each start is a minute later than the one before, as a player's would be, so
+    // that what a start names by the clock the next names differently.
     void ExpectGranted(std::string folder, int times, int starPacks = 0) {
         SCOPED_TRACE(folder);
         const std::string mine = std::exchange(DataFolder, folder);
+        Clock = fmt::format("2026-03-06T21:{:02}:00", ++_restarts % 60);
         Play("wait 2");
+        Clock.clear();
         DataFolder = mine;
         const Product& product = *GetParam().Bought;
         const Json purchases = SavedIn(folder, "MD");
@@ -233,6 +236,7 @@ protected:
 
     std::unique_ptr<Drive::Driver> _game;
     std::vector<std::string> _copies;
+    int _restarts = 0;
 };
 
 TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
@@ -244,10 +248,11 @@ TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
     switch (GetParam().Kind) {
         case Fault::StoppedAfterEachChange: {
             Play(ToHome(Profile));
-            // From the store's first write of the order, its payment, to well after its confirmation.
-            const std::vector<std::string> stopped =
-                StoppedAfterEachChange(ToHomeAgain() + product.Order + "tap HostPayButton\nwait 3", "store_orders");
-            EXPECT_GE(stopped.size(), 8u);
+            // From the order placed (its first change starts the count of restores again) to well after its
+            // confirmation.
+            const std::vector<std::string> stopped = StoppedAfterEachChange(
+                ToHomeAgain() + product.Order + "tap HostPayButton\nwait 3", "order_restore_times");
+            EXPECT_GE(stopped.size(), 10u);
             for (const std::string& folder : stopped) {
                 const int times = IsPaidIn(folder) ? 1 : 0;
                 ExpectGranted(folder, times);

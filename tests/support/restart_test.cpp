@@ -26,29 +26,33 @@ Tessimar::SecurityTool Cipher() {
     return Tessimar::SecurityTool(DeviceId);
 }
 
+}  // namespace
+
 // The driver's answers go to the file "answers". Bound by permissions, it lacks what lets root read and search every
 // file whatever its owner and modes; a user who is not root has neither anyway.
-pid_t StartDriver(const std::string& folder, const std::string& profile, const std::string& commands,
-                  bool isBoundByPermissions, const std::vector<std::string>& environment = {}) {
+pid_t RestartTest::StartDriver(const std::string& commands, const std::vector<std::string>& environment) const {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessimar-drive";
-    const std::string script = folder + "/commands";
+    const std::string script = DataFolder + "/commands";
     Files::Write(script, AwaitMenu + commands + "\n");
-    const int answers = open((folder + "/answers").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> arguments{program, "--data-dir", DataFolder, "--profile", Profile};
+    if (!Clock.empty()) arguments.insert(arguments.end(), {"--clock", Clock});
+    arguments.push_back(script);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int answers = open((DataFolder + "/answers").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t child = fork();
     if (child == 0) {
-        if (isBoundByPermissions)
+        if (IsBoundByPermissions)
             for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) prctl(PR_CAPBSET_DROP, capability);
         dup2(answers, STDOUT_FILENO);
         for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
-        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--profile", profile.c_str(),
-              script.c_str(), nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(answers);
     return child;
 }
-
-}  // namespace
 
 void RestartTest::SetUp() {
     DataFolder = std::filesystem::temp_directory_path() / "tessimar-restart-XXXXXX";
@@ -62,7 +66,7 @@ void RestartTest::TearDown() {
 
 RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::seconds limit) {
     int status = 0;
-    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(commands);
     const auto end = std::chrono::steady_clock::now() + limit;
     while (limit.count() > 0 && waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > end) {
@@ -82,7 +86,7 @@ RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::se
 
 int RestartTest::PlayWith(const std::vector<std::string>& environment, const std::string& commands) {
     int status = 0;
-    waitpid(StartDriver(DataFolder, Profile, commands, IsBoundByPermissions, environment), &status, 0);
+    waitpid(StartDriver(commands, environment), &status, 0);
     return status;
 }
 
@@ -91,7 +95,7 @@ void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseco
     std::string commands;
     for (int repeat = 0; repeat < Repeats; ++repeat) commands += repeatedCommands + "\n";
 
-    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(commands);
     while (std::filesystem::file_size(DataFolder + "/answers") == 0) {
         ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the game did not start";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -47,4 +48,10 @@ protected:
 
     // Whether the game runs bound by the files' owners and modes, as a user is and root is not.
     bool IsBoundByPermissions = false;
+
+    // The wall time at which each start begins ("2026-03-06T20:30:00"); the driver's own when empty.
+    std::string Clock;
+
+private:
+    pid_t StartDriver(const std::string& commands, const std::vector<std::string>& environment = {}) const;
 };
