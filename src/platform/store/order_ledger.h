@@ -6,7 +6,7 @@
 //
 // - Reported: the store has said it is paid. Its id is checked here, once: a text that is no order id is refused
 //   whole, logged and left owed to the store, never granted under another key. A product that this version does not
-//   sell is left owed too, and the player told once: a version that sells it grants it.
+//   sell is left owed too, and the player told once a run: a version that sells it grants it.
 // - Waiting: under the China policy its payment must be in the spending record on disk before anything is granted;
 //   while the record can't be written, the order waits, and no new payment is taken.
 // - Granted: its product is granted, and its id is in the purchase file beside the grant, so that a report of it again
