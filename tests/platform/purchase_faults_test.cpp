@@ -1,8 +1,10 @@
 // A purchase is granted exactly once, and its payment counted once in the month's spending, whatever the disk does and
 // whenever the game stops: one table of the faults, for each kind of product, in both profiles that take payments.
-// Each case buys in a game run in this process, which a test can stop at any frame by copying its data folder (the
-// folder of a game killed then); every folder is then started again by the driver, as a player would, and read.
+// Each case buys in a game run in this process, or in a driver that a disk stops right after any one of its changes
+// (the folder of a game killed then); every folder is then started again by the driver, as a player would, and read.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
 #include <filesystem>
 
 #include "core/data_manager.h"
@@ -19,8 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The first three need a disk that fails the driver at a chosen change.
 enum class Fault {
-    KilledAfterEachFrame,
+    StoppedAfterEachChange,
+    RepeatedIdsStoppedAfterEachChange,
+    AFullDiskForTheGameAlone,
     WritesFailingPastASize,
     AFullDiskThatComesBack,
     EightHundredOrdersKept,
@@ -122,22 +127,15 @@ protected:
         return saved;
     }
 
-    // The month's spending in the identity feature's record, in yuan.
-    static double SpendingIn(const std::string& folder) {
-        const auto text = Files::Read(folder + "/internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json");
-        double total = 0;
-        const Json records = Json::parse(text.value_or("{}"));
-        for (const Json& record : records)
-            for (const Json& payment : record["PurchaseDatas"]) total += payment["PayTotalMount"].get<double>();
-        return total;
-    }
-
     // Started again, the folder holds the product granted `times` over, each of them paid once, `starPacks` star
-    // packs besides, and no order owed.
+    // packs besides, and no order owed. Each start is a minute later than the one before, as a player's would be, so
+    // that what a start names by the clock the next names differently.
     void ExpectGranted(std::string folder, int times, int starPacks = 0) {
         SCOPED_TRACE(folder);
         const std::string mine = std::exchange(DataFolder, folder);
+        Clock = fmt::format("2026-03-06T21:{:02}:00", ++_restarts % 60);
         Play("wait 2");
+        Clock.clear();
         DataFolder = mine;
         const Product& product = *GetParam().Bought;
         const Json purchases = SavedIn(folder, "MD");
@@ -147,7 +145,7 @@ protected:
         if (Profile == "china") {
             // The record keeps the newest 100 payments, which pass every monthly limit.
             constexpr int PaymentsKept = 100;
-            EXPECT_EQ(SpendingIn(folder), product.Price * std::min(times, PaymentsKept) + StarPack.Price * starPacks);
+            EXPECT_EQ(Spent(folder), product.Price * std::min(times, PaymentsKept) + StarPack.Price * starPacks);
         }
         for (const Json& row : purchases["JsonIapProduct"]) {
             if (row["Id"] == product.Id) {
@@ -157,7 +155,7 @@ protected:
         const Json progress = SavedIn(folder, "GD");
         for (const Json& role : progress["JsonRole"]) {
             if (role["Id"] == product.Role) {
-                EXPECT_EQ(role["LockState"], 2);
+                EXPECT_EQ(role["LockState"] == 2, times > 0);
             }
         }
         EXPECT_EQ(OrdersIn(folder).dump().find(R"("confirmed":false)"), std::string::npos) << "an order is owed";
@@ -167,6 +165,42 @@ protected:
     static std::string Notice() {
         const ObjectRef text = GameObject::Find("NoticeText");
         return text && text->IsActiveInScene() ? text->Get<Text>()->Content() : "";
+    }
+
+    // Whether the store had taken the payment when the folder was left.
+    bool IsPaidIn(const std::string& folder) const {
+        const Json orders = OrdersIn(folder);
+        return orders.is_array() && !orders.empty();
+    }
+
+    // The disk that fails a driver at a chosen change, and the settings for it ("NAME=value").
+    static std::vector<std::string> ChosenChange(std::vector<std::string> settings) {
+#ifdef TESSIMAR_CHOSEN_CHANGE
+        settings.push_back(std::string("LD_PRELOAD=") + TESSIMAR_CHOSEN_CHANGE);
+#endif
+        return settings;
+    }
+
+    // The folders that a start leaves when it is stopped right after one of its changes to the disk, for each change
+    // from the first to a name holding `from` (from the very first when empty) until the start ends by itself.
+    std::vector<std::string> StoppedAfterEachChange(const std::string& commands, const std::string& from) {
+        constexpr int MostChanges = 400;
+        const std::string before = Copy();
+        std::vector<std::string> stopped;
+        for (int change = 1; change <= MostChanges; ++change) {
+            fs::remove_all(DataFolder);
+            fs::copy(before, DataFolder, fs::copy_options::recursive);
+            std::vector<std::string> settings{"TESSIMAR_DISK_STOP_AFTER=" + std::to_string(change)};
+            if (!from.empty()) settings.push_back("TESSIMAR_DISK_FROM=" + from);
+            const int status = PlayWith(ChosenChange(settings), commands);
+            if (!WIFSIGNALED(status)) {
+                EXPECT_EQ(status, 0) << "the start failed before its change " << change;
+                return stopped;
+            }
+            stopped.push_back(Copy());
+        }
+        ADD_FAILURE() << "a start made more than " << MostChanges << " changes";
+        return stopped;
     }
 
     bool IsOwed(const std::string& folder) const {
@@ -202,29 +236,58 @@ protected:
 
     std::unique_ptr<Drive::Driver> _game;
     std::vector<std::string> _copies;
+    int _restarts = 0;
 };
 
 TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
     const Product& product = *GetParam().Bought;
+#ifndef TESSIMAR_CHOSEN_CHANGE
+    if (GetParam().Kind <= Fault::AFullDiskForTheGameAlone)
+        GTEST_SKIP() << "the disk of a chosen change is a library loaded first, which the sanitizers' runtime refuses";
+#endif
     switch (GetParam().Kind) {
-        case Fault::KilledAfterEachFrame: {
-            Open();
-            Run(ToHome(Profile) + product.Order + "tap HostPayButton");
-            // Each frame that changed what is on disk, until well after the order's confirmation.
-            std::vector<std::string> killed;
-            std::string before;
-            for (int frame = 0; frame < 20; ++frame) {
-                std::string now;
-                for (const auto& entry : fs::recursive_directory_iterator(DataFolder))
-                    if (entry.is_regular_file() && !entry.path().string().ends_with("answers"))
-                        now += Files::Read(entry.path(), std::string::npos).value_or("");
-                if (now != before) killed.push_back(Copy());
-                before = now;
-                _game->Step();
+        case Fault::StoppedAfterEachChange: {
+            Play(ToHome(Profile));
+            // From the order placed (its first change starts the count of restores again) to well after its
+            // confirmation.
+            const std::vector<std::string> stopped = StoppedAfterEachChange(
+                ToHomeAgain() + product.Order + "tap HostPayButton\nwait 3", "order_restore_times");
+            EXPECT_GE(stopped.size(), 10u);
+            for (const std::string& folder : stopped) {
+                const int times = IsPaidIn(folder) ? 1 : 0;
+                ExpectGranted(folder, times);
+                ExpectGranted(folder, times);
             }
-            _game.reset();
-            EXPECT_GE(killed.size(), 3u);
-            for (const std::string& folder : killed) ExpectGranted(folder, 1);
+            break;
+        }
+        case Fault::RepeatedIdsStoppedAfterEachChange: {
+            // Two owed orders that share an id, as an older store's list may hold: each is granted once, however the
+            // start that gives one of them a new id is stopped.
+            Play(ToHome(Profile));
+            KeepOrders(1, product, false, true);
+            Json orders = OrdersIn(DataFolder);
+            orders.push_back(orders[0]);
+            Files::Write(OrdersPath(DataFolder), orders.dump());
+            const std::vector<std::string> stopped = StoppedAfterEachChange("wait 2", "");
+            EXPECT_GE(stopped.size(), 8u);
+            const int times = product.Stars > 0 ? 2 : 1;
+            for (const std::string& folder : stopped) {
+                ExpectGranted(folder, times);
+                ExpectGranted(folder, times);
+            }
+            break;
+        }
+        case Fault::AFullDiskForTheGameAlone: {
+            // From the store's write of the payment on, the store's own writes go through and the game's fail: an
+            // order confirmed before its grant is on disk would be lost.
+            Play(ToHome(Profile));
+            const int status =
+                PlayWith(ChosenChange({"TESSIMAR_DISK_FROM=store_orders", "TESSIMAR_DISK_FULL_EXCEPT=store_orders"}),
+                         "allow-errors 1000\n" + ToHomeAgain() + product.Order + "tap HostPayButton\nwait 3");
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(IsOwed(DataFolder)) << "confirmed while its grant is not on disk";
+            ExpectGranted(DataFolder, 1);
+            ExpectGranted(DataFolder, 1);
             break;
         }
         case Fault::WritesFailingPastASize: return BuyWhileWritesFailPast(8 << 10);
@@ -274,15 +337,18 @@ TEST_P(PurchaseFaults, GrantTheProductOnceAndCountItsPaymentOnce) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (const Fault fault :
-         {Fault::KilledAfterEachFrame, Fault::WritesFailingPastASize, Fault::AFullDiskThatComesBack,
-          Fault::EightHundredOrdersKept, Fault::TwoPurchasesInOneSecond, Fault::OwedOrdersAtTheBound})
+         {Fault::StoppedAfterEachChange, Fault::RepeatedIdsStoppedAfterEachChange, Fault::AFullDiskForTheGameAlone,
+          Fault::WritesFailingPastASize, Fault::AFullDiskThatComesBack, Fault::EightHundredOrdersKept,
+          Fault::TwoPurchasesInOneSecond, Fault::OwedOrdersAtTheBound})
         for (const Product* product : {&StarPack, &ReliveCard, &Role})
             for (const char* profile : {"global", "china"}) cases.push_back({fault, product, profile});
     return cases;
 }
 
-constexpr std::array FaultNames{"KilledAfterEachFrame",   "WritesFailingPastASize",  "AFullDiskThatComesBack",
-                                "EightHundredOrdersKept", "TwoPurchasesInOneSecond", "OwedOrdersAtTheBound"};
+constexpr std::array FaultNames{"StoppedAfterEachChange",   "RepeatedIdsStoppedAfterEachChange",
+                                "AFullDiskForTheGameAlone", "WritesFailingPastASize",
+                                "AFullDiskThatComesBack",   "EightHundredOrdersKept",
+                                "TwoPurchasesInOneSecond",  "OwedOrdersAtTheBound"};
 
 INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseFaults, testing::ValuesIn(AllCases()), [](const auto& info) {
     const Case& row = info.param;

@@ -16,6 +16,7 @@
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/obstacles.h"
+#include "support/refused_writes.h"
 #include "support/restart_test.h"
 
 using namespace Tessimar;
@@ -269,9 +270,81 @@ TEST_F(Purchases, ThePurchaseFileKeepsWhatItCanWriteBack) {
     const auto unknown = std::ranges::count_if(
         kept["JsonIapProduct"], [](const Json& row) { return row["Id"].get<std::string>().starts_with("qb_later_"); });
     EXPECT_EQ(unknown, 64);
-    EXPECT_EQ(kept["GrantedOrders"].size(), 799u);
+    EXPECT_EQ(kept["GrantedOrders"].size(), 800u);
     EXPECT_EQ(kept["GrantedOrders"][0], "order-1-0");
     EXPECT_EQ(kept["GrantedOrders"][1], "order-1-2");
+}
+
+// The granted orders are read entry by entry: what is no order id is dropped, and so is a repeat, before the cut to
+// the 800 kept, so that neither pushes a real one out; and no entry, nor the list given as anything else, costs the
+// file its stars and products.
+TEST_F(Purchases, TheGrantedOrdersAreReadEntryByEntry) {
+    Play();
+    const Json shipped = Saved("MD");
+    Json repeated = Json::array();
+    for (int order = 0; order < 300; ++order) repeated.push_back("order-1-0");
+    for (int order = 1; order < 800; ++order) repeated.push_back(fmt::format("order-1-{}", order));
+    const Json cases[] = {
+        Json::array({7, nullptr, true, Json::object({{"id", "order-1-1"}}), Json::array({"order-1-2"}), "order-1-3", "",
+                     "order-\"4\"", "order-\\5", "订单-6", std::string(65, 'o'), "order-1-3", "order-1-7"}),
+        "order-1-3",
+        3,
+        Json::object({{"order-1-3", true}}),
+        repeated,
+    };
+    const std::vector<std::vector<std::string>> kept{{"order-1-3", "order-1-7"}, {}, {}, {}, {}};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE(cases[row].dump().substr(0, 200));
+        Json purchases = shipped;
+        purchases["StarNum"] = 1234;
+        purchases["GrantedOrders"] = cases[row];
+        Overwrite("MD", Enciphered(purchases.dump()));
+        // Read, and written again from what was read.
+        Play("expect /stars == 1234\nset stars 1235");
+        const Json read = Saved("MD");
+        EXPECT_FALSE(Files::Exists(PathOf("MD") + ".damaged")) << "the file was set aside";
+        if (row + 1 < std::size(cases)) {
+            EXPECT_EQ(read["GrantedOrders"], Json(kept[row]));
+        } else {
+            EXPECT_EQ(read["GrantedOrders"].size(), 800u);
+            EXPECT_EQ(read["GrantedOrders"].back(), "order-1-799") << "a repeat pushed a real id out";
+        }
+    }
+}
+
+// A store that lost its list, with the clock set to the second of an earlier purchase, still gives the next order an
+// id of its own: it is granted, not taken for the earlier one.
+TEST_F(Purchases, IdsStayTheirOwnWhenTheStoreLosesItsList) {
+    const std::string buy = GoHome + OpenShop + "clock 2026-03-06T21:00:00\n" + BuyWith("BuyStar1Button") + "wait 1";
+    Play(buy);
+    Files::Remove(DataFolder + "/internal/store_orders.json");
+    Play(buy);
+    Play("wait 1\nexpect /stars == 1000");
+}
+
+// An id that some file could not keep as it stands is refused whole: its order is left owed to the store, and nothing
+// of it is granted or counted, while an order beside it goes through; so is an order for a product that this version
+// does not sell.
+TEST_F(Purchases, AnOrderThatCantBeKeptAsItStandsIsLeftToTheStore) {
+    Profile = "china";
+    Play(ToHome(Profile));
+    Json orders = Json::array();
+    for (const auto& [id, product] : std::vector<std::pair<std::string, std::string>>{{"order-\"1\"", "1002"},
+                                                                                      {"order-\\2", "1002"},
+                                                                                      {"订单-3", "1002"},
+                                                                                      {"order-4", "1099"},
+                                                                                      {"order-5", "1002"}})
+        orders.push_back(
+            {{"id", id}, {"product", product}, {"price", "6"}, {"extra", "qb_star_coin_1"}, {"confirmed", false}});
+    const std::string ordersPath = DataFolder + "/internal/store_orders.json";
+    Files::Write(ordersPath, orders.dump());
+    Play("allow-errors 10\nwait 2");
+    Play("allow-errors 10\nwait 2");
+    EXPECT_EQ(Saved("MD")["StarNum"], 500);
+    EXPECT_EQ(Saved("MD")["GrantedOrders"], Json::array({"order-5"}));
+    EXPECT_EQ(Spent(), 6);
+    const Json left = Json::parse(Files::Read(ordersPath).value_or("null"));
+    for (std::size_t order = 0; order < 5; ++order) EXPECT_EQ(left[order]["confirmed"], order == 4) << order;
 }
 
 TEST_F(Purchases, TheHistoryBringsBackWhatALostFileHeld) {
@@ -310,6 +383,37 @@ TEST_F(Store, CancelledOrdersAndMalformedMessagesGrantNothing) {
                                 "onPayCheckSuccess a;99", "onRestoreOrders 1002", "onPayFail a;1002"})
         Run(std::string("host send ") + message);
     Run("expect /stars == 0\nexpect /scene == Home");
+}
+
+// The text of the notice panel on screen, if one is open.
+std::string Notice() {
+    const ObjectRef window = GameObject::Find("NoticeWindow");
+    if (!window || !window->IsActiveInScene() || window->LocalScale().x < 1) return "";
+    return window->RequireChild("NoticeText")->Get<Text>()->Content();
+}
+
+// An order for a product that this version does not sell, one added later or withdrawn, stays with the store, to be
+// granted by a version that sells it; the player is told once.
+TEST_F(Store, AnOrderForAProductNotSoldStaysOwedAndIsToldOnce) {
+    Run("host send onPayCheckSuccess later;1099\nwait 1");
+    EXPECT_EQ(Notice(), Localization::Translate("pay_product_unsold"));
+    Run("tap NoticeConfirmButton\nwait 1\nhost send onRestoreOrders later;1099\nwait 1");
+    EXPECT_EQ(Notice(), "");
+    EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre());
+    Run("expect /stars == 0");
+}
+
+// A payment that the store can't write down is not taken, and the player is told so.
+TEST_F(Store, APaymentTheStoreCantSaveIsTold) {
+    Run("allow-errors 20\n" + OpenShop + OrderWith("BuyStar1Button"));
+    {
+        const RefusedWrites full;
+        Run("tap HostPayButton\nstep 2");
+        EXPECT_EQ(GameObject::Require("HostToastText")->Get<Text>()->Content(),
+                  Localization::Translate("host_pay_not_recorded"));
+    }
+    Run("wait 8\nexpect /stars == 0");
+    EXPECT_THAT(CallsOf("confirmOrder"), ElementsAre());
 }
 
 TEST_F(Store, APaymentReportedBeforeAnyOrderIsGranted) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -25,28 +26,33 @@ Tessimar::SecurityTool Cipher() {
     return Tessimar::SecurityTool(DeviceId);
 }
 
+}  // namespace
+
 // The driver's answers go to the file "answers". Bound by permissions, it lacks what lets root read and search every
 // file whatever its owner and modes; a user who is not root has neither anyway.
-pid_t StartDriver(const std::string& folder, const std::string& profile, const std::string& commands,
-                  bool isBoundByPermissions) {
+pid_t RestartTest::StartDriver(const std::string& commands, const std::vector<std::string>& environment) const {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tessimar-drive";
-    const std::string script = folder + "/commands";
+    const std::string script = DataFolder + "/commands";
     Files::Write(script, AwaitMenu + commands + "\n");
-    const int answers = open((folder + "/answers").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> arguments{program, "--data-dir", DataFolder, "--profile", Profile};
+    if (!Clock.empty()) arguments.insert(arguments.end(), {"--clock", Clock});
+    arguments.push_back(script);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int answers = open((DataFolder + "/answers").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t child = fork();
     if (child == 0) {
-        if (isBoundByPermissions)
+        if (IsBoundByPermissions)
             for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) prctl(PR_CAPBSET_DROP, capability);
         dup2(answers, STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--profile", profile.c_str(),
-              script.c_str(), nullptr);
+        for (const std::string& setting : environment) putenv(strdup(setting.c_str()));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(answers);
     return child;
 }
-
-}  // namespace
 
 void RestartTest::SetUp() {
     DataFolder = std::filesystem::temp_directory_path() / "tessimar-restart-XXXXXX";
@@ -60,7 +66,7 @@ void RestartTest::TearDown() {
 
 RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::seconds limit) {
     int status = 0;
-    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(commands);
     const auto end = std::chrono::steady_clock::now() + limit;
     while (limit.count() > 0 && waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > end) {
@@ -78,12 +84,18 @@ RestartTest::Json RestartTest::Play(const std::string& commands, std::chrono::se
     return Json::parse(last);
 }
 
+int RestartTest::PlayWith(const std::vector<std::string>& environment, const std::string& commands) {
+    int status = 0;
+    waitpid(StartDriver(commands, environment), &status, 0);
+    return status;
+}
+
 void RestartTest::PlayAndKill(const std::string& repeatedCommands, int milliseconds) {
     constexpr int Repeats = 20000;
     std::string commands;
     for (int repeat = 0; repeat < Repeats; ++repeat) commands += repeatedCommands + "\n";
 
-    const pid_t child = StartDriver(DataFolder, Profile, commands, IsBoundByPermissions);
+    const pid_t child = StartDriver(commands);
     while (std::filesystem::file_size(DataFolder + "/answers") == 0) {
         ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the game did not start";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -101,8 +113,11 @@ std::string RestartTest::ToHome(const std::string& profile) {
                                "name/InputField\ntype 张三丰\ntap " + form +
                                "id/InputField\ntype 110101200001010012\ntap " + form +
                                "btn_group/btn_confirm\nwait 2\n";
-    return "until /scene == Menu\n" + (profile == "china" ? verify : "") +
-           "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
+    return "until /scene == Menu\n" + (profile == "china" ? verify : "") + ToHomeAgain();
+}
+
+std::string RestartTest::ToHomeAgain() {
+    return "start 1\nwait 2\ntap PauseButton\nwait 0.6\ntap Back\nuntil /scene == Home\nwait 1\n";
 }
 
 RestartTest::Json RestartTest::Saved(const std::string& file) const {
@@ -116,4 +131,13 @@ std::string RestartTest::Enciphered(const std::string& json) const {
 void RestartTest::Overwrite(const std::string& file, const std::string& bytes) const {
     // Whatever it holds, past the bound of the game's own writes too.
     Files::Write(PathOf(file), bytes, std::string::npos);
+}
+
+double RestartTest::Spent(const std::string& folder) const {
+    const std::string path =
+        (folder.empty() ? DataFolder : folder) + "/internal/RealName/PlayTimePurchaseData/PlayTimePurchaseDatas.json";
+    double total = 0;
+    for (const Json& record : Json::parse(Files::Read(path).value_or("{}")))
+        for (const Json& payment : record["PurchaseDatas"]) total += payment["PayTotalMount"].get<double>();
+    return total;
 }

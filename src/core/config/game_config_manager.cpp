@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/util/order_id.h"
 #include "core/config/shipped_data.h"
 #include "core/data_manager.h"
 #include "core/save/game_data_manager.h"
@@ -345,8 +346,21 @@ GameDataJsonRootobject GameConfigManager::ParseProgress(std::string_view json) c
     return ParsedInLine<GameDataJsonRootobject>(*this, json);
 }
 
+// The granted orders are read entry by entry: what is no order id, and a repeat, is dropped before the cut, so that
+// neither costs the file nor pushes a real id out.
 MonetizeJsonData GameConfigManager::ParsePurchases(std::string_view json) const {
-    return ParsedInLine<MonetizeJsonData>(*this, json, {{"GrantedOrders", {MostGrantedOrders}}});
+    std::set<std::string, std::less<>> seen;
+    const RecordJson::ListCut granted{
+        .Most = MostGrantedOrders,
+        .Takes =
+            [&](const RecordJson::Json& id) {
+                return id.is_string() && Quorvane::OrderId::IsValid(id.get_ref<const std::string&>()) &&
+                       seen.insert(id.get<std::string>()).second;
+            },
+        .Starts = [&] { seen.clear(); },
+        .IsForgiving = true,
+    };
+    return ParsedInLine<MonetizeJsonData>(*this, json, {{"GrantedOrders", granted}});
 }
 
 void GameConfigManager::CheckConfig() {

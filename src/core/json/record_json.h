@@ -49,7 +49,8 @@ void Read(const Json& json, T& value);
 template <class T>
 void ReadMember(const Json& object, const char* key, T& member) {
     const auto found = object.find(key);
-    if (found == object.end()) {
+    // A value that the parse dropped is as good as absent.
+    if (found == object.end() || found->is_discarded()) {
         return;
     }
     try {
@@ -122,10 +123,14 @@ Json Write(const T& value) {
 // How much of a list a parse keeps: at most `Most` elements, and of those only the rows that `Takes` accepts (each
 // seen whole, in order, until `Most` are kept). A row that is not kept is dropped as soon as it has been parsed.
 // `Starts` is told as each list under the key begins: where a key comes twice, what is read is the last.
+// A forgiving cut drops what is of the wrong kind instead of refusing the text: an element that is a list or record
+// where the list holds plain values, and the list itself when it is given as anything else (which then reads as
+// empty). `Takes` then sees each plain element too, so that it can drop those of the wrong kind.
 struct ListCut {
     std::size_t Most = std::numeric_limits<std::size_t>::max();
     std::function<bool(const Json& row)> Takes;
     std::function<void()> Starts;
+    bool IsForgiving = false;
 };
 
 // By the key that holds the list, wherever it lies; "" for the whole text.
@@ -181,7 +186,7 @@ public:
         Frame* parent = depth > 0 && std::cmp_less_equal(depth, _frames.size()) ? &_frames[depth - 1] : nullptr;
         switch (event) {
             case Event::key: return parent ? OnKey(*parent, parsed.get_ref<const std::string&>()) : true;
-            case Event::value: return !parent || !IsList(*parent) || Counts(*parent);
+            case Event::value: return parent ? OnValue(*parent, parsed) : true;
             case Event::object_start:
             case Event::array_start: return OnStart(depth, parent, event == Event::array_start);
             case Event::object_end: return OnObjectEnd(parent, parsed);
@@ -215,26 +220,41 @@ private:
         return true;
     }
 
+    bool OnValue(Frame& parent, const Json& parsed) {
+        if (IsList(parent)) {
+            const ListCut* cut = parent.Cut;
+            if (cut && cut->IsForgiving && cut->Takes && !cut->Takes(parsed)) return false;
+            return Counts(parent);
+        }
+        // A forgiving list given as a plain value.
+        const bool isListWanted = parent.Next && parent.Next->Is == Shape::Kind::List;
+        return !(isListWanted && parent.NextCut && parent.NextCut->IsForgiving && !parsed.is_null());
+    }
+
     bool OnStart(int depth, Frame* parent, bool isList) {
         const Shape* shape = &_root;
         const auto rootCut = _cuts.find("");
         const ListCut* cut = rootCut == _cuts.end() ? nullptr : &rootCut->second;
         bool isTaken = true;
+        bool isForgiven = cut && cut->IsForgiving;
         if (parent && IsList(*parent)) {
             shape = parent->Expected->Element;
             cut = nullptr;
-            isTaken = Counts(*parent);
+            isForgiven = parent->Cut && parent->Cut->IsForgiving;
+            isTaken = !(isForgiven && shape && !IsWanted(*shape, isList)) && Counts(*parent);
         } else if (parent) {
             shape = parent->Next;
             cut = parent->NextCut;
+            isForgiven = cut && cut->IsForgiving;
         }
+        if (isTaken && shape && isForgiven && !IsWanted(*shape, isList)) isTaken = false;
         _frames.resize(depth);
         _frames.push_back({isTaken ? shape : nullptr, isTaken ? cut : nullptr});
         if (!isTaken || !shape) return isTaken;
         if (cut && cut->Starts) cut->Starts();
         const bool wantsList = shape->Is == Shape::Kind::List;
         const bool wantsObject = shape->Is == Shape::Kind::Record || shape->Is == Shape::Kind::Keyed;
-        if (isList ? !wantsList : !wantsObject) {
+        if (!IsWanted(*shape, isList)) {
             const char* wanted = wantsList ? "a list" : wantsObject ? "an object" : "a value";
             throw std::runtime_error(fmt::format("expected {}, found {}", wanted, isList ? "a list" : "an object"));
         }
@@ -249,6 +269,12 @@ private:
     }
 
     static bool IsList(const Frame& frame) { return frame.Expected && frame.Expected->Is == Shape::Kind::List; }
+
+    // Whether a list, or else a record, is what the shape wants there.
+    static bool IsWanted(const Shape& shape, bool isList) {
+        if (isList) return shape.Is == Shape::Kind::List;
+        return shape.Is == Shape::Kind::Record || shape.Is == Shape::Kind::Keyed;
+    }
 
     // Counts one more element of a list or keyed map, unless its cut is full.
     static bool Counts(Frame& frame) {

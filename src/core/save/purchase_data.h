@@ -10,8 +10,8 @@
 namespace Tessimar {
 
 // The orders whose ids the purchase file keeps: as many as the store itself keeps, so an order that the store can still
-// report is known while it can; and no id is longer than this, which the store's ids are far from.
-inline constexpr std::size_t MostGrantedOrders = 800, LongestOrderId = 64;
+// report is known while it can.
+inline constexpr std::size_t MostGrantedOrders = 800;
 
 struct JsonIapProduct {
     int Index = 0;
@@ -24,8 +24,8 @@ struct MonetizeJsonData {
     int PurchasedNum = 0;  // all the money ever spent, in yuan
     int StarNum = 0;
     SaveRows<Tessimar::JsonIapProduct> JsonIapProduct;
-    // The ids of the orders granted, the newest first: written in the same save as the grant, so that an order the
-    // store reports again is known, and confirmed without being granted twice.
+    // The ids of the orders granted, the newest first, each once and each an order id: written in the same save as the
+    // grant, so that an order the store reports again is known, and confirmed without being granted twice.
     std::vector<std::string> GrantedOrders;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 
+#include "common/util/order_id.h"
 #include "core/config/game_config_manager.h"
 #include "core/data_manager.h"
 #include "core/save/save_fields.h"
@@ -103,8 +105,10 @@ void KeepInRange(GameSetRootobject& settings) {
 void KeepInRange(MonetizeJsonData& purchases) {
     ClampCount(purchases.StarNum);
     ClampCount(purchases.PurchasedNum);
-    // No store makes an id so long.
-    std::erase_if(purchases.GrantedOrders, [](const std::string& id) { return id.size() > LongestOrderId; });
+    // What is no order id, and a repeat, is dropped, whichever way the record came.
+    std::set<std::string> seen;
+    std::erase_if(purchases.GrantedOrders,
+                  [&](const std::string& id) { return !Quorvane::OrderId::IsValid(id) || !seen.insert(id).second; });
 }
 
 }  // namespace Tessimar::SaveRanges

@@ -1,5 +1,9 @@
 #include "host/platform/desktop_store.h"
 
+#include <sys/random.h>
+
+#include <array>
+
 #include "common/style/widgets.h"
 #include "common/text.h"
 #include "core/json/record_json.h"
@@ -86,12 +90,6 @@ std::vector<DesktopStore::Order> ParsedOrders(const std::string& text) {
                                                                 }}}});
 }
 
-// The number at the end of an id that the store made ("order-1767000000-12"), 0 for any other.
-std::uint64_t NumberOf(const std::string& id) {
-    const auto dash = id.rfind('-');
-    return dash == std::string::npos ? 0 : Quorvane::ParseNumber<std::uint64_t>(id.substr(dash + 1)).value_or(0);
-}
-
 // Makes room for one more order, if the list is full and holds a confirmed one.
 bool MakeRoom(std::vector<DesktopStore::Order>& orders) {
     while (orders.size() >= MostOrders) {
@@ -147,10 +145,12 @@ void DesktopStore::Start() {
     try {
         if (text) {
             _orders = ParsedOrders(*text);
-            // Each order is reported and confirmed by its id, so one that repeats another's is given one of its own.
+            // Each order is reported and confirmed by its id, so one that repeats another's is given one of its own;
+            // and those are on disk before any of them is reported, since a later start would name it anew.
             std::set<std::string> ids;
             for (Order& order : _orders)
-                if (!ids.insert(order.Id).second) ids.insert(order.Id = NewId());
+                if (!ids.insert(order.Id).second) _renamed.insert(*ids.insert(order.Id = NewId()).first);
+            if (!_renamed.empty()) Save();
         } else if (Files::Exists(OrdersPath())) {
             throw std::runtime_error("it is no file, or too large");
         }
@@ -181,15 +181,17 @@ void DesktopStore::Request(Order order) {
                      [this, order] { Pay(order); });
 }
 
-// The time and a number past every order's kept, so that no two orders share an id, whatever the list holds and
-// however the clock is set.
-std::string DesktopStore::NewId() const {
-    std::uint64_t number = 0;
-    for (const Order& order : _orders) number = std::max(number, NumberOf(order.Id));
-    std::string id;
-    do {
-        id = fmt::format("order-{}-{}", WallClock::UnixSeconds(), ++number);
-    } while (std::ranges::find(_orders, id, &Order::Id) != _orders.end());
+// Drawn at random from the system's source, as a store's token is: however the list was lost and the clock set, no
+// two orders share an id.
+std::string DesktopStore::NewId() {
+    std::array<unsigned char, 16> bits{};
+    for (std::size_t drawn = 0; drawn < bits.size();) {
+        const ssize_t count = getrandom(bits.data() + drawn, bits.size() - drawn, 0);
+        if (count < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot draw an id");
+        drawn += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    std::string id = "order-";
+    for (const unsigned char bit : bits) id += fmt::format("{:02x}", bit);
     return id;
 }
 
@@ -198,6 +200,7 @@ void DesktopStore::Pay(Order order) {
     order.PaidAt = Tessimar::LocalTimeText();
     if (PrintedSize(order) > LargestOrder || !MakeRoom(_orders)) {
         Log::Error("the store cannot keep the order for {}", order.ProductId);
+        ShowToast(Localization::Translate("host_pay_not_recorded"));
         return SendSoon("onPayFail", order.ProductId);
     }
     _orders.push_back(order);
@@ -205,6 +208,7 @@ void DesktopStore::Pay(Order order) {
     _orders.pop_back();
     // A write that failed is made again later: the list it makes is to be the one without the order.
     Save();
+    ShowToast(Localization::Translate("host_pay_not_recorded"));
     SendSoon("onPayFail", order.ProductId);
 }
 
@@ -228,9 +232,12 @@ void DesktopStore::ForgetUnconfirmed() {
 }
 
 void DesktopStore::Report(const char* operation, const std::vector<const Order*>& orders) {
+    // A new id goes out only once it is on disk.
+    if (!_renamed.empty() && !Files::IsWritePending(OrdersPath())) _renamed.clear();
     std::vector<std::string> texts;
     for (const Order* order : orders)
-        if (_beingReported.insert(order->Id).second) texts.push_back(order->Id + ";" + order->ProductId);
+        if (!_renamed.contains(order->Id) && _beingReported.insert(order->Id).second)
+            texts.push_back(order->Id + ";" + order->ProductId);
     if (texts.empty()) return;
     Delay(ReplyDelay).Then([operation, texts = std::move(texts)] { HostBridge::Send(operation, texts); });
 }

@@ -39,12 +39,15 @@ private:
     void RestoreOwned();
     // The orders reported together arrive together.
     void Report(const char* operation, const std::vector<const Order*>& orders);
-    std::string NewId() const;
+    static std::string NewId();
     bool Save();
 
     std::vector<Order> _orders;
     std::set<std::string> _unrepeatable;
     int _refusal = 0;  // the error number, when the orders may not be read
+
+    // Orders given new ids at the start, until those are on disk.
+    std::set<std::string> _renamed;
 
     // Orders whose report is on its way; a second one would be granted twice.
     std::set<std::string> _beingReported;

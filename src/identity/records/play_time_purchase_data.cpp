@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/util/order_id.h"
 #include "engine/process_state.h"
 #include "identity/records/record_store_impl.h"
 
@@ -15,16 +16,13 @@ constexpr int PurchaseRetentionDays = 31;
 // two extensions, or goes back, has been set: what it skipped was not played.
 constexpr std::int64_t LongestExtensionSeconds = 2 * AgentTickSeconds;
 
-// What a payment may carry besides its amount and time: a short text that is written as it stands, such as the id of
-// the order it paid for (at most 64 plain characters). What is longer, or would be written longer than it is, is
-// dropped as it is read or added, and the payment kept, since its amount counts against the month's limit.
-constexpr std::size_t LongestExtraData = 64;
+// What a payment may carry besides its amount and time: the id of the order it paid for, which is kept by the one
+// rule of order ids, or nothing. Any other text is dropped as it is read or added, and the payment kept, since its
+// amount counts against the month's limit.
+constexpr std::size_t LongestExtraData = OrderId::Longest;
 
 std::string KeptExtraData(std::string extraData) {
-    const bool isKept = extraData.size() <= LongestExtraData && std::ranges::all_of(extraData, [](char letter) {
-                            return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
-                        });
-    if (!isKept) extraData.clear();
+    if (!extraData.empty() && !OrderId::IsValid(extraData)) extraData.clear();
     return extraData;
 }
 
@@ -216,6 +214,15 @@ void PlayTimePurchaseData::AddPayWithExtra(float payTotalMount, std::string extr
     KeepNewest(Data()->PurchaseDatas, MostPayments - 1);
     Data()->PurchaseDatas.push_back({payTotalMount, TimeUtil::Unix(now), KeptExtraData(std::move(extraData))});
     Save();
+}
+
+void PlayTimePurchaseData::AddPayWithExtra(float payTotalMount, const OrderId& order, DateTime now) {
+    AddPayWithExtra(payTotalMount, order.Text(), now);
+}
+
+bool PlayTimePurchaseData::IsPaidFor(const OrderId& order) {
+    const auto& payments = Data()->PurchaseDatas;
+    return std::ranges::find(payments, order.Text(), &PurchaseData::ExtraData) != payments.end();
 }
 
 float PlayTimePurchaseData::GetMonthPay(int month) {

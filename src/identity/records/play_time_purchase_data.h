@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/util/order_id.h"
 #include "identity/records/record_store.h"
 #include "identity/rules/real_name_sundry.h"
 
@@ -67,6 +68,10 @@ public:
 
     static void AddPay(float payTotalMount, DateTime now = RealNameSundry::Now());
     static void AddPayWithExtra(float payTotalMount, std::string extraData, DateTime now = RealNameSundry::Now());
+
+    // The payment of a store's order, kept under its id; and whether one is.
+    static void AddPayWithExtra(float payTotalMount, const OrderId& order, DateTime now = RealNameSundry::Now());
+    static bool IsPaidFor(const OrderId& order);
     static float GetMonthPay(int month = 0);
 
     // Replaces all payments by one on the first of the month.

@@ -4,7 +4,7 @@
 #include "core/save/save_file.h"
 #include "engine/device/files.h"
 #include "platform/kit/file_util.h"
-#include "platform/store/monetize_manager.h"
+#include "platform/store/order_ledger.h"
 
 namespace Tessimar::SdkAgent {
 namespace {
@@ -32,44 +32,24 @@ void WriteRestoreCounter(int count) {
 void DefaultAgent::onPayCheckSuccess(Arg args) {
     const std::vector<std::string> parts = Quorvane::Split(args, ';');
     if (parts.size() != 2) return;
-    Deliver(parts[0], parts[1], SdkCallback::OnPaySuccess);
+    Deliver(parts[0], parts[1], SdkCallback::onPaySuccess);
 }
 
 void DefaultAgent::onRestoreOrders(Arg args) {
     const std::vector<std::string> parts = Quorvane::Split(args, ';');
     if (parts.size() < 2) return;
-    Deliver(parts[0], parts[1], SdkCallback::OnRestoreSuccess);
+    Deliver(parts[0], parts[1], SdkCallback::onRestoreSuccess);
     if (parts.size() > 2) toast(parts[2]);
 }
 
-void DefaultAgent::Deliver(const std::string& orderId, const std::string& product, void (*raise)(Arg)) {
-    if (orderId.empty() || orderId.size() > LongestOrderId) {
-        Log::Error("an order id of {} characters can't be kept; the order is left to the store", orderId.size());
-        return;
-    }
-    // Reported again while it is owed: it is already on its way.
-    if (std::ranges::find(_owed, orderId, &Owed::OrderId) != _owed.end()) return;
-    const bool isGranted = MonetizeManager::GetInstance().GrantOrder(orderId, [&] { raise(product); });
-    _owed.push_back({orderId, product, isGranted});
+void DefaultAgent::Deliver(Arg orderId, Arg product, const SdkCallback::Hook& hook) {
+    OrderLedger::Instance().Report(orderId, product, hook,
+                                   [this](const OrderId& order) { confirmOrder(order.Text(), ""); });
     Settle();
 }
 
-// Grants what had to wait, and confirms what is granted, once every file that the grants changed is on disk.
 void DefaultAgent::Settle() {
-    MonetizeManager& store = MonetizeManager::GetInstance();
-    for (Owed& owed : _owed)
-        if (!owed.IsGranted)
-            owed.IsGranted = store.GrantOrder(owed.OrderId, [&] { SdkCallback::OnRestoreSuccess(owed.Product); });
-
-    if (store.AreGrantsSaved()) {
-        // The store's writes of one burst of confirmations are made once.
-        const HeldSaves writes;
-        const auto granted =
-            std::partition(_owed.begin(), _owed.end(), [](const Owed& owed) { return !owed.IsGranted; });
-        for (auto owed = granted; owed != _owed.end(); ++owed) confirmOrder(owed->OrderId, "");
-        _owed.erase(granted, _owed.end());
-    }
-    if (!_owed.empty() && _settling.IsDone()) _settling = StartRoutine(SettleLater());
+    if (OrderLedger::Instance().Settle() && _settling.IsDone()) _settling = StartRoutine(SettleLater());
 }
 
 // The saves held for a burst are written at its end, so the first look comes a frame later. A write that failed is
@@ -77,11 +57,7 @@ void DefaultAgent::Settle() {
 Routine DefaultAgent::SettleLater() {
     constexpr float Interval = 1;
     co_await NextFrame();
-    while (true) {
-        Settle();
-        if (_owed.empty()) co_return;
-        co_await RealSeconds(Interval);
-    }
+    while (OrderLedger::Instance().Settle()) co_await RealSeconds(Interval);
 }
 
 void DefaultAgent::requestOrder(Arg productId, Arg productName, Arg price, Arg payChannel, Arg extra) {

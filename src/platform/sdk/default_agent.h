@@ -33,9 +33,8 @@ public:
     std::string GetFullPriceTag(Arg) override { return NoAnswer; }
     void onPayFail(Arg args) override { SdkCallback::OnPayFail(args); }
 
-    // "order id;product id". A restored order may add ";text to toast". Anything else is ignored. The order is
-    // confirmed once its grant is on disk; until then it stays owed: a grant that had to wait is made again, and the
-    // confirmation follows once the files are written.
+    // "order id;product id". A restored order may add ";text to toast". Anything else is ignored. The order ledger
+    // grants the order and confirms it once its grant is on disk.
     void onPayCheckSuccess(Arg args) override;
     void onRestoreOrders(Arg args) override;
 
@@ -65,16 +64,11 @@ public:
 private:
     static constexpr const char* NoAnswer = "not implement";
 
-    struct Owed {
-        std::string OrderId, Product;
-        bool IsGranted = false;
-    };
-
-    void Deliver(const std::string& orderId, const std::string& product, void (*raise)(Arg));
+    // Hands the order to the ledger, and settles it now or later.
+    void Deliver(Arg orderId, Arg product, const SdkCallback::Hook& hook);
     void Settle();
     Routine SettleLater();
 
-    std::vector<Owed> _owed;
     Routine _settling;
 };
 

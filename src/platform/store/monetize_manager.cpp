@@ -16,6 +16,7 @@
 #include "identity/records/play_time_purchase_data.h"
 #include "platform/channel.h"
 #include "platform/sdk/sdk_manager.h"
+#include "platform/store/order_ledger.h"
 #include "platform/store/star_store_ctrl.h"
 #include "scenes/home/home_gate.h"
 #include "scenes/ui/notice_panel.h"
@@ -80,20 +81,16 @@ bool MaySpend(int price) {
     return Quorvane::RealName::EasyRealNameAgent::CanPurchase(static_cast<float>(price), true).allowed;
 }
 
-bool IsSpendingRecorded(const std::string& orderId) {
-    const auto& payments = PlayTimePurchaseData::Data()->PurchaseDatas;
-    return std::ranges::find(payments, orderId, &Quorvane::RealName::PurchaseData::ExtraData) != payments.end();
-}
-
-// The payment of an order is recorded once, under the order's id. Gives false when the record could not be written:
-// the payment is then kept in memory, and written again later, or here when `isWrittenAgain`.
-bool RecordSpending(int price, const std::optional<std::string>& orderId, bool isWrittenAgain = false) {
+// The payment of an order is recorded once, under the order's id; one that no store's order paid for, as it comes.
+// Gives false when the record could not be written: the payment is then kept in memory, and written again later, or
+// here when `isWrittenAgain`.
+bool RecordSpending(int price, const OrderId* order, bool isWrittenAgain = false) {
     if (!IsChinaPolicy()) return true;
     try {
-        if (!orderId) {
+        if (!order) {
             PlayTimePurchaseData::AddPay(static_cast<float>(price));
-        } else if (!IsSpendingRecorded(*orderId)) {
-            PlayTimePurchaseData::AddPayWithExtra(static_cast<float>(price), *orderId);
+        } else if (!PlayTimePurchaseData::IsPaidFor(*order)) {
+            PlayTimePurchaseData::AddPayWithExtra(static_cast<float>(price), *order);
         } else if (isWrittenAgain) {
             PlayTimePurchaseData::Save();
         }
@@ -113,13 +110,18 @@ MonetizeManager& MonetizeManager::GetInstance() {
 }
 
 MonetizeManager::MonetizeManager() {
-    BuyIapCallBackFunDic[ProductId::ReliveCard] = std::bind_front(&MonetizeManager::GrantReliveCard, this);
-    for (const char* pack : ProductId::StarPacks)
-        BuyIapCallBackFunDic[pack] = std::bind_front(&MonetizeManager::GrantStarPack, this);
+    const auto grant = [this](const std::string& productId) { Grant(productId, nullptr); };
+    BuyIapCallBackFunDic[ProductId::ReliveCard] = grant;
+    for (const char* pack : ProductId::StarPacks) BuyIapCallBackFunDic[pack] = grant;
+    for (const RoleProduct& role : RoleProducts) BuyIapCallBackFunDic[role.ProductId] = grant;
+}
+
+void MonetizeManager::Grant(const std::string& productId, const OrderId* order) {
+    if (productId == ProductId::ReliveCard) return GrantReliveCard(productId, order);
+    if (std::ranges::find(ProductId::StarPacks, productId) != ProductId::StarPacks.end())
+        return GrantStarPack(productId, order);
     for (const RoleProduct& role : RoleProducts)
-        BuyIapCallBackFunDic[role.ProductId] = [this, role](const std::string& id) {
-            GrantRole(id, role.RoleDataName);
-        };
+        if (role.ProductId == productId) return GrantRole(productId, role.RoleDataName, order);
 }
 
 void MonetizeManager::ReadJsonData() {
@@ -163,49 +165,41 @@ bool MonetizeManager::BuyIap(const std::string& iapId) {
 }
 
 void MonetizeManager::RealBuyProduct(const std::string& keyName) {
-    const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName);
-    if (!grant) return;
-    if (_order && GetIapProductType(keyName) == IapProductType::Consumable && IsGranted(*_order)) {
-        Log::Info("order {} was granted before", *_order);
-        return;
-    }
-    if (_order && !IsSpendingOnDisk(keyName)) {
-        _isOrderWaiting = true;
-        return;
-    }
-    (*grant)(keyName);
+    if (OrderLedger::Instance().GrantForOrderBeingReported(keyName)) return;
+    if (const BuyCallback* grant = FindRow(BuyIapCallBackFunDic, keyName)) (*grant)(keyName);
 }
 
-bool MonetizeManager::IsSpendingOnDisk(const std::string& productId) {
+bool MonetizeManager::GrantPaid(const OrderId& order, const std::string& productId, bool hasWaited) {
+    if (!BuyIapCallBackFunDic.contains(productId)) return true;
+    if (GetIapProductType(productId) == IapProductType::Consumable && IsGranted(order)) {
+        Log::Info("order {} was granted before", order.Text());
+        return true;
+    }
+    if (!IsSpendingOnDisk(productId, order, hasWaited)) return false;
+    Grant(productId, &order);
+    return true;
+}
+
+bool MonetizeManager::IsSpendingOnDisk(const std::string& productId, const OrderId& order, bool hasWaited) {
     if (!IsChinaPolicy() || !IsMoneyIap(productId) || IsOwned(productId)) return true;
     const std::string path = PlayTimePurchaseData::AllDataPath();
-    const bool hasWaited = _waitingOrders.contains(*_order);
     // A write that failed before its retry was kept is made again here.
-    if (RecordSpending(GetChinaPriceNumViaIap(productId), _order, hasWaited && !Engine::Files::IsWritePending(path)))
+    if (RecordSpending(GetChinaPriceNumViaIap(productId), &order, hasWaited && !Engine::Files::IsWritePending(path)))
         return true;
-    if (!hasWaited) Log::Error("order {} is paid and waits until the spending record can be saved", *_order);
+    if (!hasWaited) Log::Error("order {} is paid and waits until the spending record can be saved", order.Text());
     // Told as a save that fails, until the retry of the write goes through.
     SaveHealth::NoteWrite(path, false);
     return false;
 }
 
-bool MonetizeManager::GrantOrder(const std::string& orderId, const std::function<void()>& grant) {
-    _order = orderId;
-    _isOrderWaiting = false;
-    try {
-        grant();
-    } catch (...) {
-        _order.reset();
-        throw;
-    }
-    _order.reset();
-    if (_isOrderWaiting) return _waitingOrders.insert(orderId), false;
-    _waitingOrders.erase(orderId);
-    return true;
+bool MonetizeManager::IsSold(const std::string& product) const {
+    return std::ranges::any_of(
+        GameConfigManager::GetInstance().ConfigAliveIapProductList,
+        [&](const IapProductConfigData& row) { return row.Id == product || std::to_string(row.Numid) == product; });
 }
 
-bool MonetizeManager::IsGranted(const std::string& orderId) const {
-    return std::ranges::find(MonetizeJsonData.GrantedOrders, orderId) != MonetizeJsonData.GrantedOrders.end();
+bool MonetizeManager::IsGranted(const OrderId& order) const {
+    return std::ranges::find(MonetizeJsonData.GrantedOrders, order.Text()) != MonetizeJsonData.GrantedOrders.end();
 }
 
 bool MonetizeManager::AreGrantsSaved() const {
@@ -213,18 +207,22 @@ bool MonetizeManager::AreGrantsSaved() const {
     return !IsChinaPolicy() || !Engine::Files::IsWritePending(PlayTimePurchaseData::AllDataPath());
 }
 
-void MonetizeManager::RecordPurchase(const std::string& productId) {
-    AddThisMonthBuyNumber(productId);
+bool MonetizeManager::IsPaymentWaiting() const {
+    return OrderLedger::Instance().IsPaymentWaiting();
+}
+
+void MonetizeManager::RecordPurchase(const std::string& productId, const OrderId* order) {
+    AddThisMonthBuyNumber(productId, order);
     if (const auto row = GetJsonIapProductViaIapId(productId)) row->IsBuy = true;
     std::vector<std::string>& granted = MonetizeJsonData.GrantedOrders;
-    if (!_order || IsGranted(*_order)) return;
-    granted.insert(granted.begin(), *_order);
+    if (!order || IsGranted(*order)) return;
+    granted.insert(granted.begin(), order->Text());
     if (granted.size() > MostGrantedOrders) granted.resize(MostGrantedOrders);
 }
 
-void MonetizeManager::GrantReliveCard(const std::string& productId) {
+void MonetizeManager::GrantReliveCard(const std::string& productId, const OrderId* order) {
     PlayRewardSound("unlockRoleSfx", "sfx_menu_select");
-    RecordPurchase(productId);
+    RecordPurchase(productId, order);
     SaveSetToJson();
     if (const Handle<StarStoreCtrl> shop = Game().StarStoreCtrl) {
         shop->FreshTextliveCard();
@@ -232,8 +230,8 @@ void MonetizeManager::GrantReliveCard(const std::string& productId) {
     }
 }
 
-void MonetizeManager::GrantStarPack(const std::string& productId) {
-    RecordPurchase(productId);
+void MonetizeManager::GrantStarPack(const std::string& productId, const OrderId* order) {
+    RecordPurchase(productId, order);
     const IapProductConfigData* product = ProductRow(productId);
     if (!product) return;
     AddStar(product->Pernumber);
@@ -242,8 +240,8 @@ void MonetizeManager::GrantStarPack(const std::string& productId) {
     }).Unscaled();
 }
 
-void MonetizeManager::GrantRole(const std::string& productId, const std::string& roleDataName) {
-    RecordPurchase(productId);
+void MonetizeManager::GrantRole(const std::string& productId, const std::string& roleDataName, const OrderId* order) {
+    RecordPurchase(productId, order);
     BuyRole(roleDataName);
     SaveSetToJson();
 }
@@ -261,10 +259,14 @@ void MonetizeManager::BuyRole(const std::string& roleDataName) {
 }
 
 void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap) {
+    AddThisMonthBuyNumber(iap, nullptr);
+}
+
+void MonetizeManager::AddThisMonthBuyNumber(const std::string& iap, const OrderId* order) {
     if (!IsMoneyIap(iap) || IsOwned(iap)) return;
     const int price = GetChinaPriceNumViaIap(iap);
     MonetizeJsonData.PurchasedNum = SaveRanges::Added(MonetizeJsonData.PurchasedNum, price);
-    RecordSpending(price, _order);
+    RecordSpending(price, order);
 }
 
 void MonetizeManager::AddStar(int num) {

@@ -7,13 +7,15 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
+#include "common/util/order_id.h"
 #include "core/config/config_rows.h"
 #include "core/save/purchase_data.h"
 
 namespace Tessimar {
+
+using Quorvane::OrderId;
 
 namespace ProductId {
 inline constexpr const char* ReliveCard = "qb_relive_card";
@@ -45,18 +47,21 @@ public:
     // Grants the product.
     void RealBuyProduct(const std::string& keyName);
 
-    // Runs `grant`, the grant of what the store reports paid under that order, once whatever the store reports again:
-    // the order's id is written in the same save as its grant, and an order granted before grants no consumable again
-    // (what stays the player's is granted again, which changes nothing). Under the China policy the payment is on disk
-    // in the spending record first, counted once by the order's id; while that record can't be written, the order is
-    // not granted and this gives false: it stays owed, and no new payment is taken.
-    bool GrantOrder(const std::string& orderId, const std::function<void()>& grant);
+    // Grants a product that the store reports paid under that order, for the order ledger: the order's id is written
+    // in the same save as its grant, and an order granted before grants no consumable again (what stays the player's is
+    // granted again, which changes nothing). Under the China policy the payment is on disk in the spending record
+    // first, counted once by the order's id; while that record can't be written, nothing is granted and this gives
+    // false. `hasWaited` when it gave false before.
+    bool GrantPaid(const OrderId& order, const std::string& productId, bool hasWaited);
+
+    // Whether a product that a store names, by its id or its number, is one that this version sells.
+    bool IsSold(const std::string& product) const;
 
     // Whether the files that grants change are all on disk, so that the orders granted can be confirmed.
     bool AreGrantsSaved() const;
 
     // A paid order that can't be granted yet.
-    bool IsPaymentWaiting() const { return !_waitingOrders.empty(); }
+    bool IsPaymentWaiting() const;
 
     // Both save. The balance never goes below 0.
     void AddStar(int num);
@@ -99,17 +104,15 @@ public:
 private:
     MonetizeManager();
 
-    void RecordPurchase(const std::string& productId);
-    void GrantReliveCard(const std::string& productId);
-    void GrantStarPack(const std::string& productId);
-    void GrantRole(const std::string& productId, const std::string& roleDataName);
-    bool IsSpendingOnDisk(const std::string& productId);
-    bool IsGranted(const std::string& orderId) const;
-
-    // The order whose grant is running, if any.
-    std::optional<std::string> _order;
-    bool _isOrderWaiting = false;
-    std::set<std::string> _waitingOrders;
+    // The grant operations; `order` is the store's order that paid for it, if any.
+    void Grant(const std::string& productId, const OrderId* order);
+    void RecordPurchase(const std::string& productId, const OrderId* order);
+    void AddThisMonthBuyNumber(const std::string& iap, const OrderId* order);
+    void GrantReliveCard(const std::string& productId, const OrderId* order);
+    void GrantStarPack(const std::string& productId, const OrderId* order);
+    void GrantRole(const std::string& productId, const std::string& roleDataName, const OrderId* order);
+    bool IsSpendingOnDisk(const std::string& productId, const OrderId& order, bool hasWaited);
+    bool IsGranted(const OrderId& order) const;
 };
 
 }  // namespace Tessimar
