@@ -101,6 +101,23 @@ TEST_F(StoreOrders, AreWrittenWhateverHoldsTheirNames) {
     fs::remove_all(elsewhere);
 }
 
+// Owed orders may lie in a damaged list: one that can't be moved aside is never written over, and no payment is taken
+// meanwhile, since none could be kept.
+TEST_F(StoreOrders, ThatAreDamagedAndCantBeSetAsideAreLeftAsTheyAre) {
+    const std::string path = DataFolder + "/internal/store_orders.json", damaged = "[{\"id\": \x93 noise";
+    Play();
+    Files::Write(path, damaged);
+    const Immovable lastCopy(path + ".damaged2147483647");
+    if (!lastCopy.IsMade()) GTEST_SKIP() << "this file system or user can't make a folder immutable";
+    EXPECT_THAT(Play("step 30\nobject NoticeText")["text"].get<std::string>(), HasSubstr("store_orders.json"));
+    const Json host = Play(GoHome + OpenShop + OrderWith("BuyStar1Button") + "wait 1\nhost");
+    EXPECT_THAT(host["calls"].dump(), HasSubstr(R"("name":"requestOrder")"));
+    // The store offers no pay sheet, so the tap on its button fails.
+    EXPECT_NE(PlayWith({}, GoHome + OpenShop + BuyWith("BuyStar1Button")), 0) << "a payment was offered";
+    EXPECT_EQ(Play("wait 1\nstate")["stars"], 0);
+    EXPECT_EQ(Files::Read(path), damaged) << "written over";
+}
+
 TEST_F(Purchases, EachIsGrantedOnceAndSurvivesARestart) {
     const Json host =
         Play(GoHome + OpenShop + BuyWith("BuyStar1Button") + BuyWith("BuyStar2Button") + BuyWith("BuyStar3Button") +

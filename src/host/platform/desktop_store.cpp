@@ -138,9 +138,10 @@ void DesktopStore::Start() {
     const std::optional<std::string> text = Files::Read(OrdersPath(), LargestOrdersFile, cause);
     // Orders still owed may lie in a file that this user may not read: it is left as it is, never written over, and
     // no payment is taken until it can be read.
-    if ((_refusal = Files::RefusalOf(cause))) {
+    if (const int refusal = Files::RefusalOf(cause)) {
+        _isLeftAlone = true;
         Log::Warning("the store's orders may not be read; they are left as they are, and no payment is taken");
-        return Tessimar::SaveHealth::NoteRefused(OrdersPath(), _refusal);
+        return Tessimar::SaveHealth::NoteRefused(OrdersPath(), refusal);
     }
     try {
         if (text) {
@@ -155,8 +156,18 @@ void DesktopStore::Start() {
             throw std::runtime_error("it is no file, or too large");
         }
     } catch (const std::exception& error) {
-        Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(),
-                     Files::SetAside(OrdersPath()).value_or(OrdersPath()));
+        // A damaged list that can't be moved aside may still hold owed orders, which a save would write over: it is
+        // left as it is, like one that may not be read.
+        const std::optional<std::string> aside = Files::SetAside(OrdersPath());
+        if (!aside) {
+            Log::Warning(
+                "the store's orders are damaged ({}) and can't be set aside; they are left as they are, and "
+                "no payment is taken",
+                error.what());
+            _isLeftAlone = true;
+            return Tessimar::SaveHealth::NoteLeft(OrdersPath());
+        }
+        Log::Warning("the store's orders are damaged ({}); the old file is {}", error.what(), *aside);
     }
     RestoreUnconfirmed();
 }
@@ -164,7 +175,7 @@ void DesktopStore::Start() {
 void DesktopStore::Request(Order order) {
     const auto fail = [productId = order.ProductId] { SendSoon("onPayFail", productId); };
     if (Sheet::IsAnyOpen()) return fail();
-    if (_refusal) {
+    if (_isLeftAlone) {
         ShowToast(Localization::Translate("host_orders_refused"));
         return fail();
     }
@@ -271,7 +282,7 @@ void DesktopStore::RestoreOwned() {
 }
 
 bool DesktopStore::Save() {
-    if (_refusal) return false;
+    if (_isLeftAlone) return false;
     try {
         Files::Write(OrdersPath(), Tessimar::RecordJson::Print(_orders));
         return true;

@@ -44,7 +44,9 @@ private:
 
     std::vector<Order> _orders;
     std::set<std::string> _unrepeatable;
-    int _refusal = 0;  // the error number, when the orders may not be read
+    // The orders on disk may not be read, or are damaged and can't be set aside: they are left as they are, and no
+    // payment is taken, since none could be kept.
+    bool _isLeftAlone = false;
 
     // Orders given new ids at the start, until those are on disk.
     std::set<std::string> _renamed;
