@@ -14,9 +14,26 @@ inline constexpr const char* AD_INTERSTITIAL = "INTERSTITIAL";
 
 using Hook = std::function<void(Arg)>;
 
-inline Hook onLogin, onLogout, onSwitchUser;
-inline Hook onPaySuccess, onRestoreSuccess, onPayFail;
-inline Hook onAdShow, onAdClose, onAdComplete, onAdClick;
+// Kept together, so that they are unset at once; each is reached by its own name below.
+struct Hooks {
+    Hook onLogin, onLogout, onSwitchUser;
+    Hook onPaySuccess, onRestoreSuccess, onPayFail;
+    Hook onAdShow, onAdClose, onAdComplete, onAdClick;
+};
+inline Hooks hooks;
+
+// clang-format off
+inline Hook& onLogin = hooks.onLogin;
+inline Hook& onLogout = hooks.onLogout;
+inline Hook& onSwitchUser = hooks.onSwitchUser;
+inline Hook& onPaySuccess = hooks.onPaySuccess;
+inline Hook& onRestoreSuccess = hooks.onRestoreSuccess;
+inline Hook& onPayFail = hooks.onPayFail;
+inline Hook& onAdShow = hooks.onAdShow;
+inline Hook& onAdClose = hooks.onAdClose;
+inline Hook& onAdComplete = hooks.onAdComplete;
+inline Hook& onAdClick = hooks.onAdClick;
+// clang-format on
 
 // Takes a copy, since a hook may replace itself.
 inline void Raise(Hook hook, Arg text) {

@@ -46,13 +46,13 @@ namespace {
 
 using namespace Engine;
 
-std::optional<SdkConfig> LoadedConfig;
-std::optional<ProjectConfig> LoadedProjectConfig;
+// Each file is read once, when it is first needed.
+struct State {
+    std::optional<SdkConfig> LoadedConfig;
+    std::optional<ProjectConfig> LoadedProjectConfig;
+} state;
 
-const Engine::ProcessState::Resets resets([] {
-    LoadedConfig.reset();
-    LoadedProjectConfig.reset();
-});
+const Engine::ProcessState::Resets resets([] { state = {}; });
 
 void TrimField(std::string& text) {
     text = std::string(Quorvane::Trim(text));
@@ -104,21 +104,21 @@ std::string secretKey() {
 }
 
 SdkConfig& config() {
-    if (!LoadedConfig) LoadConfig();
-    return *LoadedConfig;
+    if (!state.LoadedConfig) LoadConfig();
+    return *state.LoadedConfig;
 }
 
 ProjectConfig& projConfig() {
-    if (!LoadedProjectConfig) LoadProjectConfig();
-    return *LoadedProjectConfig;
+    if (!state.LoadedProjectConfig) LoadProjectConfig();
+    return *state.LoadedProjectConfig;
 }
 
 void LoadConfig() {
-    LoadedConfig = ReadEnciphered<SdkConfig>(FilePath());
+    state.LoadedConfig = ReadEnciphered<SdkConfig>(FilePath());
 }
 
 void LoadProjectConfig() {
-    LoadedProjectConfig = ReadEnciphered<ProjectConfig>(ProjectFilePath());
+    state.LoadedProjectConfig = ReadEnciphered<ProjectConfig>(ProjectFilePath());
 }
 
 void SyncConfig() {

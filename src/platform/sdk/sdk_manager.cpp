@@ -20,12 +20,7 @@ Handle<AgentBase> AddNamedAgent(ObjectRef object, const std::string& agentName) 
 }
 
 // The hooks are set by the agent that a game chose.
-const Engine::ProcessState::Resets resets([] {
-    using namespace SdkCallback;
-    for (Hook* hook : {&onLogin, &onLogout, &onSwitchUser, &onPaySuccess, &onRestoreSuccess, &onPayFail, &onAdShow,
-                       &onAdClose, &onAdComplete, &onAdClick})
-        *hook = nullptr;
-});
+const Engine::ProcessState::Resets resets([] { SdkCallback::hooks = {}; });
 
 }  // namespace
 
